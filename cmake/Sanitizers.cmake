@@ -1,0 +1,8 @@
+if(VELMORA_SANITIZE)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+    message(FATAL_ERROR "VELMORA_SANITIZE needs GCC or Clang")
+  endif()
+  set(_velmora_san -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_compile_options(${_velmora_san})
+  add_link_options(${_velmora_san})
+endif()

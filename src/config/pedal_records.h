@@ -1,0 +1,44 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The unit's seven inputs, numbered as everywhere in the program: 1 left pedal, 2 middle pedal,
+// 3 right pedal, 4 to 7 Jack 1 to Jack 4. Input 0 means "no input".
+constexpr int kNoInput = 0;
+constexpr int kFirstInput = 1;
+constexpr int kLastInput = 7;
+constexpr int kInputCount = 7;
+
+// True for the input numbers 1 to 7.
+constexpr bool IsInputNumber(int n) { return n >= kFirstInput && n <= kLastInput; }
+
+// Lower-case tag of an input in the configuration file ("lpedal" ... "jack4"); empty for others.
+std::string_view InputTag(int n);
+
+// Name shown while the input is edited ("Left pedal" ... "Jack 4"); empty for others.
+std::string_view InputDisplayName(int n);
+
+// One input's action as the configuration file holds it.
+struct TPedalText {
+    std::string Text; // the line after its prefix; empty: no action
+    bool IsMacro = false;
+
+    bool operator==(const TPedalText&) const = default;
+};
+
+// An array indexed by input number 1 to 7; element 0 is unused so that the input number is the
+// index everywhere.
+template <typename T> using PerInput = std::array<T, kLastInput + 1>;
+
+// One highlighted range of a display text, in UTF-16 code units: [StartPos, EndPos).
+struct TPedalPos {
+    int StartPos = 0;
+    int EndPos = 0;
+
+    bool operator==(const TPedalPos&) const = default;
+};
+
+using TPedalsPos = std::vector<TPedalPos>;
