@@ -1,0 +1,52 @@
+#pragma once
+
+#include <chrono>
+#include <exception>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The number of "*.txt" files that a log folder keeps.
+constexpr int MaxLogFiles = 100;
+
+// One file of the log folder.
+struct TLogFile {
+    std::string FileName; // name without folder
+    std::filesystem::file_time_type WriteTime;
+};
+
+using TLogFiles = std::vector<TLogFile>;
+
+// Shows an error message to the user and returns when the user has closed it. The window
+// library installs one; without it the message goes to standard error.
+using ErrorBoxHandler = std::function<void(const std::string& message)>;
+void SetErrorBoxHandler(ErrorBoxHandler handler);
+void ShowErrorBox(const std::string& message);
+
+// Writes a log file for the failure into folder (empty: AppFolder + "Logs"), shows the message
+// unless silent, then prunes the folder to MaxLogFiles files.
+void LogError(const std::exception& failure, bool silent, const std::string& message,
+              const std::string& folder);
+
+// Builds and writes one log file, name + ".txt". Failures are ignored.
+void WriteLogFile(const std::string& name, const std::exception& failure,
+                  const std::string& message);
+
+// The content of a log file, each line ending in CR LF.
+std::string LogFileContent(const std::exception& failure, const std::string& message);
+
+// Deletes the oldest "*.txt" files of the folder until MaxLogFiles remain. Failures end it
+// silently.
+void PruneLogFolder(const std::string& folder);
+
+// Orders the files by WriteTime, oldest first (an exchange sort: equal times are not swapped
+// with each other).
+void SortLogFiles(TLogFiles& files);
+
+// The name of a failure's type as the log shows it.
+std::string ExceptionClassName(const std::exception& failure);
+
+// "major.minor" of the running operating system.
+std::string OsVersionText();
