@@ -47,6 +47,3 @@ void SortLogFiles(TLogFiles& files);
 
 // The name of a failure's type as the log shows it.
 std::string ExceptionClassName(const std::exception& failure);
-
-// "major.minor" of the running operating system.
-std::string OsVersionText();

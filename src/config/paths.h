@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -48,3 +49,7 @@ std::string ExtractFolder(std::string_view path);
 std::string ExtractFileName(std::string_view path);
 // The text with one delimiter appended unless it already ends in one.
 std::string WithTrailingDelimiter(std::string_view folder);
+
+// Paths are held as UTF-8 text; these convert to and from the file system's own form.
+std::filesystem::path ToFsPath(std::string_view text);
+std::string FromFsPath(const std::filesystem::path& path);

@@ -13,7 +13,9 @@ constexpr int kLastInput = 7;
 constexpr int kInputCount = 7;
 
 // True for the input numbers 1 to 7.
-constexpr bool IsInputNumber(int n) { return n >= kFirstInput && n <= kLastInput; }
+constexpr bool IsInputNumber(int n) {
+    return n >= kFirstInput && n <= kLastInput;
+}
 
 // Lower-case tag of an input in the configuration file ("lpedal" ... "jack4"); empty for others.
 std::string_view InputTag(int n);

@@ -1,0 +1,179 @@
+#include "config/file_service.h"
+
+#include "config/error_log.h"
+#include "config/file_io.h"
+#include "config/paths.h"
+#include "config/text.h"
+
+#include <exception>
+#include <filesystem>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr char kEndOfFile = 26; // Ctrl-Z: nothing after it is read
+constexpr std::string_view kLineEnd = "\r\n";
+
+// Lines as a text file reader sees them: a line ends at CR LF, LF or CR; a line end at the very
+// end does not start another line; an empty file is one empty line.
+std::vector<std::string> SplitLines(std::string_view content) {
+    if (const auto stop = content.find(kEndOfFile); stop != std::string_view::npos) {
+        content = content.substr(0, stop);
+    }
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    do {
+        const std::size_t end = content.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) {
+            lines.emplace_back(content.substr(start));
+            break;
+        }
+        lines.emplace_back(content.substr(start, end - start));
+        start = end + 1;
+        if (content[end] == '\r' && start < content.size() && content[start] == '\n') {
+            ++start;
+        }
+    } while (start < content.size());
+    return lines;
+}
+
+// The prefix of an input's lines is "[tag]" or "{tag}", then one character that is skipped.
+std::size_t PrefixLength(int n) {
+    return InputTag(n).size() + 2;
+}
+
+// The folder part of a path with exactly one trailing delimiter.
+std::string FolderOf(const std::string& path) {
+    std::string folder = ExtractFolder(path);
+    while (folder.size() > 1 && IsPathDelimiter(folder.back()) &&
+           IsPathDelimiter(folder[folder.size() - 2])) {
+        folder.pop_back();
+    }
+    return folder;
+}
+
+} // namespace
+
+std::string TFileService::FullPath() const {
+    return Folder + FileName;
+}
+
+bool TFileService::IsValid() const {
+    return IsNew || (!FileName.empty() && !Folder.empty() && IsExistingFile(FullPath()));
+}
+
+bool TFileService::IsExistingFile(const std::string& path) {
+    std::error_code ec;
+    return !path.empty() && fs::exists(ToFsPath(path), ec) && !fs::is_directory(ToFsPath(path), ec);
+}
+
+bool TFileService::SetPath(const std::string& path) {
+    if (path.empty()) {
+        return false;
+    }
+    const std::string folder = FolderOf(path);
+    std::error_code ec;
+    if (folder.empty() || !fs::is_directory(ToFsPath(folder), ec)) {
+        return false;
+    }
+    Folder = folder;
+    FileName = ExtractFileName(path);
+    if (!IsExistingFile(path)) {
+        IsNew = true;
+    }
+    return true;
+}
+
+void TFileService::Load(const std::string& path, std::string& errorText) {
+    errorText.clear();
+    Folder = FolderOf(path);
+    FileName = ExtractFileName(path);
+    Lines.clear();
+    try {
+        Lines = SplitLines(ReadWholeFile(FullPath()));
+        ParseLines();
+    } catch (const std::exception& failure) {
+        errorText = "Error loading file: " + path + ", " + failure.what();
+        LogError(failure, false, errorText, "");
+    }
+}
+
+bool TFileService::Save(std::string& errorText) {
+    errorText.clear();
+    try {
+        ReplaceFile(FullPath(), PrepareSave());
+    } catch (const std::exception& failure) {
+        errorText = "Error saving file: " + Folder + FileName + ", " + failure.what();
+        LogError(failure, false, errorText, "");
+        return false;
+    }
+    IsNew = false;
+    return true;
+}
+
+std::string TFileService::PrepareSave() {
+    if (Lines.empty()) {
+        for (int n = kFirstInput; n <= kLastInput; ++n) {
+            Lines.push_back(MakeLine(Pedals[n], n));
+        }
+    } else {
+        for (std::string& line : Lines) {
+            if (const int n = InputOfLine(line); n != kNoInput) {
+                line = MakeLine(Pedals[n], n);
+            }
+        }
+    }
+    std::string content;
+    for (const std::string& line : Lines) {
+        content += line;
+        content += kLineEnd;
+    }
+    return content;
+}
+
+int TFileService::InputOfLine(const std::string& line) {
+    for (int n = kFirstInput; n <= kLastInput; ++n) {
+        const std::string tag(InputTag(n));
+        const std::size_t length = PrefixLength(n);
+        if (line.size() < length) {
+            continue;
+        }
+        const std::string head = LowerCase(std::string_view(line).substr(0, length));
+        if (head == "[" + tag + "]" || head == "{" + tag + "}") {
+            return n;
+        }
+    }
+    return kNoInput;
+}
+
+std::string TFileService::MakeLine(const TPedalText& r, int n) {
+    if (!IsInputNumber(n)) {
+        return {};
+    }
+    const std::string tag(InputTag(n));
+    return r.IsMacro ? "{" + tag + "}>" + r.Text : "[" + tag + "]>" + r.Text;
+}
+
+void TFileService::ClearPedals() {
+    for (TPedalText& pedal : Pedals) {
+        pedal = TPedalText{};
+    }
+}
+
+void TFileService::ParseLines() {
+    ClearPedals();
+    for (const std::string& line : Lines) {
+        const int n = InputOfLine(line);
+        if (n == kNoInput) {
+            continue;
+        }
+        const std::size_t textStart = PrefixLength(n) + 1;
+        Pedals[n].Text =
+            line.size() > textStart ? LowerCase(line.substr(textStart)) : std::string();
+        if (line[0] == '{') {
+            Pedals[n].IsMacro = true;
+        }
+    }
+}
