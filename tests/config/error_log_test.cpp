@@ -1,0 +1,215 @@
+#include "config/error_log.h"
+#include "config/file_error.h"
+#include "config/local_time.h"
+#include "config/paths.h"
+#include "temp_folder.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <regex>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::string> SplitCrLf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find("\r\n", start);
+        if (end == std::string::npos) {
+            lines.push_back(text.substr(start) + "<no CR LF>");
+            break;
+        }
+        lines.push_back(text.substr(start, end - start));
+        start = end + 2;
+    }
+    return lines;
+}
+
+std::string DateTimePattern() {
+    const std::string d(1, LocaleDateSeparator());
+    const std::string t(1, LocaleTimeSeparator());
+    return "\\d{4}\\" + d + "\\d{2}\\" + d + "\\d{2}, \\d{2}\\" + t + "\\d{2}\\" + t + "\\d{2}";
+}
+
+TEST(LogFileContentTest, HasTheLinesInOrder) {
+    const FileError failure("No space left on device");
+    const std::string message = "Error saving file: /m/active/pedals.txt, No space left on device";
+    const auto lines = SplitCrLf(LogFileContent(failure, message));
+
+    ASSERT_EQ(lines.size(), 7u);
+    EXPECT_EQ(lines[0], message);
+    EXPECT_EQ(lines[1], std::string(69, '-'));
+    EXPECT_TRUE(std::regex_match(lines[2], std::regex("Current date/time: " + DateTimePattern())))
+        << lines[2];
+    EXPECT_EQ(lines[3], "Exception class  : FileError");
+    EXPECT_EQ(lines[4], "Exception message: No space left on device");
+    EXPECT_EQ(lines[5], std::string(69, '-'));
+    EXPECT_TRUE(std::regex_match(lines[6], std::regex("Windows version: \\d+\\.\\d+"))) << lines[6];
+}
+
+TEST(LogFileContentTest, EmptyMessageLeavesOutTheFirstTwoLines) {
+    const auto lines = SplitCrLf(LogFileContent(std::runtime_error("disk gone"), ""));
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_TRUE(lines[0].starts_with("Current date/time: "));
+    EXPECT_EQ(lines[1], "Exception class  : std::runtime_error");
+    EXPECT_EQ(lines[2], "Exception message: disk gone");
+}
+
+class LogErrorTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SetAppPaths(MakeAppPaths(drive.File("editor")));
+        SetErrorBoxHandler([this](const std::string& m) { shown.push_back(m); });
+    }
+    void TearDown() override { SetErrorBoxHandler(nullptr); }
+
+    // Creates count log files "name<i>.txt" whose times grow with i, all older than now.
+    void MakeOldLogs(const fs::path& folder, int count, const std::string& prefix = "old") {
+        fs::create_directories(folder);
+        const auto base = fs::file_time_type::clock::now() - std::chrono::hours(24 * 30);
+        for (int i = 0; i < count; ++i) {
+            const fs::path file = folder / (prefix + std::to_string(i) + ".txt");
+            WriteBytes(file, "x");
+            fs::last_write_time(file, base + std::chrono::minutes(i));
+        }
+    }
+
+    static std::vector<std::string> TxtFiles(const fs::path& folder) {
+        std::vector<std::string> names;
+        for (const auto& name : EntryNames(folder)) {
+            if (name.ends_with(".txt") && !fs::is_directory(folder / name)) {
+                names.push_back(name);
+            }
+        }
+        return names;
+    }
+
+    TempFolder drive;
+    std::vector<std::string> shown;
+};
+
+TEST_F(LogErrorTest, WritesOneNamedFileIntoANewLogsFolderAndShowsTheMessage) {
+    const fs::path logs = drive.Path() / "Logs";
+    ASSERT_FALSE(fs::exists(logs));
+    const std::string before = CompactTimeStamp(LocalNow());
+
+    LogError(FileError("Permission denied"), false, "Error saving file: x, Permission denied", "");
+
+    const std::string after = CompactTimeStamp(LocalNow());
+    const auto files = EntryNames(logs);
+    ASSERT_EQ(files.size(), 1u);
+    ASSERT_TRUE(std::regex_match(files[0], std::regex("\\d{17}\\.txt"))) << files[0];
+    const std::string stamp = files[0].substr(0, 17);
+    EXPECT_LE(before, stamp);
+    EXPECT_LE(stamp, after);
+    EXPECT_TRUE(
+        ReadBytes(logs / files[0]).starts_with("Error saving file: x, Permission denied\r\n"));
+    EXPECT_EQ(shown, std::vector<std::string>{"Error saving file: x, Permission denied"});
+}
+
+TEST_F(LogErrorTest, SilentWritesWithoutShowing) {
+    LogError(FileError("Permission denied"), true, "m", "");
+    EXPECT_EQ(EntryNames(drive.Path() / "Logs").size(), 1u);
+    EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(LogErrorTest, GivenFolderIsCreatedWithItsParentsAndATrailingDelimiterChangesNothing) {
+    const fs::path nested = drive.Path() / "a" / "b";
+    LogError(FileError("e"), true, "m", nested.string() + "/");
+    LogError(FileError("e"), true, "m", nested.string());
+    EXPECT_GE(EntryNames(nested).size(), 1u);
+    EXPECT_FALSE(fs::exists(drive.Path() / "Logs"));
+    for (const auto& name : EntryNames(nested)) {
+        EXPECT_TRUE(std::regex_match(name, std::regex("\\d{17}\\.txt"))) << name;
+    }
+}
+
+TEST_F(LogErrorTest, KeepsTheHundredNewestFiles) {
+    struct Case {
+        int existing;
+        int deletedOldest;
+    };
+    const Case cases[] = {{150, 51}, {100, 1}, {99, 0}, {0, 0}};
+    for (const auto& c : cases) {
+        const fs::path logs = drive.Path() / ("Logs" + std::to_string(c.existing));
+        MakeOldLogs(logs, c.existing);
+        LogError(FileError("e"), true, "m", logs.string());
+
+        const auto files = TxtFiles(logs);
+        EXPECT_EQ(static_cast<int>(files.size()), std::min(c.existing + 1, MaxLogFiles))
+            << c.existing;
+        for (int i = 0; i < c.existing; ++i) {
+            const bool kept = fs::exists(logs / ("old" + std::to_string(i) + ".txt"));
+            EXPECT_EQ(kept, i >= c.deletedOldest) << c.existing << " files, old" << i;
+        }
+    }
+}
+
+TEST_F(LogErrorTest, PruningLeavesOtherExtensionsAndFoldersAlone) {
+    const fs::path logs = drive.Path() / "Logs";
+    MakeOldLogs(logs, 100);
+    // Older than every log, but not a log file.
+    const auto ancient = fs::file_time_type::clock::now() - std::chrono::hours(24 * 365);
+    WriteBytes(logs / "notes.log", "keep");
+    WriteBytes(logs / "readme.txt.bak", "keep");
+    fs::create_directory(logs / "folder.txt");
+    for (const char* name : {"notes.log", "readme.txt.bak", "folder.txt"}) {
+        fs::last_write_time(logs / name, ancient);
+    }
+
+    LogError(FileError("e"), true, "m", "");
+
+    EXPECT_TRUE(fs::exists(logs / "notes.log"));
+    EXPECT_TRUE(fs::exists(logs / "readme.txt.bak"));
+    EXPECT_TRUE(fs::is_directory(logs / "folder.txt"));
+    EXPECT_FALSE(fs::exists(logs / "old0.txt"));
+    EXPECT_TRUE(fs::exists(logs / "old1.txt"));
+    EXPECT_EQ(TxtFiles(logs).size(), 100u);
+}
+
+TEST_F(LogErrorTest, FilesOfEqualTimeAreDeletedTogetherWhenOldest) {
+    const fs::path logs = drive.Path() / "Logs";
+    MakeOldLogs(logs, 99, "newer");
+    const auto oldest = fs::file_time_type::clock::now() - std::chrono::hours(24 * 365);
+    for (const char* name : {"same-a.txt", "same-b.txt", "same-c.txt"}) {
+        WriteBytes(logs / name, "x");
+        fs::last_write_time(logs / name, oldest);
+    }
+
+    PruneLogFolder(logs.string()); // 102 files: the three of equal time go first
+
+    EXPECT_EQ(TxtFiles(logs).size(), 100u);
+    int sameLeft = 0;
+    for (const char* name : {"same-a.txt", "same-b.txt", "same-c.txt"}) {
+        sameLeft += fs::exists(logs / name) ? 1 : 0;
+    }
+    EXPECT_EQ(sameLeft, 1);
+    EXPECT_TRUE(fs::exists(logs / "newer0.txt"));
+}
+
+TEST(SortLogFilesTest, OrdersOldestFirstWithoutSwappingEqualNeighbours) {
+    using Time = fs::file_time_type;
+    const auto at = [](int s) { return Time(std::chrono::seconds(s)); };
+    TLogFiles files{{"c", at(30)}, {"a1", at(10)}, {"b", at(20)}, {"a2", at(10)}, {"d", at(40)}};
+    SortLogFiles(files);
+    std::vector<std::string> names;
+    for (const auto& f : files) {
+        names.push_back(f.FileName);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"a1", "a2", "b", "c", "d"}));
+
+    TLogFiles none;
+    SortLogFiles(none);
+    EXPECT_TRUE(none.empty());
+}
+
+TEST(ErrorBoxTest, WithoutAHandlerTheMessageGoesToStandardError) {
+    SetErrorBoxHandler(nullptr);
+    testing::internal::CaptureStderr();
+    ShowErrorBox("Error loading file: /x, gone");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Error loading file: /x, gone\n");
+}
+
+} // namespace
