@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev qt6-base-dev-tools libqt6svg6-dev qt6-svg-plugins
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev
   libgl-dev fonts-dejavu-core
   xvfb xauth xdotool x11-utils
 )
