@@ -120,7 +120,7 @@ std::string TFileService::PrepareSave() {
         }
     } else {
         for (std::string& line : Lines) {
-            if (const int n = InputOfLine(line); n != kNoInput) {
+            if (const int n = InputOfLine(line); n != kNoInput && !KeepLines[n]) {
                 line = MakeLine(Pedals[n], n);
             }
         }

@@ -16,6 +16,9 @@ public:
     std::string FileName;           // name of the current file without folder
     bool IsNew = false;             // the file does not exist yet: the next save asks for a path
     PerInput<TPedalText> Pedals;    // the inputs' actions, index 1 to 7
+    // Inputs whose lines a save leaves exactly as they are in Lines: an action that has not
+    // changed since it was read keeps its spelling, and what reading it could not take in.
+    PerInput<bool> KeepLines{};
 
     std::string FullPath() const;
     bool IsValid() const;
@@ -27,8 +30,9 @@ public:
     // Writes the records into their lines and the file; true when it was written.
     bool Save(std::string& errorText);
 
-    // Puts the records into Lines as Save does (step by step: for a new file the seven lines
-    // are created, otherwise every recognised line is rewritten) and returns the file's bytes.
+    // Puts the records into Lines as Save does (for a new file the seven lines are created,
+    // otherwise every recognised line is rewritten unless its input keeps its lines) and
+    // returns the file's bytes.
     std::string PrepareSave();
 
     // The input whose line this is (1 to 7), or 0 when the line is not recognised.

@@ -173,6 +173,27 @@ INSTANTIATE_TEST_SUITE_P(
                  "caf\xC3\xA9 \xE2\x90\xA3\r\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(FileServiceTest, InputsThatKeepTheirLinesAreWrittenAsRead) {
+    const std::string untouched = "{MPEDAL}>{-LCtrl}{c}{+lctrl}{nosuchkey}  ";
+    LoadBytes("[lpedal]>[a]\r\n" + untouched + "\r\nnote\r\n{mpedal}>{b}\n");
+    service.KeepLines[2] = true;
+    service.Pedals[1] = {"[z]", false};
+    service.Pedals[2] = {"ignored", false};
+
+    std::string error;
+    ASSERT_TRUE(service.Save(error));
+    EXPECT_EQ(ReadBytes(pedals), "[lpedal]>[z]\r\n" + untouched + "\r\nnote\r\n{mpedal}>{b}\r\n");
+
+    // A new file has no lines to keep: every input is written.
+    TFileService fresh;
+    fresh.KeepLines.fill(true);
+    fresh.Pedals[3] = {"[c]", false};
+    ASSERT_TRUE(fresh.SetPath(drive.File("fresh.txt")));
+    ASSERT_TRUE(fresh.Save(error));
+    EXPECT_EQ(fresh.Lines.size(), 7u);
+    EXPECT_EQ(fresh.Lines[2], "[rpedal]>[c]");
+}
+
 TEST_F(FileServiceTest, JacksUseTheirShorterPrefix) {
     LoadBytes("[jack1]>[a]\r\n{jack2}>{b}\r\n[JACK3]>[F5]\r\n{jack4}>\r\n");
     EXPECT_EQ(service.Pedals[4], (TPedalText{"[a]", false}));
