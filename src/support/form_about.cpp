@@ -1,0 +1,125 @@
+#include "support/form_about.h"
+
+#include "config/paths.h"
+#include "support/firmware_version.h"
+#include "support/form_font.h"
+#include "support/link_label.h"
+#include "support/maker_info.h"
+#include "support/system_opener.h"
+#include "support/version_support.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+
+namespace {
+
+constexpr int ClientWidth = 416;
+constexpr int ClientHeight = 245;
+constexpr int FontPixelSize = 13;
+constexpr int MakerFontPixelSize = 16;
+
+const QString FirmwarePrefix = QStringLiteral("Pedal \u2013 Firmware version : ");
+
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QRect& geometry,
+                  const QString& text) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setGeometry(geometry);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    return label;
+}
+
+QLabel* MakeCentredLabel(QWidget* parent, const QString& name, const QRect& geometry,
+                         const QString& text) {
+    QLabel* label = MakeLabel(parent, name, geometry, text);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    return label;
+}
+
+} // namespace
+
+QString FirmwareLineText(const std::string& versionFile) {
+    const std::optional<std::string> version = ReadFirmwareVersion(versionFile);
+    return FirmwarePrefix +
+           (version ? QString::fromStdString(*version) : QStringLiteral("not found"));
+}
+
+QString WebAddressOf(const QString& caption) {
+    if (caption.startsWith(QStringLiteral("http"), Qt::CaseSensitive)) {
+        return caption;
+    }
+    return QStringLiteral("http://") + caption;
+}
+
+TFormAbout::TFormAbout(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("About"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(ClientWidth, ClientHeight);
+    QFont font = this->font();
+    font.setPixelSize(FontPixelSize);
+    setFont(font);
+
+    QLabel* lblTitle = MakeCentredLabel(
+        this, QStringLiteral("lblTitle"), {43, 16, 331, 17},
+        QString::fromUtf8(AppTitle.data(), static_cast<qsizetype>(AppTitle.size())));
+    QFont bold = lblTitle->font();
+    bold.setBold(true);
+    lblTitle->setFont(bold);
+
+    MakeCentredLabel(this, QStringLiteral("lblVersion"), {18, 32, 381, 17},
+                     QStringLiteral("Version : ") + QString::fromStdString(GetProgramVersion()));
+    MakeCentredLabel(this, QStringLiteral("lblFirmware"), {-1, 50, 417, 17},
+                     FirmwareLineText(VersionFile()));
+
+    QLabel* maker = MakeLabel(this, QStringLiteral("Label3"), {19, 96, 136, 21},
+                              QStringLiteral(VELMORA_MAKER_NAME));
+    QFont makerFont = maker->font();
+    makerFont.setPixelSize(MakerFontPixelSize);
+    maker->setFont(makerFont);
+
+    lblWebsite = new TLinkLabel(this);
+    lblWebsite->setObjectName(QStringLiteral("lblWebsite"));
+    lblWebsite->setGeometry(19, 116, 96, 17);
+    lblWebsite->setText(QStringLiteral(VELMORA_MAKER_WEBSITE));
+    QFont underlined = lblWebsite->font();
+    underlined.setUnderline(true);
+    lblWebsite->setFont(underlined);
+    QPalette highlight = lblWebsite->palette();
+    highlight.setColor(QPalette::WindowText, highlight.color(QPalette::Highlight));
+    lblWebsite->setPalette(highlight);
+    connect(lblWebsite, &TLinkLabel::clicked, this, &TFormAbout::lblWebsiteClick);
+
+    MakeLabel(this, QStringLiteral("Label4"), {19, 134, 43, 17}, QStringLiteral("Phone :"));
+    MakeLabel(this, QStringLiteral("lblVersion1"), {80, 134, 148, 17},
+              QStringLiteral(VELMORA_MAKER_PHONE_US " (US only)"));
+    MakeLabel(this, QStringLiteral("lblVersion2"), {80, 151, 97, 17},
+              QStringLiteral("or " VELMORA_MAKER_PHONE_OTHER));
+
+    auto* bOk = new QPushButton(QStringLiteral("OK"), this);
+    bOk->setObjectName(QStringLiteral("bOk"));
+    bOk->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton, nullptr, bOk));
+    bOk->setGeometry(333, 208, 70, 25);
+    bOk->setDefault(true);
+    bOk->setFocus();
+    connect(bOk, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
+
+    SetFormFont(this, QStringLiteral("Helvetica"));
+}
+
+void TFormAbout::keyPressEvent(QKeyEvent* event) {
+    // The box has no cancel button: Escape does not close it, OK, Enter and the close box do.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TFormAbout::lblWebsiteClick() {
+    // The browser may fail to start; the box has nothing useful to say about it.
+    OpenWebAddress(WebAddressOf(lblWebsite->text()));
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QDialog>
+#include <QList>
+#include <QString>
+
+class QLabel;
+class QPushButton;
+class QWidget;
+
+// Kinds of message: they choose the picture beside the message. Any other value shows the
+// question picture.
+constexpr int dkWarning = 0;
+constexpr int dkError = 1;
+constexpr int dkInformation = 2;
+constexpr int dkQuestion = 3;
+
+// Buttons, as flags to be added together. They appear in this order, left to right.
+constexpr int dbYes = 1;
+constexpr int dbNo = 2;
+constexpr int dbOK = 4;
+constexpr int dbCancel = 8;
+
+// Results of ShowUserDialog. Closing the window by its close box gives drCancel.
+constexpr int drOK = 1;
+constexpr int drCancel = 2;
+constexpr int drYes = 6;
+constexpr int drNo = 7;
+
+// The kind of a button decides its result and whether Enter (Yes, OK) or Escape (No, Cancel)
+// answers with it.
+enum class TDialogButtonKind { Yes, No, OK, Cancel };
+
+// The program's one message dialog: picture at the left, the message in bold at the right and a
+// row of buttons at the bottom right.
+class TFormUserDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TFormUserDialog(QWidget* parent = nullptr);
+
+    // The message is plain text; "&&" shows as "&", a single "&" is not shown.
+    void SetMessage(const QString& message);
+    // One of the DialogPicture indexes.
+    void SetPicture(int index);
+    // Adds a button at the right end of the bottom row and lays the row out again.
+    void AddDialogButton(const QString& caption, TDialogButtonKind kind);
+
+    const QList<QPushButton*>& Buttons() const { return buttons; }
+
+    // Escape and the close box end up here: the close box answers drCancel.
+    void reject() override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void LayOutButtons();
+
+    QWidget* pnlBottom = nullptr;
+    QLabel* imgDialog = nullptr;
+    QLabel* lblMessage = nullptr;
+    QList<QPushButton*> buttons;
+    QPushButton* cancelButton = nullptr;
+};
+
+// Shows the message modally and returns the result of the button that answered it.
+int ShowUserDialog(const QString& caption, const QString& message, int kind, int buttons);
+
+// The message text as the dialog shows it: "&&" becomes "&"; a single "&" marks a mnemonic
+// elsewhere in the program and is dropped, unless it is the last character.
+QString MessageDisplayText(const QString& message);
+
+// Text from outside the program (paths, error messages) with every "&" doubled, so that the
+// dialog shows it as it stands.
+QString EscapeAmpersands(const QString& text);

@@ -1,0 +1,96 @@
+#include "modal_helper.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QTest>
+#include <QWindow>
+
+TModalAnswer::TModalAnswer(Action action, std::chrono::milliseconds timeout)
+    : action(std::move(action)), timeout(timeout),
+      deadline(std::chrono::steady_clock::now() + timeout) {
+    timer.setInterval(10);
+    QObject::connect(&timer, &QTimer::timeout, &timer, [this] { Poll(); });
+    timer.start();
+}
+
+void TModalAnswer::Poll() {
+    const bool late = std::chrono::steady_clock::now() > deadline;
+    if (!answered) {
+        QWidget* active = QApplication::activeModalWidget();
+        if (active != nullptr && active->isVisible()) {
+            answered = true;
+            modal = active;
+            deadline = std::chrono::steady_clock::now() + timeout;
+            action(active);
+        } else if (late) {
+            timer.stop(); // no dialog came; the test sees Answered() false
+        }
+        return;
+    }
+    if (modal.isNull() || !modal->isVisible()) {
+        timer.stop();
+        return;
+    }
+    if (late) {
+        timer.stop();
+        QTest::qFail("the modal dialog was still open after it had been answered", __FILE__,
+                     __LINE__);
+        if (auto* dialog = qobject_cast<QDialog*>(modal.data())) {
+            dialog->done(-1);
+        } else {
+            modal->close();
+        }
+    }
+}
+
+TModalAnswer::Action ClickButton(const QString& caption) {
+    return [caption](QWidget* modal) { ClickButtonIn(modal, caption); };
+}
+
+TModalAnswer::Action PressKey(int key) {
+    return [key](QWidget* modal) { PressKeyIn(modal, key); };
+}
+
+TModalAnswer::Action CloseByCloseBox() {
+    return [](QWidget* modal) { CloseWindowByCloseBox(modal); };
+}
+
+QAbstractButton* FindButton(QWidget* window, const QString& caption) {
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        QString shown = button->text();
+        shown.remove(QLatin1Char('&'));
+        if (shown == caption && button->isVisible()) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
+void ClickButtonIn(QWidget* window, const QString& caption) {
+    QAbstractButton* button = FindButton(window, caption);
+    if (button == nullptr) {
+        QTest::qFail(qPrintable(QStringLiteral("no button \"%1\" in the dialog").arg(caption)),
+                     __FILE__, __LINE__);
+        return;
+    }
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void PressKeyIn(QWidget* window, int key) {
+    // A user's key goes to the widget that has the focus, and from there up to the dialog.
+    QWidget* target = QApplication::focusWidget();
+    if (target == nullptr || target->window() != window) {
+        target = window->focusWidget() != nullptr ? window->focusWidget() : window;
+    }
+    QTest::keyClick(target, static_cast<Qt::Key>(key));
+}
+
+void CloseWindowByCloseBox(QWidget* window) {
+    // Through the platform window, so the widget gets the same close event as from the close box.
+    if (QWindow* handle = window->windowHandle()) {
+        handle->close();
+    } else {
+        window->close();
+    }
+}
