@@ -1,0 +1,89 @@
+// The text shown for an action, with the ranges of it shown highlighted.
+#include "config/text.h"
+#include "keys/key_codes.h"
+#include "keys/key_service.h"
+
+namespace {
+
+class TDisplayBuilder {
+public:
+    explicit TDisplayBuilder(TDisplayText& display) : display_(display) {}
+
+    // Positions are kept as a running count rather than measured on the whole text, which would
+    // make a long action quadratic; the pieces are whole texts of the key table, so their
+    // lengths add up.
+    void Append(std::string_view piece) {
+        display_.Text += piece;
+        length_ += Utf16Length(piece);
+    }
+
+    void AppendHighlighted(std::string_view piece) {
+        const int start = length_;
+        Append(piece);
+        display_.Ranges.push_back(TPedalPos{start, length_});
+    }
+
+private:
+    TDisplayText& display_;
+    int length_ = 0;
+};
+
+// Joins the pieces into one text. (Also sidesteps a false -Wrestrict of GCC 12 on
+// "literal" + std::string.)
+std::string Join(std::initializer_list<std::string_view> pieces) {
+    std::string text;
+    for (const std::string_view piece : pieces) {
+        text += piece;
+    }
+    return text;
+}
+
+bool StartsDoubleClick(const TKeyList& list, int i) {
+    const TKey* second = list.Items(i + 1);
+    const TKey* third = list.Items(i + 2);
+    return list.Items(i)->Code == KeyCode::LeftMouse && second != nullptr && third != nullptr &&
+           second->Code == KeyCode::ShortDelay && third->Code == KeyCode::LeftMouse;
+}
+
+} // namespace
+
+TDisplayText TKeyService::DisplayText(const TKeyList* list) const {
+    TDisplayText display;
+    if (list == nullptr) {
+        return display;
+    }
+    TDisplayBuilder out(display);
+    int doubleClickStart = -1;
+    for (int i = 0; i < list->Count(); ++i) {
+        const TKey& key = *list->Items(i);
+        const std::string_view suffix = key.DifPressRel && !key.Modifiers.empty() ? "+{ }" : "";
+
+        // A new double click may begin on the last step of the previous one.
+        if (StartsDoubleClick(*list, i)) {
+            doubleClickStart = i;
+            out.AppendHighlighted("{lmouse-dblclick}");
+        }
+        if (doubleClickStart != -1 && doubleClickStart + 2 >= i) {
+            continue;
+        }
+        doubleClickStart = -1;
+
+        if (key.Modifiers == "S" && !key.ShiftedChar.empty()) {
+            out.Append(suffix.empty() ? key.ShiftedChar
+                                      : Join({"{", key.ShiftedChar, suffix, "}"}));
+        } else if (!key.Modifiers.empty() && !IsModifierKey(key.Code)) {
+            out.AppendHighlighted(Join({"{", ModifierPrefix(key), key.Name, suffix, "}"}));
+        } else if (list->IsMacro && !key.TypedChar.empty()) {
+            out.Append(key.TypedChar);
+        } else {
+            const std::string shown =
+                list->IsMacro ? Join({"{", key.Name, "}"}) : Join({"[", key.Name, "]"});
+            if (IsLetterKey(key) || IsDigitKey(key)) {
+                out.Append(shown);
+            } else {
+                out.AppendHighlighted(shown);
+            }
+        }
+    }
+    return display;
+}

@@ -1,0 +1,87 @@
+#include "keys/key.h"
+
+#include <utility>
+
+TKey::TKey(std::uint16_t code, std::string name, std::string token, std::string shiftedChar,
+           std::string typedChar, std::string modifiers, bool pressable, bool difPressRel)
+    : Code(code), Name(std::move(name)), Token(std::move(token)),
+      ShiftedChar(std::move(shiftedChar)), TypedChar(std::move(typedChar)),
+      Modifiers(std::move(modifiers)), Pressable(pressable), DifPressRel(difPressRel) {
+    if (Token.empty()) {
+        Token = Name;
+    }
+}
+
+std::unique_ptr<TKey> TKey::Clone() const {
+    return std::make_unique<TKey>(*this);
+}
+
+bool TKey::SameAs(const TKey* other) const {
+    return other != nullptr && Code == other->Code && Name == other->Name &&
+           Token == other->Token && ShiftedChar == other->ShiftedChar &&
+           TypedChar == other->TypedChar && Modifiers == other->Modifiers &&
+           Pressable == other->Pressable && DifPressRel == other->DifPressRel;
+}
+
+std::unique_ptr<TKey> CloneKey(const TKey* key) {
+    return key ? key->Clone() : nullptr;
+}
+
+TKey* TKeyList::Items(int index) const {
+    if (index < 0 || index >= Count()) {
+        return nullptr;
+    }
+    return items_[static_cast<std::size_t>(index)].get();
+}
+
+int TKeyList::Add(std::unique_ptr<TKey> key) {
+    if (!key) {
+        return -1;
+    }
+    items_.push_back(std::move(key));
+    ++revision_;
+    return Count() - 1;
+}
+
+int TKeyList::Remove(const TKey* key) {
+    // A key object is in the list at most once; searching from the end makes removing the last
+    // key, the common case, immediate.
+    for (std::size_t i = items_.size(); i-- > 0;) {
+        if (items_[i].get() == key) {
+            items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(i));
+            ++revision_;
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+void TKeyList::Clear() {
+    items_.clear();
+    ++revision_;
+}
+
+void TKeyList::CopyFrom(const TKeyList* source) {
+    // Copying a list into itself would clear the source before reading it.
+    if (source == nullptr || source == this) {
+        return;
+    }
+    Clear();
+    IsMacro = source->IsMacro;
+    items_.reserve(source->items_.size());
+    for (const auto& key : source->items_) {
+        items_.push_back(key->Clone());
+    }
+}
+
+bool TKeyList::SameAs(const TKeyList* other) const {
+    if (other == nullptr || IsMacro != other->IsMacro || Count() != other->Count()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        if (!items_[i]->SameAs(other->items_[i].get())) {
+            return false;
+        }
+    }
+    return true;
+}

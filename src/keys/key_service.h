@@ -1,0 +1,73 @@
+#pragma once
+
+#include "config/pedal_records.h"
+#include "keys/key.h"
+#include "keys/key_index.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+// The text shown for an action and the ranges of it shown highlighted.
+struct TDisplayText {
+    std::string Text;
+    TPedalsPos Ranges; // in UTF-16 code units, in the order of the text
+};
+
+// Knows what an input's action consists of and how it is written, read and shown: holds the key
+// table, the seven inputs' actions, the edit in progress and the held modifier keys.
+class TKeyService {
+public:
+    TKeyService() = default;
+    TKeyService(const TKeyService&) = delete;
+    TKeyService& operator=(const TKeyService&) = delete;
+
+    int CurrentInput = kNoInput; // the input being edited, 1 to 7; 0 when none
+    TKeyList Keys;               // the key table, filled once by BuildKeyTable
+    TKeyList HeldKeys;           // clones of the held modifier keys, in the order they went down
+    TKeyList Backup;             // the current input's list as it was when the edit began
+    PerInput<TKeyList> InputKeys;
+
+    // InputKeys[CurrentInput], or null when no input is edited.
+    TKeyList* CurrentKeys();
+    const TKeyList* CurrentKeys() const;
+
+    // Table lookups; the first matching key of the table, or null.
+    const TKey* FindByCode(std::uint16_t code) const;
+    const TKey* FindByToken(std::string_view token) const;
+
+    void PressModifier(std::uint16_t code);
+    void ReleaseModifier(std::uint16_t code);
+    void ClearHeld();
+    bool IsWinHeld() const;
+    // The letters of the held modifiers in the order they went down, such as "S,C".
+    std::string HeldModifiers() const;
+    // The names of the key's modifiers, each followed by "+", such as "shift+ctrl+".
+    std::string ModifierPrefix(const TKey& key) const;
+    // Appends a clone of the table's modifier key for each letter of the modifiers text.
+    void AddModifierKeys(TKeyList& list, std::string_view modifiers) const;
+
+    bool BeginEdit();
+    bool CancelEdit();
+    bool IsModified() const;
+    // Adds the table's key for the code to the edited action; false when nothing was added.
+    bool AddKey(std::uint16_t code, std::string_view modifiers);
+    bool RemoveLastKey();
+
+    // Empties the list, gives it the text's mode and reads the text into it; false for no list.
+    bool TextToKeys(TKeyList* list, const TPedalText& pedalText);
+    TPedalText KeysToText(const TKeyList* list) const;
+    // Reads an action text into the list, whose IsMacro says which form to expect. What cannot
+    // be read is skipped.
+    void ParseText(TKeyList& list, std::string_view text);
+    TDisplayText DisplayText(const TKeyList* list) const;
+
+private:
+    const TKeyIndex& Index() const;
+    void ParseSingle(TKeyList& list, std::string_view text);
+    void ParseMacro(TKeyList& list, std::string_view text);
+
+    // Built on the first lookup and again whenever Keys has changed since.
+    mutable std::unique_ptr<TKeyIndex> index_;
+};

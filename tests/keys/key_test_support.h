@@ -1,0 +1,58 @@
+#pragma once
+
+#include "keys/key.h"
+#include "keys/key_service.h"
+#include "keys/key_table.h"
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+// One step of an action list as the tests write it: the key by token (or by code where two keys
+// share a token), its modifiers and its press/release mark.
+struct TStep {
+    std::string Token;
+    std::string Modifiers = "";
+    bool DifPressRel = false;
+    std::uint16_t Code = 0; // when set, chooses the key instead of Token
+};
+
+// A key service with the key table built, as the main window has it.
+inline void BuildTable(TKeyService& service) {
+    BuildKeyTable(service.Keys);
+}
+
+inline TKeyList MakeList(const TKeyService& service, bool isMacro,
+                         const std::vector<TStep>& steps) {
+    TKeyList list;
+    list.IsMacro = isMacro;
+    for (const TStep& step : steps) {
+        const TKey* key =
+            step.Code != 0 ? service.FindByCode(step.Code) : service.FindByToken(step.Token);
+        if (key == nullptr) {
+            throw std::invalid_argument("no key " + step.Token);
+        }
+        auto copy = key->Clone();
+        copy->Modifiers = step.Modifiers;
+        copy->DifPressRel = step.DifPressRel;
+        list.Add(std::move(copy));
+    }
+    return list;
+}
+
+// "macro: a/S, b*" (a star marks DifPressRel), for failure messages.
+inline std::string Describe(const TKeyList& list) {
+    std::string text = list.IsMacro ? "macro:" : "single:";
+    for (int i = 0; i < list.Count(); ++i) {
+        const TKey& key = *list.Items(i);
+        text += (i == 0 ? " " : ", ") + key.Token + "#" + std::to_string(key.Code);
+        if (!key.Modifiers.empty()) {
+            text += "/" + key.Modifiers;
+        }
+        if (key.DifPressRel) {
+            text += "*";
+        }
+    }
+    return text;
+}
