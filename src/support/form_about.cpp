@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
+#include <algorithm>
 
 namespace {
 
@@ -108,6 +109,13 @@ TFormAbout::TFormAbout(QWidget* parent) : QDialog(parent) {
     connect(bOk, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
 
     SetFormFont(this, QStringLiteral("Helvetica"));
+
+    // The maker's details are settings of the build and the face depends on the platform, so
+    // these labels grow to their text rather than cut it off.
+    for (const char* name : {"Label3", "lblWebsite", "Label4", "lblVersion1", "lblVersion2"}) {
+        auto* label = findChild<QLabel*>(QLatin1String(name));
+        label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
+    }
 }
 
 void TFormAbout::keyPressEvent(QKeyEvent* event) {

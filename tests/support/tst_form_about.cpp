@@ -189,7 +189,12 @@ private slots:
         TFormAbout about;
         const auto* label = about.findChild<QLabel*>(name);
         QVERIFY(label != nullptr);
-        QCOMPARE(label->geometry(), geometry);
+        QCOMPARE(label->pos(), geometry.topLeft());
+        QCOMPARE(label->height(), geometry.height());
+        // At least as wide as laid out, and wide enough for the text in the face it got.
+        QVERIFY2(label->width() >= geometry.width(), qPrintable(QString::number(label->width())));
+        QVERIFY2(label->width() >= label->fontMetrics().horizontalAdvance(text),
+                 qPrintable(QString::number(label->width())));
         QCOMPARE(label->text(), text);
         QCOMPARE(label->textFormat(), Qt::PlainText);
     }

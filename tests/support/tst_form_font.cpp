@@ -9,7 +9,8 @@
 
 namespace {
 
-// A form with controls beside and inside a panel, and a menu of its own.
+// A form with controls beside and inside a panel, and a menu of its own. The label inside the
+// panel has a face of its own, so only an explicit change reaches it.
 struct TFormFixture {
     QWidget form;
     QWidget* panel = new QWidget(&form);
@@ -22,6 +23,7 @@ struct TFormFixture {
         font.setPixelSize(16);
         form.setFont(font);
         QFont labelFont = label->font();
+        labelFont.setFamilies({QStringLiteral("Design Face")});
         labelFont.setBold(true);
         labelFont.setItalic(true);
         labelFont.setPixelSize(20);
