@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -285,6 +286,20 @@ private slots:
                                                               : CloseByCloseBox());
         QCOMPARE(about.exec(), result);
         QVERIFY(answer.Answered());
+    }
+
+    void boxIsCentredOnScreen() {
+        TFormAbout about;
+        QPoint offCentre;
+        TModalAnswer answer([&offCentre](QWidget* modal) {
+            offCentre =
+                modal->frameGeometry().center() - modal->screen()->availableGeometry().center();
+            ClickButtonIn(modal, QStringLiteral("OK"));
+        });
+        about.exec();
+        QVERIFY(answer.Answered());
+        QVERIFY2(offCentre.manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("%1, %2").arg(offCentre.x()).arg(offCentre.y())));
     }
 
     void escapeDoesNotCloseTheBox() {

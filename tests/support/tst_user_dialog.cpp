@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 namespace {
@@ -44,12 +45,15 @@ struct TShownDialog {
     QList<QRect> buttonGeometry;
     QStringList buttonFaces;
     int dialogs = 0;
+    QPoint offCentre; // from the middle of the screen's available area
 };
 
 TShownDialog Inspect(QWidget* modal) {
     TShownDialog shown;
     shown.title = modal->windowTitle();
     shown.size = modal->size();
+    shown.offCentre =
+        modal->frameGeometry().center() - modal->screen()->availableGeometry().center();
     auto* message = modal->findChild<QLabel*>(QStringLiteral("lblMessage"));
     auto* image = modal->findChild<QLabel*>(QStringLiteral("imgDialog"));
     if (message != nullptr) {
@@ -121,6 +125,10 @@ private slots:
             ShowAndInspect(QStringLiteral("Row"), QStringLiteral("m"), dkQuestion, buttons);
 
         QCOMPARE(shown.captions, captions);
+        QCOMPARE(shown.size, QSize(481, 146));
+        QVERIFY2(
+            shown.offCentre.manhattanLength() <= 2,
+            qPrintable(QStringLiteral("%1, %2").arg(shown.offCentre.x()).arg(shown.offCentre.y())));
         QList<int> shownLefts;
         for (qsizetype i = 0; i < shown.buttonGeometry.size(); ++i) {
             const QRect& geometry = shown.buttonGeometry[i];
