@@ -1,3 +1,4 @@
+#include "config/file_error.h"
 #include "config/paths.h"
 #include "modal_helper.h"
 #include "recording_opener.h"
@@ -127,6 +128,19 @@ private slots:
         QVERIFY(QDir().mkpath(versionFile));
         TFormAbout about;
         QCOMPARE(LabelText(about, QStringLiteral("lblFirmware")), Prefix + "not found");
+    }
+
+    // The About command decides what to tell the user; the box does not hide the failure.
+    void unreadableVersionFileFailsTheBox() {
+        QFile file(versionFile);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("VM2\r\nv1.0\r\n");
+        file.close();
+        QVERIFY(file.setPermissions({}));
+        if (file.open(QIODevice::ReadOnly)) {
+            QSKIP("this user can read files without read permission");
+        }
+        QVERIFY_THROWS_EXCEPTION(FileError, TFormAbout about);
     }
 
     void versionFileIsReadAfreshEachTime() {
