@@ -177,10 +177,12 @@ std::vector<TActionProblem> CheckActionText(const TKeyService& service, const TP
         return {};
     }
     if (action.IsMacro && text.front() != '{') {
-        return {{0, "a macro must begin with \"{\": " + Quote(text) + " is not read"}};
+        return {{0, "the input is a macro, whose text must begin with \"{\": " + Quote(text) +
+                        " is not read"}};
     }
     if (!action.IsMacro && text.front() != '[') {
-        return {{0, "a single key must be written \"[key]\": " + Quote(text) + " is not read"}};
+        return {
+            {0, "the input is a single key, written \"[key]\": " + Quote(text) + " is not read"}};
     }
     return action.IsMacro ? TMacroChecker(service, text).Run() : CheckSingle(service, text);
 }

@@ -37,7 +37,7 @@ TEST_F(KeyTableTest, HoldsEveryKeyInItsOrder) {
             {8, "bspace"},  {46, "delete"}, {18, "alt"},    {164, "lalt"},   {165, "ralt"},
             {91, "win"},    {92, "win"}};
         for (int n = 1; n <= 24; ++n) {
-            rows.emplace_back(111 + n, "F" + std::to_string(n));
+            rows.emplace_back(111 + n, std::string(1, 'F').append(std::to_string(n)));
         }
         const std::vector<std::pair<int, std::string>> middle = {
             {187, "="}, {189, "hyphen"}, {191, "/"},      {220, "\\"},
@@ -45,7 +45,7 @@ TEST_F(KeyTableTest, HoldsEveryKeyInItsOrder) {
             {190, "."}, {219, "obrack"}, {221, "cbrack"}, {226, "intl-\\"}};
         rows.insert(rows.end(), middle.begin(), middle.end());
         for (int n = 0; n <= 9; ++n) {
-            rows.emplace_back(96 + n, "kp" + std::to_string(n));
+            rows.emplace_back(96 + n, std::string("kp").append(std::to_string(n)));
         }
         const std::vector<std::pair<int, std::string>> keypad = {
             {111, "kpdiv"},  {106, "kpmult"}, {109, "kpmin"},

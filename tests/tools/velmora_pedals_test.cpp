@@ -1,0 +1,211 @@
+#include "version.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <random>
+#include <set>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string Quoted(const std::string& arg) {
+    std::string quoted = "'";
+    for (const char c : arg) {
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    }
+    return quoted + "'";
+}
+
+struct TRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+class VelmoraPedalsTest : public testing::Test {
+protected:
+    VelmoraPedalsTest() {
+        std::random_device seed;
+        folder_ = fs::temp_directory_path() / ("velmora-pedals-test-" + std::to_string(seed()));
+        fs::create_directories(folder_);
+    }
+    ~VelmoraPedalsTest() override { fs::remove_all(folder_); }
+
+    static std::string Fixture(const std::string& name) {
+        return std::string(VELMORA_PEDALS_FIXTURES) + "/" + name;
+    }
+
+    // A copy of the text in the test's own folder.
+    std::string FileWith(const std::string& name, const std::string& bytes) {
+        WriteBytes(folder_ / name, bytes);
+        return (folder_ / name).string();
+    }
+
+    TRun Run(const std::vector<std::string>& args) {
+        std::string command = Quoted(VELMORA_PEDALS_PROGRAM);
+        for (const std::string& arg : args) {
+            command.append(" ").append(Quoted(arg));
+        }
+        command.append(" >").append(Quoted((folder_ / "stdout").string()));
+        command.append(" 2>").append(Quoted((folder_ / "stderr").string()));
+        const int raw = std::system(command.c_str());
+        TRun run;
+        run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        run.out = ReadBytes(folder_ / "stdout");
+        run.err = ReadBytes(folder_ / "stderr");
+        return run;
+    }
+
+    fs::path folder_;
+};
+
+TEST_F(VelmoraPedalsTest, ShowListsTheSevenInputs) {
+    const TRun run = Run({"show", Fixture("clean.txt")});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, "lpedal\tsingle\t[escape]\t0-8\n"
+                       "mpedal\tmacro\t{ctrl+c}\t0-8\n"
+                       "rpedal\tsingle\t[-]\t0-3\n"
+                       "jack1\tmacro\tHi{d500}{lmouse-dblclick}\t2-8,8-25\n"
+                       "jack2\tmacro\t{ctrl+a+{ }}\t0-12\n"
+                       "jack3\tsingle\t[space]\t0-7\n"
+                       "jack4\tmacro\t\t\n");
+}
+
+TEST_F(VelmoraPedalsTest, ShowGivesInputsWithoutALineNoAction) {
+    const TRun run = Run({"show", Fixture("sparse.txt")});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "lpedal\tsingle\t\t\n"
+                       "mpedal\tsingle\t\t\n"
+                       "rpedal\tsingle\t\t\n"
+                       "jack1\tmacro\tab\t\n"
+                       "jack2\tsingle\t[prtscr]\t0-8\n"
+                       "jack3\tsingle\t\t\n"
+                       "jack4\tsingle\t\t\n");
+}
+
+TEST_F(VelmoraPedalsTest, NormalizeWritesWhatASaveWouldAndLeavesTheFileAlone) {
+    struct Row {
+        std::string fixture;
+        std::string expected;
+    };
+    const std::vector<Row> rows = {
+        {"clean.txt", "[lpedal]>[escape]\r\n{mpedal}>{-ctrl}{c}{+ctrl}\r\nnotes: left = "
+                      "escape\r\n[rpedal]>[hyphen]\r\n{jack1}>{-shift}{h}{+shift}{i}{d500}{lmouse}"
+                      "{d125}{lmouse}\r\n{jack2}>{-ctrl}{-a}{ }{+a}{+ctrl}\r\n[jack3]>[space]\r\n{"
+                      "jack4}>\r\n"},
+        {"sparse.txt", "Notes only\r\n\r\n{jack1}>{a}{b}\r\n[jack2]>[prtscr]\r\n"},
+        {"problems.txt",
+         "{lpedal}>{c}\r\n[mpedal]>[F5]\r\nfree text\r\n{rpedal}>{a}\r\n[jack1]>\r\n{jack2}>{a}\r\n"
+         "{jack3}>\r\n{jack3}>\r\n{jack4}>\r\n"},
+    };
+    std::set<std::string> expectedNames = {"stdout", "stderr"};
+    for (const Row& row : rows) {
+        const std::string original = ReadBytes(Fixture(row.fixture));
+        const std::string path = FileWith(row.fixture, original);
+        const TRun run = Run({"normalize", path});
+        EXPECT_EQ(run.status, 0) << row.fixture;
+        EXPECT_EQ(run.err, "") << row.fixture;
+        EXPECT_EQ(run.out, row.expected) << row.fixture;
+        EXPECT_EQ(ReadBytes(path), original) << row.fixture;
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder_)) {
+            names.insert(entry.path().filename().string());
+        }
+        expectedNames.insert(row.fixture);
+        EXPECT_EQ(names, expectedNames) << "nothing is written beside the file";
+    }
+}
+
+TEST_F(VelmoraPedalsTest, NormalizeOfAnEmptyFileIsOneEmptyLine) {
+    const TRun run = Run({"normalize", FileWith("empty.txt", "")});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "\r\n");
+}
+
+TEST_F(VelmoraPedalsTest, CheckFindsNothingInACleanFile) {
+    const TRun run = Run({"check", Fixture("clean.txt")});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "");
+}
+
+TEST_F(VelmoraPedalsTest, CheckListsWhatTheEditorWouldDropInFileOrder) {
+    const std::string file = Fixture("problems.txt");
+    const TRun run = Run({"check", file});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "");
+    // Line 7 is not reported: the later line 8 of the same input replaces it. Line 7 still
+    // makes jack3 a macro, so line 8's single key is not read.
+    EXPECT_EQ(run.out,
+              file +
+                  ":1: lpedal: \"{-lctrl}\" is held around keys that do not keep it (use "
+                  "\"{-ctrl}\")\n" +
+                  file + ":2: mpedal: text after \"]\" is not read: \"x\"\n" + file +
+                  ":4: rpedal: text between items is skipped: \" \"\n" + file +
+                  ":4: rpedal: unknown key \"foo\" in \"{foo}\" is skipped\n" + file +
+                  ":4: rpedal: empty item \"{}\" ends the macro; \"{b}\" is not read\n" + file +
+                  ":5: jack1: unknown key \"nokey\" in \"[nokey]\": the input has no action\n" +
+                  file + ":6: jack2: missing \"}\": \"{b\" is not read\n" + file +
+                  ":8: jack3: the input is a macro, whose text must begin with \"{\": \"[a]\" is "
+                  "not read\n" +
+                  file +
+                  ":9: jack4: the input is a macro, whose text must begin with \"{\": \"[a]\" is "
+                  "not read\n");
+}
+
+TEST_F(VelmoraPedalsTest, VersionAndHelp) {
+    const TRun version = Run({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, std::string(VELMORA_VERSION_STRING) + "\n");
+    const TRun help = Run({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out.rfind("Usage: velmora-pedals COMMAND FILE\n", 0), 0u);
+    for (const char* command : {"show", "normalize", "check"}) {
+        EXPECT_NE(help.out.find(std::string("  ") + command + " FILE"), std::string::npos);
+    }
+}
+
+TEST_F(VelmoraPedalsTest, WrongUseAndUnreadableFilesGiveOneLineAndStatusTwo) {
+    const std::string missing = (folder_ / "missing.txt").string();
+    struct Row {
+        std::vector<std::string> args;
+        std::string err;
+    };
+    const std::vector<Row> rows = {
+        {{}, "velmora-pedals: missing command (see velmora-pedals --help)\n"},
+        {{"frob", "x"}, "velmora-pedals: unknown command 'frob' (see velmora-pedals --help)\n"},
+        {{"show"}, "velmora-pedals: show: missing FILE (see velmora-pedals --help)\n"},
+        {{"check", "a", "b"},
+         "velmora-pedals: check: only one FILE is read (see velmora-pedals --help)\n"},
+        {{"--version", "x"},
+         "velmora-pedals: unexpected argument after --version (see velmora-pedals --help)\n"},
+        {{"show", missing}, "velmora-pedals: cannot read " + missing + ": no such file\n"},
+        {{"normalize", folder_.string()},
+         "velmora-pedals: cannot read " + folder_.string() + ": is a folder, not a file\n"},
+    };
+    for (const Row& row : rows) {
+        const TRun run = Run(row.args);
+        EXPECT_EQ(run.status, 2) << row.err;
+        EXPECT_EQ(run.out, "") << row.err;
+        EXPECT_EQ(run.err, row.err);
+    }
+}
+
+} // namespace

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "config/file_service.h"
+#include "keys/key_service.h"
+
+#include <string>
+
+// A configuration file read as the editor reads it: its lines and records, and each input's
+// action list.
+class TPedalFile {
+public:
+    TPedalFile();
+
+    // Reads the file; on failure returns false with one line of explanation in errorText. A file
+    // that cannot be opened is found out before the file service is asked to read it.
+    bool Load(const std::string& path, std::string& errorText);
+
+    // One line per input: tag, mode, display text and highlighted ranges, tab-separated.
+    std::string ShowText() const;
+    // The bytes a save would write with every action written anew from its list.
+    std::string NormalizedBytes();
+    // "FILE:LINE: TAG: message" lines for whatever reading the actions skips or drops.
+    std::string CheckReport() const;
+
+private:
+    std::string path_;
+    TFileService file_;
+    TKeyService keys_;
+};
