@@ -1,6 +1,16 @@
 #include "keys/key.h"
 
+#include <atomic>
 #include <utility>
+
+namespace {
+
+std::uint64_t NextRevision() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
+
+} // namespace
 
 TKey::TKey(std::uint16_t code, std::string name, std::string token, std::string shiftedChar,
            std::string typedChar, std::string modifiers, bool pressable, bool difPressRel)
@@ -27,6 +37,27 @@ std::unique_ptr<TKey> CloneKey(const TKey* key) {
     return key ? key->Clone() : nullptr;
 }
 
+TKeyList::TKeyList(TKeyList&& other) noexcept
+    : IsMacro(other.IsMacro), items_(std::move(other.items_)), revision_(NextRevision()) {
+    other.items_.clear();
+    other.Changed();
+}
+
+TKeyList& TKeyList::operator=(TKeyList&& other) noexcept {
+    if (this != &other) {
+        IsMacro = other.IsMacro;
+        items_ = std::move(other.items_);
+        other.items_.clear();
+        Changed();
+        other.Changed();
+    }
+    return *this;
+}
+
+void TKeyList::Changed() {
+    revision_ = NextRevision();
+}
+
 TKey* TKeyList::Items(int index) const {
     if (index < 0 || index >= Count()) {
         return nullptr;
@@ -39,7 +70,7 @@ int TKeyList::Add(std::unique_ptr<TKey> key) {
         return -1;
     }
     items_.push_back(std::move(key));
-    ++revision_;
+    Changed();
     return Count() - 1;
 }
 
@@ -49,7 +80,7 @@ int TKeyList::Remove(const TKey* key) {
     for (std::size_t i = items_.size(); i-- > 0;) {
         if (items_[i].get() == key) {
             items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(i));
-            ++revision_;
+            Changed();
             return static_cast<int>(i);
         }
     }
@@ -58,7 +89,7 @@ int TKeyList::Remove(const TKey* key) {
 
 void TKeyList::Clear() {
     items_.clear();
-    ++revision_;
+    Changed();
 }
 
 void TKeyList::CopyFrom(const TKeyList* source) {
@@ -72,6 +103,7 @@ void TKeyList::CopyFrom(const TKeyList* source) {
     for (const auto& key : source->items_) {
         items_.push_back(key->Clone());
     }
+    Changed();
 }
 
 bool TKeyList::SameAs(const TKeyList* other) const {

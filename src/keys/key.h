@@ -36,8 +36,8 @@ public:
     TKeyList() = default;
     TKeyList(const TKeyList&) = delete;
     TKeyList& operator=(const TKeyList&) = delete;
-    TKeyList(TKeyList&&) = default;
-    TKeyList& operator=(TKeyList&&) = default;
+    TKeyList(TKeyList&& other) noexcept;
+    TKeyList& operator=(TKeyList&& other) noexcept;
 
     bool IsMacro = false; // false: a single-key remap that uses at most its first key
 
@@ -60,11 +60,13 @@ public:
     // SameAs each other.
     bool SameAs(const TKeyList* other) const;
 
-    // Changes whenever a key is added or removed; lets an index over the list notice that it is
-    // out of date.
+    // A value no other state of any list has had: it changes whenever keys are added, removed
+    // or moved in or out, so that an index over the list notices that it is out of date.
     std::uint64_t Revision() const { return revision_; }
 
 private:
+    void Changed();
+
     std::vector<std::unique_ptr<TKey>> items_;
     std::uint64_t revision_ = 0;
 };

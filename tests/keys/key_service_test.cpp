@@ -66,6 +66,17 @@ TEST_F(KeyServiceTest, LookupsFollowATableThatIsRebuilt) {
     EXPECT_EQ(service.FindByCode(27), service.Keys.Items(0));
 }
 
+TEST_F(KeyServiceTest, LookupsFollowATableMovedInOrOut) {
+    ASSERT_NE(service.FindByCode(27), nullptr);
+    TKeyList taken = std::move(service.Keys);
+    EXPECT_EQ(service.FindByCode(27), nullptr) << "the table has gone";
+
+    TKeyList other;
+    BuildKeyTable(other);
+    service.Keys = std::move(other);
+    EXPECT_EQ(service.FindByToken("escape"), service.Keys.Items(0));
+}
+
 TEST_F(KeyServiceTest, HeldModifiersInTheOrderTheyWentDown) {
     struct Row {
         std::vector<std::uint16_t> pressed;
