@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev
-  libgl-dev fonts-dejavu-core
+  libgl-dev fonts-dejavu-core fonts-liberation2
   xvfb xauth xdotool x11-utils
 )
 

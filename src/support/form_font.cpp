@@ -3,9 +3,29 @@
 #include <QFontDatabase>
 #include <QWidget>
 
+namespace {
+
+// Faces whose letters are about as wide as the family's, so that captions sized for the family
+// still fit where it is not installed.
+QStringList NearFaces(const QString& family) {
+    if (family.compare(QStringLiteral("Segoe UI"), Qt::CaseInsensitive) == 0) {
+        return {QStringLiteral("Selawik"), QStringLiteral("Liberation Sans"),
+                QStringLiteral("Arial")};
+    }
+    return {};
+}
+
+} // namespace
+
 QString ResolveFontFamily(const QString& family) {
-    if (QFontDatabase::families().contains(family, Qt::CaseInsensitive)) {
+    const QStringList installed = QFontDatabase::families();
+    if (installed.contains(family, Qt::CaseInsensitive)) {
         return family;
+    }
+    for (const QString& near : NearFaces(family)) {
+        if (installed.contains(near, Qt::CaseInsensitive)) {
+            return near;
+        }
     }
     return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
 }

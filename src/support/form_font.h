@@ -4,8 +4,8 @@
 
 class QWidget;
 
-// The face that a request for family gets: family itself when it is installed, otherwise the
-// platform's general font face.
+// The face that a request for family gets: family itself when it is installed, otherwise a face
+// of about the same width when one is installed, otherwise the platform's general font face.
 QString ResolveFontFamily(const QString& family);
 
 // Gives the form and every widget it holds, those inside panels too, the face family (or the

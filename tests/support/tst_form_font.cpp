@@ -72,6 +72,18 @@ private slots:
         QCOMPARE(fixture.button->font().family(), face);
     }
 
+    void missingSegoeUiGetsAFaceOfTheSameWidth() {
+        if (QFontDatabase::families().contains(QStringLiteral("Segoe UI"))) {
+            QSKIP("Segoe UI is installed here");
+        }
+        QVERIFY2(QFontDatabase::families().contains(QStringLiteral("Liberation Sans")),
+                 "the Liberation fonts must be installed for this test");
+        const QString expected = QFontDatabase::families().contains(QStringLiteral("Selawik"))
+                                     ? QStringLiteral("Selawik")
+                                     : QStringLiteral("Liberation Sans");
+        QCOMPARE(ResolveFontFamily(QStringLiteral("Segoe UI")), expected);
+    }
+
     void onlyTheFaceChanges() {
         TFormFixture fixture;
         SetFormFont(&fixture.form, QStringLiteral("DejaVu Serif"));

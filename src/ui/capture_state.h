@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdint>
+
+// The keyboard capture's registers, shared by the window's editing and the capture itself.
+struct TCaptureState {
+    // True while a file dialog is open: every key then reaches the dialog untouched.
+    bool KeysPassThrough = false;
+    // The last key press taken, so that a held key counts once; 0 for none.
+    std::uint16_t LastKeyDown = 0;
+    // The key of the last key event seen while editing; 0 for none.
+    std::uint16_t PreviousKey = 0;
+};

@@ -1,0 +1,152 @@
+// Moving the actions between the configuration file and the window: open at start, open
+// another file, save, save as, and the question before unsaved changes could be lost.
+#include "config/file_service.h"
+#include "support/user_dialog.h"
+#include "ui/form_keypress.h"
+
+#include <QFileDialog>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+QString FromUtf8(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string ToUtf8(const QString& text) {
+    return text.toUtf8().toStdString();
+}
+
+// Paths and system messages in a message: shown as they stand, "&" included.
+QString Quoted(const std::string& text) {
+    return EscapeAmpersands(FromUtf8(text));
+}
+
+} // namespace
+
+bool TFormKeyPress::OpenConfigFile(const std::string& path) {
+    lblFileName->clear();
+    if (TFileService::IsExistingFile(path)) {
+        std::string error;
+        fileService->Load(path, error);
+        if (!error.empty()) {
+            ShowUserDialog(QStringLiteral("Load file"), Quoted(error), dkError, dbOK);
+            return false;
+        }
+        lblFileName->setText(FromUtf8(fileService->FullPath()));
+        for (int n = kFirstInput; n <= kLastInput; ++n) {
+            keyService->TextToKeys(&keyService->InputKeys[n], fileService->Pedals[n]);
+        }
+        RememberSavedActions();
+        ShowActions(false);
+        return true;
+    }
+    if (ShowUserDialog(QStringLiteral("File"),
+                       QStringLiteral("Cannot open pedals.txt configuration file.\nCreate a new "
+                                      "file?"),
+                       dkWarning, dbYes + dbNo) == drYes) {
+        fileService->IsNew = true;
+        lblFileName->setText(QStringLiteral("[New file]"));
+        return true;
+    }
+    return false;
+}
+
+void TFormKeyPress::RememberSavedActions() {
+    for (int n = kFirstInput; n <= kLastInput; ++n) {
+        savedKeys[n].CopyFrom(&keyService->InputKeys[n]);
+    }
+}
+
+QString TFormKeyPress::ChooseFile(QFileDialog* dialog) {
+    // While a file dialog is open, typed keys go to it, not into the action being edited.
+    const bool passing = capture.KeysPassThrough;
+    capture.KeysPassThrough = true;
+    const bool chosen = dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty();
+    capture.KeysPassThrough = passing;
+    return chosen ? dialog->selectedFiles().constFirst() : QString();
+}
+
+void TFormKeyPress::bOpenFileClick() {
+    AskSaveChanges();
+    const QString chosen = ChooseFile(pedalOpenDialog);
+    if (chosen.isEmpty()) {
+        return;
+    }
+    OpenConfigFile(ToUtf8(chosen));
+    SetChangeState(0);
+}
+
+void TFormKeyPress::AskSaveChanges() {
+    if (changeState != 1) {
+        return;
+    }
+    if (ShowUserDialog(QStringLiteral("Save"),
+                       QStringLiteral("Do you want to save changes to the pedal configuration "
+                                      "file?"),
+                       dkQuestion, dbYes + dbNo) == drYes) {
+        bSaveClick();
+    } else {
+        SetChangeState(0);
+    }
+}
+
+void TFormKeyPress::bSaveClick() {
+    if (fileService->IsValid()) {
+        if (fileService->IsNew) {
+            SaveConfigFileAs();
+        } else {
+            SaveConfigFile();
+        }
+        return;
+    }
+    ShowUserDialog(QStringLiteral("Error"),
+                   QStringLiteral("File is not valid: ") + Quoted(fileService->FullPath()), dkError,
+                   dbOK);
+}
+
+void TFormKeyPress::bSaveAsClick() {
+    SaveConfigFileAs();
+}
+
+void TFormKeyPress::SaveConfigFileAs() {
+    capture.KeysPassThrough = true;
+    const QString chosen = ChooseFile(pedalSaveDialog);
+    if (!chosen.isEmpty() && fileService->SetPath(ToUtf8(chosen))) {
+        SaveConfigFile();
+    }
+    capture.KeysPassThrough = false;
+}
+
+bool TFormKeyPress::SaveConfigFile() {
+    if (!fileService->IsValid()) {
+        ShowUserDialog(QStringLiteral("Save"),
+                       QStringLiteral("File does not exist: ") + Quoted(fileService->FullPath()),
+                       dkError, dbOK);
+        return false;
+    }
+    if (!AskApplyChanges(true)) {
+        return false;
+    }
+    for (int n = kFirstInput; n <= kLastInput; ++n) {
+        fileService->Pedals[n] = keyService->KeysToText(&keyService->InputKeys[n]);
+        // An action that is still what the file gave keeps its lines exactly as they are.
+        fileService->KeepLines[n] = keyService->InputKeys[n].SameAs(&savedKeys[n]);
+    }
+    std::string error;
+    if (!fileService->Save(error)) {
+        ShowUserDialog(QStringLiteral("Save"),
+                       QStringLiteral("Error saving configuration file: ") + Quoted(error), dkError,
+                       dbOK);
+        return false;
+    }
+    RememberSavedActions();
+    ShowUserDialog(QStringLiteral("Save"),
+                   QStringLiteral("SAVE DONE.\n\nNOW CHANGE YOUR VM2 TO 'PLAY MODE' TO IMPLEMENT "
+                                  "CHANGES."),
+                   dkQuestion, dbOK);
+    lblFileName->setText(FromUtf8(fileService->FullPath()));
+    SetChangeState(0);
+    return true;
+}

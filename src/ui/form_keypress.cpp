@@ -1,0 +1,433 @@
+#include "ui/form_keypress.h"
+
+#include "config/paths.h"
+#include "keys/key_table.h"
+#include "support/error_box.h"
+#include "support/form_about.h"
+#include "support/form_font.h"
+#include "support/system_opener.h"
+#include "support/user_dialog.h"
+#include "ui/action_box.h"
+#include "ui/svg_picture.h"
+#include "ui/toggle_button.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
+#include <filesystem>
+
+namespace {
+
+constexpr int kLeftPanelWidth = 598;
+constexpr int kRightPanelWidth = 488;
+constexpr int kClientHeight = 675;
+constexpr int kScreenMargin = 20;
+// The lowest control ends at 645: below that the window shows scroll bars.
+constexpr int kContentHeight = 650;
+
+const QColor kWhite(255, 255, 255);
+
+QFont PixelFont(int pixels, bool bold = false) {
+    QFont font;
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+QLabel* MakeLabel(const QString& caption, QWidget* parent, int pixels, bool bold = false) {
+    auto* label = new QLabel(caption, parent);
+    // Labels may show file names and error texts: never read them as markup.
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(PixelFont(pixels, bold));
+    return label;
+}
+
+template <typename Button> Button* Place(Button* button, int x, int y, int w, int h) {
+    button->setGeometry(x, y, w, h);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setFont(PixelFont(13));
+    return button;
+}
+
+QPushButton* MakeFlatButton(const QString& caption, QWidget* parent) {
+    auto* button = new QPushButton(caption, parent);
+    button->setFlat(true);
+    // A flat button on a white panel still needs an outline to be seen as a button.
+    button->setStyleSheet(QStringLiteral(
+        "QPushButton { border: 1px solid #adadad; border-radius: 2px; background: #f0f0f0; }"
+        "QPushButton:hover { background: #e5f1fb; border-color: #0078d7; }"
+        "QPushButton:pressed { background: #cce4f7; }"
+        "QPushButton:disabled { color: #a0a0a0; border-color: #d0d0d0; background: #f7f7f7; }"));
+    return button;
+}
+
+struct RowLayout {
+    const char* title;
+    int titleY;
+    int markX;
+    int boxY;
+    const char* titleName;
+    const char* markName;
+    const char* boxName;
+    const char* moreName;
+};
+
+constexpr PerInput<RowLayout> kRows{{
+    {},
+    {"Left Pedal", 160, 93, 180, "lblMiddle2", "lblLeftModified", "memoLeft", "bMoreLeft"},
+    {"Middle Pedal", 226, 115, 246, "lblRight", "lblMiddleModified", "memoMiddle", "bMoreMiddle"},
+    {"Right Pedal", 294, 104, 314, "lblRight1", "lblRightModified", "memoRight", "bMoreRight"},
+    {"Jack 1", 378, 64, 398, "lblRight2", "lblJack1Modified", "memoJack1", "bMoreJack1"},
+    {"Jack 2", 446, 64, 466, "lblRight3", "lblJack2Modified", "memoJack2", "bMoreJack2"},
+    {"Jack 3", 514, 64, 534, "lblRight4", "lblJack3Modified", "memoJack3", "bMoreJack3"},
+    {"Jack 4", 582, 64, 602, "lblRight5", "lblJack4Modified", "memoJack4", "bMoreJack4"},
+}};
+
+struct ConfigurePlace {
+    const char* name;
+    int x;
+    int y;
+};
+
+constexpr PerInput<ConfigurePlace> kConfigureButtons{{
+    {},
+    {"bLeft", 57, 450},
+    {"bMiddle", 259, 450},
+    {"bRight", 457, 450},
+    {"bJack1", 498, 256},
+    {"bJack2", 498, 310},
+    {"bJack3", 14, 256},
+    {"bJack4", 14, 310},
+}};
+
+} // namespace
+
+// The pictures are compiled into this static library; its resources must be registered by hand.
+static void InitUiResources() {
+    Q_INIT_RESOURCE(ui);
+}
+
+TFormKeyPress::TFormKeyPress(QWidget* parent) : QMainWindow(parent) {
+    InitUiResources();
+    setObjectName(QStringLiteral("FormKeyPress"));
+    auto* content = new QWidget;
+    content->setObjectName(QStringLiteral("content"));
+    content->setMinimumSize(kLeftPanelWidth + kRightPanelWidth, kContentHeight);
+    auto* layout = new QHBoxLayout(content);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    pnlLeft = new QWidget(content);
+    pnlLeft->setObjectName(QStringLiteral("pnlLeft"));
+    pnlLeft->setFixedWidth(kLeftPanelWidth);
+    pnlRight = new QWidget(content);
+    pnlRight->setObjectName(QStringLiteral("pnlRight"));
+    pnlRight->setFixedWidth(kRightPanelWidth);
+    layout->addWidget(pnlLeft);
+    layout->addWidget(pnlRight);
+    layout->addStretch();
+
+    scrollArea = new QScrollArea(this);
+    scrollArea->setFrameShape(QFrame::NoFrame);
+    scrollArea->setWidgetResizable(true);
+    scrollArea->setWidget(content);
+    scrollArea->setFocusPolicy(Qt::NoFocus);
+    setCentralWidget(scrollArea);
+
+    QPalette white = palette();
+    white.setColor(QPalette::Window, kWhite);
+    setPalette(white);
+    content->setAutoFillBackground(true);
+
+    CreateLeftPanel(pnlLeft);
+    CreateRightPanel(pnlRight);
+    CreateDialogs();
+    FormCreate();
+}
+
+TFormKeyPress::~TFormKeyPress() = default;
+
+QSize TFormKeyPress::ClientSizeFor(const QSize& screen) {
+    int width = kLeftPanelWidth + kRightPanelWidth + kScreenMargin;
+    if (screen.width() < width) {
+        width = screen.width() - kScreenMargin;
+    }
+    int height = kClientHeight;
+    if (screen.height() < height) {
+        height = screen.height() - kScreenMargin;
+    }
+    return {width, height};
+}
+
+void TFormKeyPress::CreateLeftPanel(QWidget* panel) {
+    lblInfoConfig = MakeLabel(QStringLiteral("TO RE-PROGRAM CLICK ON A \"CONFIGURE\" BUTTON, THEN "
+                                             "SELECT ACTION(S) AT RIGHT"),
+                              panel, 13);
+    lblInfoConfig->setObjectName(QStringLiteral("lblInfoConfig"));
+    lblInfoConfig->setGeometry(10, 10, 569, 22);
+    lblInfoInput = MakeLabel(QStringLiteral("Image below shows all possible inputs. Your product "
+                                            "will have only some of the pedals or jacks shown "
+                                            "below"),
+                             panel, 12);
+    lblInfoInput->setObjectName(QStringLiteral("lblInfoInput"));
+    lblInfoInput->setGeometry(10, 32, 577, 19);
+    QPalette blue = lblInfoInput->palette();
+    blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    lblInfoInput->setPalette(blue);
+
+    bOpenFile = Place(MakeFlatButton(QStringLiteral("Open another file"), panel), 10, 55, 132, 25);
+    bOpenFile->setObjectName(QStringLiteral("bOpenFile"));
+    bSave = Place(MakeFlatButton(QStringLiteral("Save"), panel), 154, 55, 92, 25);
+    bSave->setObjectName(QStringLiteral("bSave"));
+    bSave->setEnabled(false);
+    bSaveAs = Place(MakeFlatButton(QStringLiteral("Save as"), panel), 258, 55, 92, 25);
+    bSaveAs->setObjectName(QStringLiteral("bSaveAs"));
+    bExit = Place(MakeFlatButton(QStringLiteral("Exit program"), panel), 362, 55, 104, 25);
+    bExit->setObjectName(QStringLiteral("bExit"));
+    bHelp = Place(MakeFlatButton(QStringLiteral("Help"), panel), 478, 55, 92, 25);
+    bHelp->setObjectName(QStringLiteral("bHelp"));
+
+    auto* label3 = MakeLabel(QStringLiteral("File name:"), panel, 13);
+    label3->setObjectName(QStringLiteral("Label3"));
+    label3->move(10, 96);
+    label3->adjustSize();
+    lblFileName = MakeLabel(QString(), panel, 13);
+    lblFileName->setObjectName(QStringLiteral("lblFileName"));
+    lblFileName->setGeometry(82, 96, kLeftPanelWidth - 82 - 10, label3->height());
+
+    auto* image1 = new TSvgPicture(QStringLiteral(":/ui/unit.svg"), panel);
+    image1->setObjectName(QStringLiteral("Image1"));
+    image1->setGeometry(14, 121, 556, 503);
+
+    for (int n = kFirstInput; n <= kLastInput; ++n) {
+        const ConfigurePlace& place = kConfigureButtons[n];
+        auto* button =
+            Place(new TToggleButton(QStringLiteral("Configure"), panel), place.x, place.y, 72, 25);
+        button->setObjectName(QString::fromLatin1(place.name));
+        button->setAccessibleName(QStringLiteral("Configure ") +
+                                  QString::fromUtf8(InputDisplayName(n).data()).toLower());
+        rows[n].configure = button;
+        connect(button, &QPushButton::clicked, this, [this, n] { ConfigureClick(n); });
+    }
+
+    pmHelp = new QMenu(this);
+    pmHelp->setObjectName(QStringLiteral("pmHelp"));
+    QAction* miHelp = pmHelp->addAction(QStringLiteral("Help"));
+    miHelp->setObjectName(QStringLiteral("miHelp"));
+    QAction* miAbout = pmHelp->addAction(QStringLiteral("About"));
+    miAbout->setObjectName(QStringLiteral("miAbout"));
+    connect(miHelp, &QAction::triggered, this, &TFormKeyPress::miHelpClick);
+    connect(miAbout, &QAction::triggered, this, &TFormKeyPress::miAboutClick);
+
+    connect(bOpenFile, &QPushButton::clicked, this, &TFormKeyPress::bOpenFileClick);
+    connect(bSave, &QPushButton::clicked, this, &TFormKeyPress::bSaveClick);
+    connect(bSaveAs, &QPushButton::clicked, this, &TFormKeyPress::bSaveAsClick);
+    connect(bExit, &QPushButton::clicked, this, &TFormKeyPress::bExitClick);
+    connect(bHelp, &QPushButton::clicked, this, &TFormKeyPress::bHelpClick);
+}
+
+void TFormKeyPress::CreateRightPanel(QWidget* panel) {
+    lblInfoConfig2 = MakeLabel(QStringLiteral("SELECT SINGLE OR MULTIPLE THEN TYPE IN THE BOX OR "
+                                              "SELECT SPECIAL ACTION"),
+                               panel, 10);
+    lblInfoConfig2->setObjectName(QStringLiteral("lblInfoConfig2"));
+    lblInfoConfig2->setGeometry(-6, 10, 491, 22);
+    lblInfoConfig2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    lblPedal = MakeLabel(QString(), panel, 16, true);
+    lblPedal->setObjectName(QStringLiteral("lblPedal"));
+    lblPedal->setGeometry(8, 35, 113, 21);
+    lblPedal->setAlignment(Qt::AlignCenter);
+    QPalette highlight = lblPedal->palette();
+    highlight.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::Highlight));
+    lblPedal->setPalette(highlight);
+
+    bSingleKey = Place(new TToggleButton(QStringLiteral("Single Action"), panel), 122, 32, 92, 25);
+    bSingleKey->setObjectName(QStringLiteral("bSingleKey"));
+    bSingleKey->setChecked(true);
+    bMultipleKeys = Place(new TToggleButton(QStringLiteral("Multiple Actions (Macro)"), panel), 217,
+                          32, 152, 25);
+    bMultipleKeys->setObjectName(QStringLiteral("bMultipleKeys"));
+
+    bSpecialAction =
+        Place(MakeFlatButton(QStringLiteral("Special Actions"), panel), 371, 32, 114, 25);
+    bSpecialAction->setObjectName(QStringLiteral("bSpecialAction"));
+    // Leave room at the right end for the line and the arrow.
+    bSpecialAction->setStyleSheet(bSpecialAction->styleSheet() +
+                                  QStringLiteral("QPushButton { padding-right: 20px; }"));
+    auto* shSpecialAction = new QFrame(bSpecialAction);
+    shSpecialAction->setObjectName(QStringLiteral("shSpecialAction"));
+    shSpecialAction->setGeometry(464 - 371, 1, 1, 23);
+    shSpecialAction->setStyleSheet(QStringLiteral("background: #8c8c8c;"));
+    auto* arrow = new TSvgPicture(QStringLiteral(":/ui/dropdown_arrow.svg"), bSpecialAction);
+    arrow->setObjectName(QStringLiteral("imgSpecialArrow"));
+    arrow->setGeometry(464 - 371 + 6, 10, 10, 6);
+
+    memoConfig = new TActionBox(panel);
+    memoConfig->setObjectName(QStringLiteral("memoConfig"));
+    memoConfig->setGeometry(7, 61, 478, 61);
+    memoConfig->setFont(PixelFont(16, true));
+
+    bBackspace = Place(MakeFlatButton(QStringLiteral("Backspace"), panel), 8, 128, 70, 25);
+    bBackspace->setObjectName(QStringLiteral("bBackspace"));
+    bClear = Place(MakeFlatButton(QStringLiteral("Clear"), panel), 94, 128, 66, 25);
+    bClear->setObjectName(QStringLiteral("bClear"));
+    bCancel = Place(new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
+                                    QStringLiteral("Cancel"), panel),
+                    176, 128, 75, 27);
+    bCancel->setObjectName(QStringLiteral("bCancel"));
+    bDone = Place(new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton),
+                                  QStringLiteral("Done"), panel),
+                  402, 128, 75, 27);
+    bDone->setObjectName(QStringLiteral("bDone"));
+
+    for (int n = kFirstInput; n <= kLastInput; ++n) {
+        const RowLayout& row = kRows[n];
+        InputRow& controls = rows[n];
+        controls.title = MakeLabel(QString::fromLatin1(row.title), panel, 16, true);
+        controls.title->setObjectName(QString::fromLatin1(row.titleName));
+        controls.title->move(7, row.titleY);
+        controls.title->adjustSize();
+        controls.modified = MakeLabel(QStringLiteral("*Modified"), panel, 11, true);
+        controls.modified->setObjectName(QString::fromLatin1(row.markName));
+        controls.modified->setGeometry(row.markX, row.titleY, 64, 21);
+        controls.modified->setAlignment(Qt::AlignCenter);
+        controls.modified->hide();
+        controls.box = new TActionBox(panel);
+        controls.box->setObjectName(QString::fromLatin1(row.boxName));
+        controls.box->setGeometry(7, row.boxY, 450, 43);
+        controls.box->setFrameShape(QFrame::NoFrame);
+        controls.more = Place(new QPushButton(QStringLiteral("..."), panel), 460, row.boxY, 19, 24);
+        controls.more->setObjectName(QString::fromLatin1(row.moreName));
+        controls.more->setToolTip(QStringLiteral("Show more..."));
+        controls.more->setAccessibleName(QStringLiteral("Show more of ") +
+                                         QString::fromLatin1(row.title));
+        TActionBox* box = controls.box;
+        connect(controls.more, &QPushButton::clicked, this,
+                [this, box] { ResizeControlMemo(box); });
+    }
+
+    pmSpecial = new QMenu(this);
+    pmSpecial->setObjectName(QStringLiteral("pmSpecial"));
+
+    connect(bSingleKey, &QPushButton::clicked, this, &TFormKeyPress::bSingleKeyClick);
+    connect(bMultipleKeys, &QPushButton::clicked, this, &TFormKeyPress::bMultipleKeysClick);
+    connect(bBackspace, &QPushButton::clicked, this, &TFormKeyPress::bBackspaceClick);
+    connect(bClear, &QPushButton::clicked, this, &TFormKeyPress::bClearClick);
+    connect(bCancel, &QPushButton::clicked, this, &TFormKeyPress::bCancelClick);
+    connect(bDone, &QPushButton::clicked, this, &TFormKeyPress::bDoneClick);
+}
+
+void TFormKeyPress::CreateDialogs() {
+    const QString filter = QStringLiteral("Text files (*.txt)");
+    // Qt's own dialogs, so that every key typed in them passes through the program.
+    pedalOpenDialog = new QFileDialog(this);
+    pedalOpenDialog->setObjectName(QStringLiteral("pedalOpenDialog"));
+    pedalOpenDialog->setOption(QFileDialog::DontUseNativeDialog);
+    pedalOpenDialog->setAcceptMode(QFileDialog::AcceptOpen);
+    pedalOpenDialog->setFileMode(QFileDialog::ExistingFile);
+    pedalOpenDialog->setNameFilter(filter);
+    pedalOpenDialog->setViewMode(QFileDialog::Detail);
+
+    pedalSaveDialog = new QFileDialog(this);
+    pedalSaveDialog->setObjectName(QStringLiteral("pedalSaveDialog"));
+    pedalSaveDialog->setOption(QFileDialog::DontUseNativeDialog);
+    pedalSaveDialog->setAcceptMode(QFileDialog::AcceptSave);
+    pedalSaveDialog->setFileMode(QFileDialog::AnyFile);
+    pedalSaveDialog->setNameFilter(filter);
+    pedalSaveDialog->setViewMode(QFileDialog::Detail);
+    pedalSaveDialog->selectFile(QStringLiteral("pedals.txt"));
+}
+
+void TFormKeyPress::FormCreate() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize screenSize = screen != nullptr ? screen->size() : QSize(1920, 1080);
+    resize(ClientSizeFor(screenSize));
+    if (screen != nullptr) {
+        QRect frame(QPoint(), size());
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+
+    ApplyFonts();
+    setWindowTitle(QString::fromUtf8(AppName.data(), static_cast<int>(AppName.size())));
+
+    keyService = std::make_unique<TKeyService>();
+    fileService = std::make_unique<TFileService>();
+    BuildKeyTable(keyService->Keys);
+    SetChangeState(0);
+    capture.KeysPassThrough = false;
+    memoHeight = rows[1].box->height();
+    memoColor = rows[1].box->Background();
+
+    OpenConfigFile(PedalsFile());
+
+    std::error_code ec;
+    if (std::filesystem::is_directory(ToFsPath(ActiveFolder()), ec)) {
+        const QString folder = QString::fromUtf8(ActiveFolder().c_str());
+        pedalOpenDialog->setDirectory(folder);
+        pedalSaveDialog->setDirectory(folder);
+    }
+}
+
+void TFormKeyPress::ApplyFonts() {
+    SetFormFont(this, QStringLiteral("Segoe UI"));
+    memoConfig->SetBackground(kWhite);
+    const QColor windowBackground = QApplication::palette().color(QPalette::Base);
+    for (int n = kFirstInput; n <= kLastInput; ++n) {
+        rows[n].box->SetBackground(windowBackground);
+    }
+    configIdleColor = kWhite;
+}
+
+void TFormKeyPress::bExitClick() {
+    close();
+}
+
+void TFormKeyPress::bHelpClick() {
+    pmHelp->popup(bHelp->mapToGlobal(QPoint(0, 0)));
+}
+
+void TFormKeyPress::miHelpClick() {
+    for (const char* name : {"VM2 Config App Help.pdf", "VM2 Setwright App Help.pdf"}) {
+        const std::string path = AppFolder() + name;
+        if (TFileService::IsExistingFile(path)) {
+            OpenFileWithSystem(QString::fromUtf8(path.c_str()));
+            return;
+        }
+    }
+    ShowUserDialog(QStringLiteral("Help"), QStringLiteral("Help file not found!"), dkWarning, dbOK);
+}
+
+void TFormKeyPress::miAboutClick() {
+    // A version.txt that exists but cannot be read stops the About box; the user is told why
+    // and the program goes on.
+    try {
+        TFormAbout about(this);
+        about.exec();
+    } catch (const std::exception& failure) {
+        ShowStandardErrorBox(failure.what());
+    }
+}
+
+void TFormKeyPress::closeEvent(QCloseEvent* event) {
+    FormClose();
+    event->accept();
+}
+
+void TFormKeyPress::FormClose() {
+    if (closed) {
+        return;
+    }
+    closed = true;
+    AskSaveChanges();
+    keyService.reset();
+    fileService.reset();
+}

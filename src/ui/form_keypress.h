@@ -1,0 +1,143 @@
+#pragma once
+
+#include "config/file_service.h"
+#include "config/pedal_records.h"
+#include "keys/key_service.h"
+#include "ui/capture_state.h"
+
+#include <QColor>
+#include <QMainWindow>
+#include <array>
+#include <cstdint>
+#include <memory>
+
+class QFileDialog;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QScrollArea;
+class QWidget;
+class TActionBox;
+class TToggleButton;
+
+// The editor's one window: the unit's picture with a Configure button on each input, the file
+// buttons, the editing area and the seven inputs' actions. It owns the key service and the file
+// service for its whole life.
+class TFormKeyPress : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit TFormKeyPress(QWidget* parent = nullptr);
+    ~TFormKeyPress() override;
+
+    // Null once the window has closed.
+    TKeyService* KeyService() const { return keyService.get(); }
+    TFileService* FileService() const { return fileService.get(); }
+    TCaptureState& Capture() { return capture; }
+    bool Editing() const { return editing; }
+    int ChangeState() const { return changeState; }
+
+    // Hands a captured key or a chosen special action to the action being edited.
+    void AddKeyToAction(std::uint16_t code, const std::string& modifiers);
+    // Shows the edited action in the editing area (true) or every input's action in its box.
+    void ShowActions(bool editingArea);
+    void SetActionMode(bool macro);
+    bool AskApplyChanges(bool ask);
+    bool OpenConfigFile(const std::string& path);
+
+    // The window's client size from the screen's size.
+    static QSize ClientSizeFor(const QSize& screen);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    struct InputRow {
+        TToggleButton* configure = nullptr;
+        QLabel* title = nullptr;
+        QLabel* modified = nullptr;
+        TActionBox* box = nullptr;
+        QPushButton* more = nullptr;
+    };
+
+    // Creation.
+    void FormCreate();
+    void CreateLeftPanel(QWidget* panel);
+    void CreateRightPanel(QWidget* panel);
+    void CreateDialogs();
+    void ApplyFonts();
+
+    // Menus and closing.
+    void bExitClick();
+    void bHelpClick();
+    void miHelpClick();
+    void miAboutClick();
+    void FormClose();
+
+    // Editing one input.
+    void ConfigureClick(int input);
+    void EditInput(bool start, int input);
+    void bDoneClick();
+    void bCancelClick();
+    void bBackspaceClick();
+    void bClearClick();
+    void bSingleKeyClick();
+    void bMultipleKeysClick();
+    void SetChangeState(int state);
+    void HighlightRanges(TActionBox* box, const TPedalsPos& ranges);
+    void ResizeControlMemo(TActionBox* box);
+    void RestoreControlMemo(TActionBox* box);
+    void SetEditingControlsEnabled(bool enabled);
+
+    // File commands.
+    void bOpenFileClick();
+    void AskSaveChanges();
+    void bSaveClick();
+    void bSaveAsClick();
+    void SaveConfigFileAs();
+    bool SaveConfigFile();
+    // Shows the file dialog with keys passing through to it; returns the chosen path or empty.
+    QString ChooseFile(QFileDialog* dialog);
+    void RememberSavedActions();
+
+    std::unique_ptr<TKeyService> keyService;
+    std::unique_ptr<TFileService> fileService;
+    // The actions as the file holds them: an input whose list still equals its entry here keeps
+    // its lines untouched when the file is saved.
+    PerInput<TKeyList> savedKeys;
+    TCaptureState capture;
+
+    bool editing = false;
+    int changeState = 0;
+    QColor configIdleColor;
+    int memoHeight = 0;
+    QColor memoColor;
+    bool closed = false;
+
+    QScrollArea* scrollArea = nullptr;
+    QWidget* pnlLeft = nullptr;
+    QWidget* pnlRight = nullptr;
+    QLabel* lblInfoConfig = nullptr;
+    QLabel* lblInfoInput = nullptr;
+    QPushButton* bOpenFile = nullptr;
+    QPushButton* bSave = nullptr;
+    QPushButton* bSaveAs = nullptr;
+    QPushButton* bExit = nullptr;
+    QPushButton* bHelp = nullptr;
+    QLabel* lblFileName = nullptr;
+    QLabel* lblInfoConfig2 = nullptr;
+    QLabel* lblPedal = nullptr;
+    TToggleButton* bSingleKey = nullptr;
+    TToggleButton* bMultipleKeys = nullptr;
+    QPushButton* bSpecialAction = nullptr;
+    TActionBox* memoConfig = nullptr;
+    QPushButton* bBackspace = nullptr;
+    QPushButton* bClear = nullptr;
+    QPushButton* bCancel = nullptr;
+    QPushButton* bDone = nullptr;
+    PerInput<InputRow> rows;
+    QMenu* pmHelp = nullptr;
+    QMenu* pmSpecial = nullptr;
+    QFileDialog* pedalOpenDialog = nullptr;
+    QFileDialog* pedalSaveDialog = nullptr;
+};

@@ -1,0 +1,15 @@
+#include "ui/svg_picture.h"
+
+#include <QPainter>
+#include <QSvgRenderer>
+
+TSvgPicture::TSvgPicture(const QString& resource, QWidget* parent)
+    : QWidget(parent), renderer(new QSvgRenderer(resource, this)) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void TSvgPicture::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    renderer->render(&painter, rect());
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QPushButton>
+
+// A push button that shows pressed or released as the program sets it: a click reports itself
+// but does not change the look, so a click that the program refuses leaves the button as it was.
+class TToggleButton : public QPushButton {
+    Q_OBJECT
+
+public:
+    explicit TToggleButton(const QString& caption, QWidget* parent);
+
+protected:
+    void nextCheckState() override {}
+};
