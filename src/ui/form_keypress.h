@@ -4,6 +4,7 @@
 #include "config/pedal_records.h"
 #include "keys/key_service.h"
 #include "ui/capture_state.h"
+#include "ui/key_event_handler.h"
 
 #include <QColor>
 #include <QMainWindow>
@@ -23,7 +24,7 @@ class TToggleButton;
 // The editor's one window: the unit's picture with a Configure button on each input, the file
 // buttons, the editing area and the seven inputs' actions. It owns the key service and the file
 // service for its whole life.
-class TFormKeyPress : public QMainWindow {
+class TFormKeyPress : public QMainWindow, public TCaptureClient {
     Q_OBJECT
 
 public:
@@ -31,14 +32,14 @@ public:
     ~TFormKeyPress() override;
 
     // Null once the window has closed.
-    TKeyService* KeyService() const { return keyService.get(); }
+    TKeyService* KeyService() const override { return keyService.get(); }
     TFileService* FileService() const { return fileService.get(); }
     TCaptureState& Capture() { return capture; }
-    bool Editing() const { return editing; }
+    bool Editing() const override { return editing; }
     int ChangeState() const { return changeState; }
 
     // Hands a captured key or a chosen special action to the action being edited.
-    void AddKeyToAction(std::uint16_t code, const std::string& modifiers);
+    void AddKeyToAction(std::uint16_t code, const std::string& modifiers) override;
     // Shows the edited action in the editing area (true) or every input's action in its box.
     void ShowActions(bool editingArea);
     void SetActionMode(bool macro);

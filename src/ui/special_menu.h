@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QObject>
+
+class QAction;
+class QMenu;
+class QPushButton;
+class TFormKeyPress;
+
+// The "Special Actions" menu: actions that cannot be typed, grouped under headers, added to the
+// action being edited through the same path as a typed key.
+class TSpecialMenu : public QObject {
+    Q_OBJECT
+
+public:
+    // Fills pmSpecial and opens it from button; the form is the window whose edit it serves.
+    TSpecialMenu(TFormKeyPress& form, QMenu& pmSpecial, QPushButton& button);
+
+    // Pops the menu up at the button, the Windows item's check mark refreshed first.
+    void bSpecialActionClick();
+
+private:
+    void BuildSpecialMenu();
+    void miSpecialClick(QAction* item);
+
+    TFormKeyPress& form;
+    QMenu& pmSpecial;
+    QPushButton& button;
+};
