@@ -137,7 +137,7 @@ private:
         }
         std::string message = Quote(held.Item) + " is held around keys that do not keep it";
         if (const TKey* plain = service_.FindByCode(UnsidedModifier(held.Code))) {
-            message += " (use \"{-" + plain->Token + "}\")";
+            message.append(" (use \"{-").append(plain->Token).append("}\")");
         }
         Add(held.Pos, std::move(message));
     }

@@ -3,6 +3,10 @@
 #include "keys/key_codes.h"
 #include "keys/key_service.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <limits>
+
 bool TKeyService::TextToKeys(TKeyList* list, const TPedalText& pedalText) {
     if (list == nullptr) {
         return false;
@@ -32,7 +36,15 @@ void TKeyService::ParseSingle(TKeyList& list, std::string_view text) {
 }
 
 void TKeyService::ParseMacro(TKeyList& list, std::string_view text) {
+    // Every step comes from an item of its own, so the items bound the steps; counting them is a
+    // quick scan, and the list then grows once instead of doubling its way up.
+    const auto items = std::count(text.begin(), text.end(), '{');
+    list.Reserve(static_cast<int>(
+        std::min<std::ptrdiff_t>(list.Count() + items, std::numeric_limits<int>::max())));
     std::uint16_t lastCode = 0;
+    // The held modifiers' letters, rebuilt only when a modifier goes down or up rather than once
+    // for every step.
+    TKeyText held = HeldModifiers();
     std::size_t pos = 0;
     while (pos < text.size()) {
         const TMacroItem item = ReadMacroItem(text, pos);
@@ -48,6 +60,7 @@ void TKeyService::ParseMacro(TKeyList& list, std::string_view text) {
             switch (item.Kind) {
             case TItemKind::Press:
                 PressModifier(key->Code);
+                held = HeldModifiers();
                 break;
             case TItemKind::Release:
                 // Pressed and released with nothing in between: the modifier alone is the step.
@@ -55,6 +68,7 @@ void TKeyService::ParseMacro(TKeyList& list, std::string_view text) {
                     list.Add(key->Clone());
                 }
                 ReleaseModifier(key->Code);
+                held = HeldModifiers();
                 break;
             case TItemKind::Tap:
                 list.Add(key->Clone());
@@ -68,7 +82,7 @@ void TKeyService::ParseMacro(TKeyList& list, std::string_view text) {
                 previous->DifPressRel = true;
             } else {
                 std::unique_ptr<TKey> step = key->Clone();
-                step->Modifiers = HeldModifiers();
+                step->Modifiers = held;
                 list.Add(std::move(step));
             }
         }

@@ -69,8 +69,11 @@ TDisplayText TKeyService::DisplayText(const TKeyList* list) const {
         doubleClickStart = -1;
 
         if (key.Modifiers == "S" && !key.ShiftedChar.empty()) {
-            out.Append(suffix.empty() ? key.ShiftedChar
-                                      : Join({"{", key.ShiftedChar, suffix, "}"}));
+            if (suffix.empty()) {
+                out.Append(key.ShiftedChar);
+            } else {
+                out.Append(Join({"{", key.ShiftedChar, suffix, "}"}));
+            }
         } else if (!key.Modifiers.empty() && !IsModifierKey(key.Code)) {
             out.AppendHighlighted(Join({"{", ModifierPrefix(key), key.Name, suffix, "}"}));
         } else if (list->IsMacro && !key.TypedChar.empty()) {

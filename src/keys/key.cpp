@@ -12,11 +12,11 @@ std::uint64_t NextRevision() {
 
 } // namespace
 
-TKey::TKey(std::uint16_t code, std::string name, std::string token, std::string shiftedChar,
-           std::string typedChar, std::string modifiers, bool pressable, bool difPressRel)
-    : Code(code), Name(std::move(name)), Token(std::move(token)),
-      ShiftedChar(std::move(shiftedChar)), TypedChar(std::move(typedChar)),
-      Modifiers(std::move(modifiers)), Pressable(pressable), DifPressRel(difPressRel) {
+TKey::TKey(std::uint16_t code, TKeyText name, TKeyText token, TKeyText shiftedChar,
+           TKeyText typedChar, TKeyText modifiers, bool pressable, bool difPressRel)
+    : Code(code), Pressable(pressable), DifPressRel(difPressRel), Name(std::move(name)),
+      Token(std::move(token)), ShiftedChar(std::move(shiftedChar)), TypedChar(std::move(typedChar)),
+      Modifiers(std::move(modifiers)) {
     if (Token.empty()) {
         Token = Name;
     }
@@ -72,6 +72,12 @@ int TKeyList::Add(std::unique_ptr<TKey> key) {
     items_.push_back(std::move(key));
     Changed();
     return Count() - 1;
+}
+
+void TKeyList::Reserve(int count) {
+    if (count > 0) {
+        items_.reserve(static_cast<std::size_t>(count));
+    }
 }
 
 int TKeyList::Remove(const TKey* key) {

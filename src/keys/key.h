@@ -1,26 +1,29 @@
 #pragma once
 
+#include "keys/key_text.h"
+
 #include <cstdint>
 #include <memory>
-#include <string>
 #include <vector>
 
 // One item of the key vocabulary, and also one step of an input's action. In an action list only
 // Modifiers and DifPressRel describe the step; the other fields stay as the key table has them.
 class TKey {
 public:
-    // An empty token makes the token a copy of the name.
-    TKey(std::uint16_t code, std::string name, std::string token, std::string shiftedChar,
-         std::string typedChar, std::string modifiers, bool pressable, bool difPressRel);
+    // An empty token makes the token a copy of the name. The texts may be given as std::string,
+    // std::string_view or literals.
+    TKey(std::uint16_t code, TKeyText name, TKeyText token, TKeyText shiftedChar,
+         TKeyText typedChar, TKeyText modifiers, bool pressable, bool difPressRel);
 
+    // Inline texts keep a key at 48 bytes: a long action list is mostly its keys.
     std::uint16_t Code = 0;
-    std::string Name;        // shown by the display text
-    std::string Token;       // written in the configuration file
-    std::string ShiftedChar; // the character typed with Shift, or empty
-    std::string TypedChar;   // the character typed without modifiers, or empty
-    std::string Modifiers;   // modifier letters held when the step was captured ("S,C")
-    bool Pressable = true;   // false for the speed and delay items
+    bool Pressable = true; // false for the speed and delay items
     bool DifPressRel = false;
+    TKeyText Name;        // shown by the display text
+    TKeyText Token;       // written in the configuration file
+    TKeyText ShiftedChar; // the character typed with Shift, or empty
+    TKeyText TypedChar;   // the character typed without modifiers, or empty
+    TKeyText Modifiers;   // modifier letters held when the step was captured ("S,C")
 
     std::unique_ptr<TKey> Clone() const;
     // False when other is null; otherwise every field equal, texts compared case-sensitively.
@@ -49,6 +52,9 @@ public:
     // Appends the key, which the list then owns; returns its index (-1 for a null key, which is
     // not added).
     int Add(std::unique_ptr<TKey> key);
+    // Makes room for count keys in all, so that a long list built at once is not copied and
+    // moved to fresh memory as it grows. Keys and revision stay as they are.
+    void Reserve(int count);
     // Removes and frees that very key object; returns the index it had, or -1.
     int Remove(const TKey* key);
     // Removes and frees every key; IsMacro keeps its value.

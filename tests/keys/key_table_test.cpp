@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -105,7 +106,9 @@ TEST_F(KeyTableTest, NamesThatDifferFromTokens) {
     for (int i = 0; i < keys.Count(); ++i) {
         const TKey& key = *keys.Items(i);
         const auto found = nameOf.find(key.Token);
-        EXPECT_EQ(key.Name, found == nameOf.end() ? key.Token : found->second) << key.Token;
+        const std::string_view expected =
+            found == nameOf.end() ? key.Token.view() : std::string_view(found->second);
+        EXPECT_EQ(key.Name, expected) << key.Token;
     }
 }
 

@@ -46,9 +46,10 @@ inline std::string Describe(const TKeyList& list) {
     std::string text = list.IsMacro ? "macro:" : "single:";
     for (int i = 0; i < list.Count(); ++i) {
         const TKey& key = *list.Items(i);
-        text += (i == 0 ? " " : ", ") + key.Token + "#" + std::to_string(key.Code);
+        text.append(i == 0 ? " " : ", ").append(key.Token).append("#");
+        text += std::to_string(key.Code);
         if (!key.Modifiers.empty()) {
-            text += "/" + key.Modifiers;
+            text.append("/").append(key.Modifiers);
         }
         if (key.DifPressRel) {
             text += "*";
