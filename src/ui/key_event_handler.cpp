@@ -1,0 +1,80 @@
+#include "ui/key_event_handler.h"
+
+#include "keys/key_codes.h"
+#include "keys/key_service.h"
+
+namespace {
+
+constexpr std::uint16_t kEnter = 13;
+constexpr std::uint16_t kPrint = 42;
+constexpr std::uint16_t kPrintScreen = 44;
+
+// Print and Print Screen are taken at their release: the system keeps their press to itself.
+bool IsTakenAtRelease(std::uint16_t code) {
+    return code == kPrint || code == kPrintScreen;
+}
+
+// Returns whether the press is swallowed.
+bool HandlePress(TCaptureState& state, TCaptureClient& client, TKeyService& keys,
+                 std::uint16_t code) {
+    if (IsModifierKey(code)) {
+        // A modifier alone adds nothing yet: the next key or its own release decides.
+        keys.PressModifier(code);
+        return false;
+    }
+    // Auto-repeat sends the same press again; a held key is one step of the action.
+    if (code != state.LastKeyDown) {
+        client.AddKeyToAction(code, keys.HeldModifiers());
+    }
+    state.LastKeyDown = code;
+    return true;
+}
+
+// Returns whether the release is swallowed.
+bool HandleRelease(TCaptureState& state, TCaptureClient& client, TKeyService& keys,
+                   std::uint16_t code) {
+    if (state.LastKeyDown == code) {
+        state.LastKeyDown = 0;
+    }
+    const bool modifier = IsModifierKey(code);
+    // PreviousKey still names this key only when nothing came between its press and release.
+    const bool loneModifier = modifier && state.PreviousKey == code;
+    bool swallow = false;
+    if (loneModifier || IsTakenAtRelease(code)) {
+        // The letters are read while the modifier is still held, so a lone Shift carries "S".
+        client.AddKeyToAction(code, keys.HeldModifiers());
+        swallow = true;
+    }
+    if (modifier) {
+        keys.ReleaseModifier(code);
+    }
+    return swallow;
+}
+
+} // namespace
+
+TKeyVerdict HandleKeyEvent(TCaptureState& state, TCaptureClient& client,
+                           const TKeyNotification& notification) {
+    // A file dialog needs the keys for the name the user types.
+    if (state.KeysPassThrough || !client.Editing()) {
+        return TKeyVerdict::PassOn;
+    }
+    TKeyService* keys = client.KeyService();
+    if (keys == nullptr) {
+        return TKeyVerdict::PassOn;
+    }
+
+    std::uint16_t code = notification.Code;
+    if (notification.Extended && code == kEnter) {
+        code = KeyCode::KeypadEnter;
+    }
+
+    bool swallow = false;
+    if (notification.IsKeyEvent) {
+        swallow = notification.Release ? HandleRelease(state, client, *keys, code)
+                                       : HandlePress(state, client, *keys, code);
+    }
+    // Every notification counts here, so a modifier with anything in between is not "alone".
+    state.PreviousKey = code;
+    return swallow ? TKeyVerdict::Swallow : TKeyVerdict::PassOn;
+}
