@@ -8,6 +8,7 @@
 #include "support/system_opener.h"
 #include "support/user_dialog.h"
 #include "ui/action_box.h"
+#include "ui/special_menu.h"
 #include "ui/svg_picture.h"
 #include "ui/toggle_button.h"
 
@@ -362,6 +363,7 @@ void TFormKeyPress::FormCreate() {
     keyService = std::make_unique<TKeyService>();
     fileService = std::make_unique<TFileService>();
     BuildKeyTable(keyService->Keys);
+    specialMenu = new TSpecialMenu(*this, *pmSpecial, *bSpecialAction);
     SetChangeState(0);
     capture.KeysPassThrough = false;
     memoHeight = rows[1].box->height();

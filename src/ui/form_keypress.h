@@ -19,6 +19,7 @@ class QPushButton;
 class QScrollArea;
 class QWidget;
 class TActionBox;
+class TSpecialMenu;
 class TToggleButton;
 
 // The editor's one window: the unit's picture with a Configure button on each input, the file
@@ -139,6 +140,7 @@ private:
     PerInput<InputRow> rows;
     QMenu* pmHelp = nullptr;
     QMenu* pmSpecial = nullptr;
+    TSpecialMenu* specialMenu = nullptr;
     QFileDialog* pedalOpenDialog = nullptr;
     QFileDialog* pedalSaveDialog = nullptr;
 };

@@ -1,0 +1,229 @@
+#include "ui/special_menu.h"
+
+#include "keys/key.h"
+#include "keys/key_codes.h"
+#include "keys/key_service.h"
+#include "support/user_dialog.h"
+#include "ui/form_keypress.h"
+
+#include <QAction>
+#include <QFont>
+#include <QMenu>
+#include <QPushButton>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+// Before an item's keys are added, the edit is switched to a macro, to a single action, or left.
+constexpr int kToMacro = 1;
+constexpr int kToSingle = 2;
+constexpr int kKeepMode = 3;
+
+// The action property that carries an item's mode tag; headers and separators have none.
+constexpr char kModeTagProperty[] = "ModeTag";
+
+constexpr char kWinKeyName[] = "miWinKey";
+constexpr char kDifPressRelName[] = "miDifPressRel";
+
+enum class TItemKind { Separator, Header, Action };
+
+// One key an item adds. A null modifiers text stands for the modifiers held at the moment of
+// the click, so that a mouse item can carry a held Windows key.
+struct TItemKey {
+    std::uint16_t code;
+    const char* modifiers;
+};
+
+constexpr const char* kHeld = nullptr;
+
+struct TSpecialItem {
+    TItemKind kind;
+    const char* name;
+    const char* caption;
+    int modeTag;
+    std::vector<TItemKey> keys;
+};
+
+TSpecialItem Separator(const char* name) {
+    return {TItemKind::Separator, name, "", 0, {}};
+}
+
+TSpecialItem Header(const char* name, const char* caption) {
+    return {TItemKind::Header, name, caption, 0, {}};
+}
+
+TSpecialItem Item(const char* name, const char* caption, int modeTag,
+                  std::vector<TItemKey> keys = {}) {
+    return {TItemKind::Action, name, caption, modeTag, std::move(keys)};
+}
+
+const std::vector<TSpecialItem>& SpecialItems() {
+    static const std::vector<TSpecialItem> items{
+        Separator("separator0_1"),
+        Header("mouseHeader", "MOUSE ACTIONS"),
+        Separator("separator0_2"),
+        Item("miLeftMouse", "Left Mouse Click", kKeepMode, {{10001, kHeld}}),
+        Item("miMouseDblClick", "Left Mouse Double Click", kToMacro,
+             {{10001, ""}, {10007, ""}, {10001, ""}}),
+        Item("miMiddleMouse", "Middle Mouse Click", kKeepMode, {{10002, kHeld}}),
+        Item("miRightMouse", "Right Mouse Click", kKeepMode, {{10003, kHeld}}),
+        Separator("separator1_1"),
+        Header("editingHeader", "EDITING TOOLS"),
+        Separator("separator1_2"),
+        Item("miCut", "Cut (Ctrl + x)", kToMacro, {{88, "C"}}),
+        Item("miCopy", "Copy (Ctrl + c)", kToMacro, {{67, "C"}}),
+        Item("miPaste", "Paste (Ctrl + v)", kToMacro, {{86, "C"}}),
+        Item("miSelectAll", "Select All (Ctrl + a)", kToMacro, {{65, "C"}}),
+        Item("miUndo", "Undo (Ctrl + z)", kToMacro, {{90, "C"}}),
+        Separator("separator2_1"),
+        Header("mediaHeader", "MEDIA CONTROLS"),
+        Separator("separator2_2"),
+        Item("miVolMute", "Mute", kToSingle, {{173, ""}}),
+        Item("miVolPlus", "Volume Up", kToSingle, {{175, ""}}),
+        Item("miVolMin", "Volume Down", kToSingle, {{174, ""}}),
+        Item("miPlay", "Play/Pause", kToSingle, {{179, ""}}),
+        Item("miPrev", "Previous Track", kToSingle, {{177, ""}}),
+        Item("miNext", "Next Track", kToSingle, {{176, ""}}),
+        Separator("separator3_1"),
+        Header("commonHeader", "COMMONLY USED SHORTCUTS"),
+        Separator("separator3_2"),
+        Item("miWebFwd", "Web Browser Forward (Alt + right)", kToMacro, {{39, "A"}}),
+        Item("miWebBack", "Web Browser Back (Alt + left)", kToMacro, {{37, "A"}}),
+        Item("miAltTab", "Alt + Tab", kToMacro, {{9, "A"}}),
+        Item("miCtrlAltDel", "Ctrl + Alt + Delete", kToMacro, {{46, "C,A"}}),
+        Item("miCalc", "Calculator", kToSingle, {{10009, ""}}),
+        Item(kWinKeyName, "Windows Combination (Win + _)", kToMacro),
+        Separator("separator4_1"),
+        Header("commonResponse", "PEDAL RESPONSE"),
+        Separator("separator4_2"),
+        Item("miSpeed1", "Slow Output (speed1)", kToMacro, {{10005, ""}}),
+        Item("miSpeed3", "Default Output (speed3)", kToMacro, {{10006, ""}}),
+        Item("miSpeed5", "Fast Output (speed5)", kToMacro, {{10012, ""}}),
+        Item("mi125", "Short Delay (125ms)", kToMacro, {{10007, ""}}),
+        Item("mi500", "Long Delay (500ms)", kToMacro, {{10008, ""}}),
+        // "&&" is the menu's escape for a plain ampersand.
+        Item(kDifPressRelName, "Different Press && Release", kToMacro),
+    };
+    return items;
+}
+
+const TSpecialItem* FindItem(const QString& name) {
+    for (const TSpecialItem& item : SpecialItems()) {
+        if (name == QLatin1String(item.name)) {
+            return &item;
+        }
+    }
+    return nullptr;
+}
+
+// Marks the macro's last key to be pressed and released apart when it carries modifiers (after
+// asking), otherwise adds the press/release separator as a step of its own.
+void DifferentPressRelease(TFormKeyPress& form, TKeyService& keys) {
+    const TKeyList* list = keys.CurrentKeys();
+    TKey* last = list != nullptr ? list->Last() : nullptr;
+    if (last != nullptr && !last->Modifiers.empty() && !IsModifierKey(last->Code)) {
+        // The caption is a window title and shows as it stands; the message dialog shows "&&"
+        // as one "&".
+        if (ShowUserDialog(QStringLiteral("Different Press & Release"),
+                           QStringLiteral("Add \"Different Press && Release\" to current macro?"),
+                           dkQuestion, dbYes + dbNo) == drYes) {
+            last->DifPressRel = true;
+            form.ShowActions(true);
+            return;
+        }
+    }
+    form.AddKeyToAction(KeyCode::Separator, "");
+}
+
+} // namespace
+
+TSpecialMenu::TSpecialMenu(TFormKeyPress& form, QMenu& pmSpecial, QPushButton& button)
+    : QObject(&form), form(form), pmSpecial(pmSpecial), button(button) {
+    BuildSpecialMenu();
+    connect(&button, &QPushButton::clicked, this, &TSpecialMenu::bSpecialActionClick);
+}
+
+void TSpecialMenu::BuildSpecialMenu() {
+    pmSpecial.clear();
+    // The menu opens with a line and puts lines around each header: none of them may be merged
+    // away.
+    pmSpecial.setSeparatorsCollapsible(false);
+    QFont bold;
+    bold.setBold(true);
+    for (const TSpecialItem& item : SpecialItems()) {
+        QAction* action = nullptr;
+        switch (item.kind) {
+        case TItemKind::Separator:
+            action = pmSpecial.addSeparator();
+            break;
+        case TItemKind::Header:
+            // No handler: picking a header only closes the menu.
+            action = pmSpecial.addAction(QString::fromLatin1(item.caption));
+            action->setFont(bold);
+            break;
+        case TItemKind::Action:
+            action = pmSpecial.addAction(QString::fromLatin1(item.caption));
+            action->setProperty(kModeTagProperty, item.modeTag);
+            connect(action, &QAction::triggered, this, [this, action] { miSpecialClick(action); });
+            break;
+        }
+        action->setObjectName(QString::fromLatin1(item.name));
+        // Only the Windows toggle ever shows a check mark.
+        action->setCheckable(action->objectName() == QLatin1String(kWinKeyName));
+    }
+}
+
+void TSpecialMenu::bSpecialActionClick() {
+    if (const TKeyService* keys = form.KeyService()) {
+        const bool winHeld = keys->IsWinHeld();
+        for (QAction* action : pmSpecial.actions()) {
+            if (action->isVisible() && action->objectName() == QLatin1String(kWinKeyName)) {
+                action->setChecked(winHeld);
+            }
+        }
+    }
+    pmSpecial.popup(button.mapToGlobal(QPoint(0, 0)));
+}
+
+void TSpecialMenu::miSpecialClick(QAction* item) {
+    if (item == nullptr) {
+        return;
+    }
+    const TSpecialItem* special = FindItem(item->objectName());
+    TKeyService* keys = form.KeyService();
+    if (special == nullptr || special->kind != TItemKind::Action || keys == nullptr) {
+        return;
+    }
+
+    // The mode first: a switch clears the action and the held modifiers, and what follows is
+    // added to the action as it is then.
+    const int modeTag = item->property(kModeTagProperty).toInt();
+    if (modeTag == kToSingle) {
+        form.SetActionMode(false);
+    } else if (modeTag == kToMacro) {
+        form.SetActionMode(true);
+    }
+
+    const std::string_view name = special->name;
+    if (name == kWinKeyName) {
+        if (keys->IsWinHeld()) {
+            keys->ReleaseModifier(KeyCode::LeftWin);
+            keys->ReleaseModifier(KeyCode::RightWin);
+        } else {
+            keys->PressModifier(KeyCode::LeftWin);
+        }
+        return;
+    }
+    if (name == kDifPressRelName) {
+        DifferentPressRelease(form, *keys);
+        return;
+    }
+    for (const TItemKey& key : special->keys) {
+        const std::string modifiers =
+            key.modifiers == kHeld ? keys->HeldModifiers() : key.modifiers;
+        form.AddKeyToAction(key.code, modifiers);
+    }
+}

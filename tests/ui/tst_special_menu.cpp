@@ -1,0 +1,481 @@
+#include "config/paths.h"
+#include "keys/key.h"
+#include "keys/key_service.h"
+#include "modal_helper.h"
+#include "ui/action_box.h"
+#include "ui/form_keypress.h"
+#include "window_check.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QKeySequence>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+#include <string_view>
+
+namespace {
+
+constexpr std::uint16_t kLeftWin = 91;
+constexpr std::uint16_t kRightWin = 92;
+constexpr std::uint16_t kShift = 16;
+
+enum ItemKind { SeparatorItem, HeaderItem, ActionItem };
+
+// What the question about a key with modifiers looks like to the user, and the button chosen.
+struct SeenQuestion {
+    QString caption;
+    QString message;
+    QStringList buttons;
+};
+
+TModalAnswer::Action Answer(SeenQuestion& seen, const QString& button) {
+    return [&seen, button](QWidget* modal) {
+        seen.caption = modal->windowTitle();
+        for (const QLabel* label : modal->findChildren<QLabel*>()) {
+            if (label->text().size() > seen.message.size()) {
+                seen.message = label->text();
+            }
+        }
+        for (const QString& caption : {QStringLiteral("Yes"), QStringLiteral("No"),
+                                       QStringLiteral("OK"), QStringLiteral("Cancel")}) {
+            if (FindButton(modal, caption) != nullptr) {
+                seen.buttons << caption;
+            }
+        }
+        if (button.isEmpty()) {
+            CloseWindowByCloseBox(modal);
+        } else {
+            ClickButtonIn(modal, button);
+        }
+    };
+}
+
+QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+class TestSpecialMenu : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir drive;
+    QString pedals;
+    std::unique_ptr<TFormKeyPress> form;
+
+    template <typename T> T* Find(const char* name) {
+        T* widget = form->findChild<T*>(QString::fromLatin1(name));
+        if (widget == nullptr) {
+            qFatal("no widget %s", name);
+        }
+        return widget;
+    }
+    QMenu* Menu() { return Find<QMenu>("pmSpecial"); }
+    QPushButton* SpecialButton() { return Find<QPushButton>("bSpecialAction"); }
+    QString EditingArea() { return Find<TActionBox>("memoConfig")->toPlainText(); }
+    TKeyService& Keys() { return *form->KeyService(); }
+
+    QAction* Item(const QString& name) {
+        for (QAction* action : Menu()->actions()) {
+            if (action->objectName() == name) {
+                return action;
+            }
+        }
+        qFatal("no menu item %s", qPrintable(name));
+    }
+
+    // The window on a drive whose pedals.txt gives the left pedal an action.
+    void Start() {
+        QFile file(pedals);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("[lpedal]>[F5]\r\n");
+        file.close();
+        form = std::make_unique<TFormKeyPress>();
+        form->show();
+    }
+
+    // Starts editing the left pedal in the given mode, with these keys already in the action
+    // ("token/modifiers") and these modifier codes held.
+    void Edit(bool macro, const QStringList& before = {}, const QList<int>& held = {}) {
+        Start();
+        QTest::mouseClick(Find<QPushButton>("bLeft"), Qt::LeftButton);
+        QVERIFY(form->Editing());
+        if (macro) {
+            QTest::mouseClick(Find<QPushButton>("bMultipleKeys"), Qt::LeftButton);
+        }
+        for (const QString& step : before) {
+            const QStringList parts = step.split(QLatin1Char('/'));
+            const TKey* key = Keys().FindByToken(parts[0].toStdString());
+            QVERIFY2(key != nullptr, qPrintable(step));
+            form->AddKeyToAction(key->Code, parts.value(1).toStdString());
+        }
+        for (int code : held) {
+            Keys().PressModifier(static_cast<std::uint16_t>(code));
+        }
+        QCOMPARE(Keys().CurrentKeys()->IsMacro, macro);
+    }
+
+    // Opens the menu with its button, as the user does.
+    void OpenMenu() {
+        QVERIFY(SpecialButton()->isEnabled());
+        QTest::mouseClick(SpecialButton(), Qt::LeftButton);
+        QVERIFY(Menu()->isVisible());
+    }
+
+    // Opens the menu and clicks the item in it.
+    void Pick(const QString& name) {
+        OpenMenu();
+        QAction* item = Item(name);
+        const QRect place = Menu()->actionGeometry(item);
+        QVERIFY2(Menu()->rect().contains(place.center()), qPrintable(name));
+        QTest::mouseClick(Menu(), Qt::LeftButton, Qt::NoModifier, place.center());
+        QVERIFY2(!Menu()->isVisible(), qPrintable(name));
+    }
+
+    // The edited action, each key as "name/modifiers", with " marked" when it is pressed and
+    // released apart.
+    QStringList Action() {
+        QStringList steps;
+        const TKeyList* list = Keys().CurrentKeys();
+        for (int i = 0; i < list->Count(); ++i) {
+            const TKey* key = list->Items(i);
+            steps << Text(key->Name) + QLatin1Char('/') + Text(key->Modifiers) +
+                         (key->DifPressRel ? QStringLiteral(" marked") : QString());
+        }
+        return steps;
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(drive.isValid());
+        QVERIFY(QDir(drive.path()).mkpath(QStringLiteral("active")));
+        pedals = drive.path() + QStringLiteral("/active/pedals.txt");
+        SetAppPaths(MakeAppPaths((drive.path() + QStringLiteral("/editor")).toStdString()));
+    }
+
+    void cleanup() {
+        if (form) {
+            // Nothing here is ever applied with Done, so closing asks nothing.
+            form->close();
+            form.reset();
+        }
+        QDir(drive.path() + QStringLiteral("/Logs")).removeRecursively();
+        const QStringList left = TakeLeftoverWindows();
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(QStringLiteral(", "))));
+    }
+
+    void menuHoldsItsItemsInOrder_data() {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("modeTag");
+        struct Row {
+            const char* name;
+            const char* shown;
+            int kind;
+            int modeTag;
+        };
+        const Row rows[] = {
+            {"separator0_1", "", SeparatorItem, 0},
+            {"mouseHeader", "MOUSE ACTIONS", HeaderItem, 0},
+            {"separator0_2", "", SeparatorItem, 0},
+            {"miLeftMouse", "Left Mouse Click", ActionItem, 3},
+            {"miMouseDblClick", "Left Mouse Double Click", ActionItem, 1},
+            {"miMiddleMouse", "Middle Mouse Click", ActionItem, 3},
+            {"miRightMouse", "Right Mouse Click", ActionItem, 3},
+            {"separator1_1", "", SeparatorItem, 0},
+            {"editingHeader", "EDITING TOOLS", HeaderItem, 0},
+            {"separator1_2", "", SeparatorItem, 0},
+            {"miCut", "Cut (Ctrl + x)", ActionItem, 1},
+            {"miCopy", "Copy (Ctrl + c)", ActionItem, 1},
+            {"miPaste", "Paste (Ctrl + v)", ActionItem, 1},
+            {"miSelectAll", "Select All (Ctrl + a)", ActionItem, 1},
+            {"miUndo", "Undo (Ctrl + z)", ActionItem, 1},
+            {"separator2_1", "", SeparatorItem, 0},
+            {"mediaHeader", "MEDIA CONTROLS", HeaderItem, 0},
+            {"separator2_2", "", SeparatorItem, 0},
+            {"miVolMute", "Mute", ActionItem, 2},
+            {"miVolPlus", "Volume Up", ActionItem, 2},
+            {"miVolMin", "Volume Down", ActionItem, 2},
+            {"miPlay", "Play/Pause", ActionItem, 2},
+            {"miPrev", "Previous Track", ActionItem, 2},
+            {"miNext", "Next Track", ActionItem, 2},
+            {"separator3_1", "", SeparatorItem, 0},
+            {"commonHeader", "COMMONLY USED SHORTCUTS", HeaderItem, 0},
+            {"separator3_2", "", SeparatorItem, 0},
+            {"miWebFwd", "Web Browser Forward (Alt + right)", ActionItem, 1},
+            {"miWebBack", "Web Browser Back (Alt + left)", ActionItem, 1},
+            {"miAltTab", "Alt + Tab", ActionItem, 1},
+            {"miCtrlAltDel", "Ctrl + Alt + Delete", ActionItem, 1},
+            {"miCalc", "Calculator", ActionItem, 2},
+            {"miWinKey", "Windows Combination (Win + _)", ActionItem, 1},
+            {"separator4_1", "", SeparatorItem, 0},
+            {"commonResponse", "PEDAL RESPONSE", HeaderItem, 0},
+            {"separator4_2", "", SeparatorItem, 0},
+            {"miSpeed1", "Slow Output (speed1)", ActionItem, 1},
+            {"miSpeed3", "Default Output (speed3)", ActionItem, 1},
+            {"miSpeed5", "Fast Output (speed5)", ActionItem, 1},
+            {"mi125", "Short Delay (125ms)", ActionItem, 1},
+            {"mi500", "Long Delay (500ms)", ActionItem, 1},
+            {"miDifPressRel", "Different Press & Release", ActionItem, 1},
+        };
+        int position = 0;
+        for (const Row& row : rows) {
+            QTest::addRow("%02d %s", position + 1, row.name)
+                << position << QString::fromLatin1(row.name) << QString::fromLatin1(row.shown)
+                << row.kind << row.modeTag;
+            ++position;
+        }
+    }
+    void menuHoldsItsItemsInOrder() {
+        QFETCH(int, position);
+        QFETCH(QString, name);
+        QFETCH(QString, shown);
+        QFETCH(int, kind);
+        QFETCH(int, modeTag);
+        Start();
+        const QList<QAction*> items = Menu()->actions();
+        QCOMPARE(items.size(), 42);
+        QAction* item = items[position];
+
+        QCOMPARE(item->objectName(), name);
+        QCOMPARE(item->isSeparator(), kind == SeparatorItem);
+        // A separator's text would be drawn inside its line.
+        QCOMPARE(item->iconText(), shown);
+        QCOMPARE(item->font().bold(), kind == HeaderItem);
+        const QVariant tag = item->property("ModeTag");
+        QCOMPARE(tag.isValid(), kind == ActionItem);
+        QCOMPARE(tag.toInt(), modeTag);
+
+        QVERIFY(QKeySequence::mnemonic(item->text()).isEmpty());
+        QVERIFY(item->shortcut().isEmpty());
+        QVERIFY(item->icon().isNull());
+        QVERIFY(item->menu() == nullptr);
+        QVERIFY(item->isEnabled());
+        QVERIFY(item->isVisible());
+        QCOMPARE(item->isCheckable(), name == QLatin1String("miWinKey"));
+        // Every line is drawn, the first one too.
+        QVERIFY(!Menu()->actionGeometry(item).isEmpty());
+    }
+
+    void menuOpensAtTheButton() {
+        Edit(true);
+        // Bring the button near the screen's top-left corner, where the whole menu fits below it
+        // and nothing moves it away from the screen's edge.
+        const QPoint corner = form->screen()->availableGeometry().topLeft() + QPoint(20, 20);
+        form->move(form->pos() + corner - SpecialButton()->mapToGlobal(QPoint(0, 0)));
+        QCOMPARE(SpecialButton()->mapToGlobal(QPoint(0, 0)), corner);
+        OpenMenu();
+        QCOMPARE(Menu()->geometry().topLeft(), SpecialButton()->mapToGlobal(QPoint(0, 0)));
+        Menu()->close();
+    }
+
+    // Each item picked during a macro edit that already holds "a", with Shift held: the mode
+    // tag decides whether "a" stays, and the held Shift shows which keys take held modifiers.
+    void pickedItemAddsItsKeys_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<bool>("macro");
+        QTest::addColumn<QStringList>("action");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("left click")
+            << "miLeftMouse" << true << QStringList{"a/", "lmouse/S"} << "a{shift+lmouse}";
+        QTest::newRow("double click")
+            << "miMouseDblClick" << true << QStringList{"a/", "lmouse/", "d125/", "lmouse/"}
+            << "a{lmouse-dblclick}";
+        QTest::newRow("middle click")
+            << "miMiddleMouse" << true << QStringList{"a/", "mmouse/S"} << "a{shift+mmouse}";
+        QTest::newRow("right click")
+            << "miRightMouse" << true << QStringList{"a/", "rmouse/S"} << "a{shift+rmouse}";
+        QTest::newRow("cut") << "miCut" << true << QStringList{"a/", "x/C"} << "a{ctrl+x}";
+        QTest::newRow("copy") << "miCopy" << true << QStringList{"a/", "c/C"} << "a{ctrl+c}";
+        QTest::newRow("paste") << "miPaste" << true << QStringList{"a/", "v/C"} << "a{ctrl+v}";
+        QTest::newRow("select all")
+            << "miSelectAll" << true << QStringList{"a/", "a/C"} << "a{ctrl+a}";
+        QTest::newRow("undo") << "miUndo" << true << QStringList{"a/", "z/C"} << "a{ctrl+z}";
+        QTest::newRow("mute") << "miVolMute" << false << QStringList{"mute/"} << "[mute]";
+        QTest::newRow("volume up") << "miVolPlus" << false << QStringList{"vol+/"} << "[vol+]";
+        QTest::newRow("volume down") << "miVolMin" << false << QStringList{"vol-/"} << "[vol-]";
+        QTest::newRow("play") << "miPlay" << false << QStringList{"play/"} << "[play]";
+        QTest::newRow("previous") << "miPrev" << false << QStringList{"prev/"} << "[prev]";
+        QTest::newRow("next") << "miNext" << false << QStringList{"next/"} << "[next]";
+        QTest::newRow("forward") << "miWebFwd" << true << QStringList{"a/", "right/A"}
+                                 << "a{alt+right}";
+        QTest::newRow("back") << "miWebBack" << true << QStringList{"a/", "left/A"}
+                              << "a{alt+left}";
+        QTest::newRow("alt tab") << "miAltTab" << true << QStringList{"a/", "tab/A"}
+                                 << "a{alt+tab}";
+        QTest::newRow("ctrl alt delete")
+            << "miCtrlAltDel" << true << QStringList{"a/", "delete/C,A"} << "a{ctrl+alt+delete}";
+        QTest::newRow("calculator") << "miCalc" << false << QStringList{"calc/"} << "[calc]";
+        QTest::newRow("slow") << "miSpeed1" << true << QStringList{"a/", "speed1/"} << "a{speed1}";
+        QTest::newRow("default speed")
+            << "miSpeed3" << true << QStringList{"a/", "speed3/"} << "a{speed3}";
+        QTest::newRow("fast") << "miSpeed5" << true << QStringList{"a/", "speed5/"} << "a{speed5}";
+        QTest::newRow("short delay") << "mi125" << true << QStringList{"a/", "d125/"} << "a{d125}";
+        QTest::newRow("long delay") << "mi500" << true << QStringList{"a/", "d500/"} << "a{d500}";
+    }
+    void pickedItemAddsItsKeys() {
+        QFETCH(QString, item);
+        QFETCH(bool, macro);
+        QFETCH(QStringList, action);
+        QFETCH(QString, shown);
+        Edit(true, {QStringLiteral("a")}, {kShift});
+        Pick(item);
+        QCOMPARE(Keys().CurrentKeys()->IsMacro, macro);
+        QCOMPARE(Find<QPushButton>("bMultipleKeys")->isChecked(), macro);
+        QCOMPARE(Find<QPushButton>("bSingleKey")->isChecked(), !macro);
+        QCOMPARE(Action(), action);
+        QCOMPARE(EditingArea(), shown);
+    }
+
+    void pickedItemFollowsTheEdit_data() {
+        QTest::addColumn<bool>("macroBefore");
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QList<int>>("held");
+        QTest::addColumn<QStringList>("picks");
+        QTest::addColumn<bool>("macro");
+        QTest::addColumn<QStringList>("action");
+        QTest::addColumn<QString>("heldAfter");
+
+        QTest::newRow("mute replaces a single action")
+            << false << QStringList{"a"} << QList<int>{} << QStringList{"miVolMute"} << false
+            << QStringList{"mute/"} << "";
+        QTest::newRow("copy turns a single action into a macro")
+            << false << QStringList{"a"} << QList<int>{} << QStringList{"miCopy"} << true
+            << QStringList{"c/C"} << "";
+        QTest::newRow("calculator turns a macro into a single action")
+            << true << QStringList{"a", "c/C"} << QList<int>{} << QStringList{"miCalc"} << false
+            << QStringList{"calc/"} << "";
+        QTest::newRow("left click carries the Windows toggle")
+            << true << QStringList{} << QList<int>{} << QStringList{"miWinKey", "miLeftMouse"}
+            << true << QStringList{"lmouse/W"} << "W";
+        QTest::newRow("left click in a single action drops held modifiers")
+            << false << QStringList{"a"} << QList<int>{int{kLeftWin}} << QStringList{"miLeftMouse"}
+            << false << QStringList{"lmouse/"} << "W";
+        QTest::newRow("Windows toggle from a single action turns it on in a macro")
+            << false << QStringList{"a"} << QList<int>{int{kLeftWin}} << QStringList{"miWinKey"}
+            << true << QStringList{} << "W";
+        QTest::newRow("Windows toggle releases a held right Windows key")
+            << true << QStringList{} << QList<int>{int{kRightWin}} << QStringList{"miWinKey"}
+            << true << QStringList{} << "";
+        QTest::newRow("Windows toggle twice holds nothing")
+            << true << QStringList{"a"} << QList<int>{} << QStringList{"miWinKey", "miWinKey"}
+            << true << QStringList{"a/"} << "";
+        QTest::newRow("press and release on an empty macro adds the separator")
+            << true << QStringList{} << QList<int>{} << QStringList{"miDifPressRel"} << true
+            << QStringList{"{ }/"} << "";
+        QTest::newRow("press and release after a lone Shift adds the separator")
+            << true << QStringList{"shift/S"} << QList<int>{} << QStringList{"miDifPressRel"}
+            << true << QStringList{"shift/S", "{ }/"} << "";
+        QTest::newRow("press and release after a plain key adds the separator")
+            << true << QStringList{"a"} << QList<int>{} << QStringList{"miDifPressRel"} << true
+            << QStringList{"a/", "{ }/"} << "";
+        QTest::newRow("press and release in a single action starts a macro")
+            << false << QStringList{"a"} << QList<int>{} << QStringList{"miDifPressRel"} << true
+            << QStringList{"{ }/"} << "";
+        QTest::newRow("header in a macro")
+            << true << QStringList{"a", "c/C"} << QList<int>{} << QStringList{"editingHeader"}
+            << true << QStringList{"a/", "c/C"} << "";
+        QTest::newRow("header in a single action")
+            << false << QStringList{"a"} << QList<int>{} << QStringList{"mediaHeader"} << false
+            << QStringList{"a/"} << "";
+        QTest::newRow("separator")
+            << true << QStringList{"c/C"} << QList<int>{int{kLeftWin}}
+            << QStringList{"separator3_2"} << true << QStringList{"c/C"} << "W";
+    }
+    void pickedItemFollowsTheEdit() {
+        QFETCH(bool, macroBefore);
+        QFETCH(QStringList, before);
+        QFETCH(QList<int>, held);
+        QFETCH(QStringList, picks);
+        QFETCH(bool, macro);
+        QFETCH(QStringList, action);
+        QFETCH(QString, heldAfter);
+        Edit(macroBefore, before, held);
+        // None of these asks anything; a question would be answered and noticed.
+        TModalAnswer question(ClickButton(QStringLiteral("No")));
+        for (const QString& item : picks) {
+            Pick(item);
+        }
+        QVERIFY(!question.Answered());
+        QCOMPARE(Keys().CurrentKeys()->IsMacro, macro);
+        QCOMPARE(Find<QPushButton>("bMultipleKeys")->isChecked(), macro);
+        QCOMPARE(Action(), action);
+        QCOMPARE(QString::fromStdString(Keys().HeldModifiers()), heldAfter);
+    }
+
+    // The check mark follows the held Windows modifier, however it came or went.
+    void windowsToggleShowsItsCheckMark() {
+        Edit(true);
+        QAction* item = Item(QStringLiteral("miWinKey"));
+        const auto checkMark = [&] {
+            OpenMenu();
+            const bool checked = item->isChecked();
+            Menu()->close();
+            return checked;
+        };
+        QVERIFY(!checkMark());
+        Pick(QStringLiteral("miWinKey"));
+        QCOMPARE(Keys().HeldModifiers(), std::string("W"));
+        QVERIFY(checkMark());
+        Pick(QStringLiteral("miWinKey"));
+        QCOMPARE(Keys().HeldModifiers(), std::string());
+        QVERIFY(!checkMark());
+        QCOMPARE(Action(), QStringList());
+
+        Pick(QStringLiteral("miWinKey"));
+        QTest::mouseClick(Find<QPushButton>("bClear"), Qt::LeftButton);
+        QVERIFY(!checkMark());
+        Keys().PressModifier(kRightWin);
+        QVERIFY(checkMark());
+    }
+
+    void pressAndReleaseAsksAboutAKeyWithModifiers_data() {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QStringList>("action");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("yes marks the key")
+            << QStringList{"c/C"} << "Yes" << QStringList{"c/C marked"} << "{ctrl+c+{␣}}";
+        QTest::newRow("no adds the separator")
+            << QStringList{"c/C"} << "No" << QStringList{"c/C", "{ }/"} << "{ctrl+c}{{␣}}";
+        QTest::newRow("closed adds the separator")
+            << QStringList{"c/C"} << "" << QStringList{"c/C", "{ }/"} << "{ctrl+c}{{␣}}";
+        QTest::newRow("yes marks only the last key")
+            << QStringList{"x/C", "a/S"} << "Yes" << QStringList{"x/C", "a/S marked"}
+            << "{ctrl+x}{A+{␣}}";
+        QTest::newRow("a Windows key combination")
+            << QStringList{"e/W"} << "Yes" << QStringList{"e/W marked"} << "{win+e+{␣}}";
+    }
+    void pressAndReleaseAsksAboutAKeyWithModifiers() {
+        QFETCH(QStringList, before);
+        QFETCH(QString, answer);
+        QFETCH(QStringList, action);
+        QFETCH(QString, shown);
+        Edit(true, before);
+        SeenQuestion seen;
+        {
+            TModalAnswer question(Answer(seen, answer));
+            Pick(QStringLiteral("miDifPressRel"));
+            QVERIFY(question.Answered());
+        }
+        QCOMPARE(seen.caption, QStringLiteral("Different Press & Release"));
+        QCOMPARE(seen.message,
+                 QStringLiteral("Add \"Different Press & Release\" to current macro?"));
+        QCOMPARE(seen.buttons, (QStringList{QStringLiteral("Yes"), QStringLiteral("No")}));
+        QVERIFY(Keys().CurrentKeys()->IsMacro);
+        QCOMPARE(Action(), action);
+        QCOMPARE(EditingArea(), shown);
+    }
+};
+
+QTEST_MAIN(TestSpecialMenu)
+#include "tst_special_menu.moc"
