@@ -9,6 +9,7 @@
 #include "support/user_dialog.h"
 #include "ui/action_box.h"
 #include "ui/special_menu.h"
+#include "ui/keyboard_capture.h"
 #include "ui/svg_picture.h"
 #include "ui/toggle_button.h"
 
@@ -368,6 +369,7 @@ void TFormKeyPress::FormCreate() {
     capture.KeysPassThrough = false;
     memoHeight = rows[1].box->height();
     memoColor = rows[1].box->Background();
+    keyboardCapture = std::make_unique<TKeyboardCapture>(capture, *this);
 
     OpenConfigFile(PedalsFile());
 

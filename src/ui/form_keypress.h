@@ -19,6 +19,7 @@ class QPushButton;
 class QScrollArea;
 class QWidget;
 class TActionBox;
+class TKeyboardCapture;
 class TSpecialMenu;
 class TToggleButton;
 
@@ -108,6 +109,8 @@ private:
     // its lines untouched when the file is saved.
     PerInput<TKeyList> savedKeys;
     TCaptureState capture;
+    // Installed at the end of the window's creation, removed when the window goes.
+    std::unique_ptr<TKeyboardCapture> keyboardCapture;
 
     bool editing = false;
     int changeState = 0;

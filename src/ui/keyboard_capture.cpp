@@ -1,0 +1,100 @@
+#include "ui/keyboard_capture.h"
+
+#include "ui/qt_key_translation.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+
+namespace {
+
+constexpr std::uint16_t kPrintCode = 42;
+constexpr std::uint16_t kPrintScreenCode = 44;
+
+} // namespace
+
+TKeyboardCapture::TKeyboardCapture(TCaptureState& state, TCaptureClient& client)
+    : state(state), client(client) {
+    qApp->installEventFilter(this);
+}
+
+TKeyboardCapture::~TKeyboardCapture() {
+    qApp->removeEventFilter(this);
+}
+
+bool TKeyboardCapture::Capturing() const {
+    return !state.KeysPassThrough && client.Editing() && client.KeyService() != nullptr;
+}
+
+bool TKeyboardCapture::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::ShortcutOverride:
+        return Swallow(static_cast<QKeyEvent*>(event), true);
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        return Swallow(static_cast<QKeyEvent*>(event), false);
+    case QEvent::ContextMenu:
+        // The menu key and Shift+F10 would open a context menu in the middle of an edit.
+        return Capturing() &&
+               static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard;
+    default:
+        return QObject::eventFilter(watched, event);
+    }
+}
+
+TKeyboardCapture::TDecided TKeyboardCapture::Identity(const QKeyEvent* event) {
+    return {event,
+            static_cast<int>(event->type()),
+            event->key(),
+            event->nativeScanCode(),
+            event->timestamp(),
+            event->isAutoRepeat()};
+}
+
+bool TKeyboardCapture::Swallow(QKeyEvent* event, bool shortcutOverride) {
+    // Qt offers one key event to the window first, then to the focus widget and its parents:
+    // decide at the first receiver and let the others follow.
+    const TDecided identity = Identity(event);
+    if (identity == decided) {
+        if (decidedSwallow) {
+            event->accept();
+        }
+        return decidedSwallow;
+    }
+
+    const bool press = event->type() != QEvent::KeyRelease;
+    const quint32 scanCode = event->nativeScanCode();
+    bool swallow = false;
+    if (!shortcutOverride && press && pressDecided && decidedKey == event->key() &&
+        decidedScanCode == scanCode) {
+        // The shortcut check for this very press came first and was decided then.
+        swallow = decidedPressSwallow;
+    } else if (!press && event->isAutoRepeat()) {
+        // A held key repeats as release and press pairs on some platforms: it is still held.
+        swallow = false;
+    } else {
+        TKeyNotification notification;
+        notification.Code = KeyCodeOfEvent(*event);
+        notification.Release = !press;
+        // Print and Print Screen count at their release. Where the platform also reports their
+        // press (X11, Wayland), the press is left to the system, or the key would count twice.
+        const bool printPress =
+            press && (notification.Code == kPrintCode || notification.Code == kPrintScreenCode);
+        swallow =
+            !printPress && HandleKeyEvent(state, client, notification) == TKeyVerdict::Swallow;
+    }
+    pressDecided = shortcutOverride;
+    if (shortcutOverride) {
+        decidedKey = event->key();
+        decidedScanCode = scanCode;
+        decidedPressSwallow = swallow;
+    }
+
+    decided = identity;
+    decidedSwallow = swallow;
+    if (swallow) {
+        // Accepting the shortcut check keeps shortcuts, mnemonics and menus from taking the key.
+        event->accept();
+    }
+    return swallow;
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "ui/key_event_handler.h"
+
+#include <QObject>
+#include <QPointer>
+
+class QKeyEvent;
+
+// Takes every key event of the program, in any of its windows, before a widget acts on it, and
+// hands it to the capture's state machine, which decides whether the event is swallowed. The
+// filter is installed on the application while this object exists.
+class TKeyboardCapture : public QObject {
+    Q_OBJECT
+
+public:
+    TKeyboardCapture(TCaptureState& state, TCaptureClient& client);
+    ~TKeyboardCapture() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The verdict for a key event, reached once per event however many receivers it visits.
+    bool Swallow(QKeyEvent* event, bool shortcutOverride);
+    bool Capturing() const;
+
+    TCaptureState& state;
+    TCaptureClient& client;
+
+    // The event last decided on, so that its later receivers follow the same verdict. Its
+    // address alone could be reused by the next event, so its content is kept too.
+    struct TDecided {
+        const QKeyEvent* event = nullptr;
+        int type = 0;
+        int key = 0;
+        quint32 scanCode = 0;
+        quint64 timestamp = 0;
+        bool autoRepeat = false;
+
+        bool operator==(const TDecided&) const = default;
+    };
+    static TDecided Identity(const QKeyEvent* event);
+    TDecided decided;
+    bool decidedSwallow = false;
+    // A key press decided on when its shortcut check came first; the press itself follows next.
+    bool pressDecided = false;
+    int decidedKey = 0;
+    quint32 decidedScanCode = 0;
+    bool decidedPressSwallow = false;
+};
