@@ -1,21 +1,41 @@
 #include "ui/keyboard_capture.h"
 
+#include "keys/key_codes.h"
 #include "ui/qt_key_translation.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <chrono>
+#include <utility>
 
 namespace {
 
 constexpr std::uint16_t kPrintCode = 42;
 constexpr std::uint16_t kPrintScreenCode = 44;
+// X11 sends the release and press of a repeating key together, but the press may reach the
+// program a little after the release when the system is busy.
+constexpr std::chrono::milliseconds kRepeatWindow(50);
 
 } // namespace
 
 TKeyboardCapture::TKeyboardCapture(TCaptureState& state, TCaptureClient& client)
     : state(state), client(client) {
+    flushTimer.setSingleShot(true);
+    flushTimer.setInterval(kRepeatWindow);
+    connect(&flushTimer, &QTimer::timeout, this, &TKeyboardCapture::FlushPendingRelease);
     qApp->installEventFilter(this);
+}
+
+bool TKeyboardCapture::IsPlainKey(std::uint16_t code) {
+    return !IsModifierKey(code) && code != kPrintCode && code != kPrintScreenCode;
+}
+
+void TKeyboardCapture::FlushPendingRelease() {
+    flushTimer.stop();
+    if (const auto release = std::exchange(pendingRelease, std::nullopt)) {
+        HandleKeyEvent(state, client, *release);
+    }
 }
 
 TKeyboardCapture::~TKeyboardCapture() {
@@ -76,12 +96,32 @@ bool TKeyboardCapture::Swallow(QKeyEvent* event, bool shortcutOverride) {
         TKeyNotification notification;
         notification.Code = KeyCodeOfEvent(*event);
         notification.Release = !press;
+        if (pendingRelease) {
+            const bool repeat = press && pendingRelease->Code == notification.Code &&
+                                pendingTimestamp == event->timestamp();
+            if (repeat) {
+                // The release was the first half of a repeat of a held key: it never happened.
+                pendingRelease.reset();
+                flushTimer.stop();
+            } else {
+                FlushPendingRelease();
+            }
+        }
         // Print and Print Screen count at their release. Where the platform also reports their
         // press (X11, Wayland), the press is left to the system, or the key would count twice.
         const bool printPress =
             press && (notification.Code == kPrintCode || notification.Code == kPrintScreenCode);
-        swallow =
-            !printPress && HandleKeyEvent(state, client, notification) == TKeyVerdict::Swallow;
+        if (!press && IsPlainKey(notification.Code)) {
+            // A plain key's release is always passed on; whether it really happened is only
+            // known when the next event shows whether the key repeats.
+            pendingRelease = notification;
+            pendingTimestamp = event->timestamp();
+            flushTimer.start();
+            swallow = false;
+        } else {
+            swallow =
+                !printPress && HandleKeyEvent(state, client, notification) == TKeyVerdict::Swallow;
+        }
     }
     pressDecided = shortcutOverride;
     if (shortcutOverride) {

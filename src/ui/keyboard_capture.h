@@ -4,6 +4,9 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
+#include <cstdint>
+#include <optional>
 
 class QKeyEvent;
 
@@ -24,6 +27,10 @@ private:
     // The verdict for a key event, reached once per event however many receivers it visits.
     bool Swallow(QKeyEvent* event, bool shortcutOverride);
     bool Capturing() const;
+    // Hands a held-back release to the state machine.
+    void FlushPendingRelease();
+    // A key whose release the state machine passes on whatever happened before.
+    static bool IsPlainKey(std::uint16_t code);
 
     TCaptureState& state;
     TCaptureClient& client;
@@ -48,4 +55,9 @@ private:
     int decidedKey = 0;
     quint32 decidedScanCode = 0;
     bool decidedPressSwallow = false;
+
+    // A plain key's release, held back until it is clear that it is not half of a repeat.
+    std::optional<TKeyNotification> pendingRelease;
+    quint64 pendingTimestamp = 0;
+    QTimer flushTimer;
 };

@@ -148,6 +148,30 @@ private slots:
         QCOMPARE(Shown(), QStringLiteral("aa"));
     }
 
+    void aRepeatIsToldApartByItsTimestamp_data() {
+        QTest::addColumn<QList<int>>("times"); // press, release, press, release
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("release and press at one moment: the key is held")
+            << QList<int>{100, 200, 200, 300} << QStringLiteral("a");
+        QTest::newRow("a quick second press")
+            << QList<int>{100, 150, 160, 300} << QStringLiteral("aa");
+    }
+    void aRepeatIsToldApartByItsTimestamp() {
+        QFETCH(QList<int>, times);
+        QFETCH(QString, shown);
+        EditLeftMacro();
+        for (int i = 0; i < times.size(); ++i) {
+            // Events as a platform delivers them when it cannot mark the repeat itself.
+            QKeyEvent event(i % 2 == 0 ? QEvent::KeyPress : QEvent::KeyRelease, Qt::Key_A,
+                            Qt::NoModifier, QStringLiteral("a"));
+            event.setTimestamp(static_cast<quint64>(times[i]));
+            QApplication::sendEvent(form.get(), &event);
+        }
+        QTRY_COMPARE(Shown(), shown);
+        Type(Qt::Key_B);
+        QCOMPARE(Shown(), shown + QStringLiteral("b"));
+    }
+
     void keysInTheMessageDialogGoToTheAction() {
         EditLeftMacro();
         Type(Qt::Key_A);
