@@ -23,6 +23,11 @@ namespace {
 const std::string kSeparator(69, '-');
 constexpr std::string_view kLineEnd = "\r\n";
 
+std::string& DefaultLogFolderSetting() {
+    static std::string folder;
+    return folder;
+}
+
 ErrorBoxHandler& CurrentErrorBoxHandler() {
     static ErrorBoxHandler handler;
     return handler;
@@ -47,6 +52,15 @@ bool IsLogFileName(const std::string& name) {
 }
 
 } // namespace
+
+std::string DefaultLogFolder() {
+    const std::string& set = DefaultLogFolderSetting();
+    return set.empty() ? AppFolder() + "Logs" : set;
+}
+
+void SetDefaultLogFolder(std::string folder) {
+    DefaultLogFolderSetting() = std::move(folder);
+}
 
 void SetErrorBoxHandler(ErrorBoxHandler handler) {
     CurrentErrorBoxHandler() = std::move(handler);
@@ -153,8 +167,9 @@ void LogError(const std::exception& failure, bool silent, const std::string& mes
               const std::string& folder) {
     std::string logFolder = folder;
     if (logFolder.empty()) {
-        logFolder = AppFolder() + "Logs";
-    } else if (IsPathDelimiter(logFolder.back())) {
+        logFolder = DefaultLogFolder();
+    }
+    if (!logFolder.empty() && IsPathDelimiter(logFolder.back())) {
         logFolder.pop_back();
     }
     std::error_code ec;

@@ -25,8 +25,14 @@ using ErrorBoxHandler = std::function<void(const std::string& message)>;
 void SetErrorBoxHandler(ErrorBoxHandler handler);
 void ShowErrorBox(const std::string& message);
 
-// Writes a log file for the failure into folder (empty: AppFolder + "Logs"), shows the message
-// unless silent, then prunes the folder to MaxLogFiles files.
+// The folder that logs go to when the caller names none: AppFolder + "Logs" unless another has
+// been set (the program's own folder may not be writable).
+std::string DefaultLogFolder();
+// Sets the default log folder; empty restores AppFolder + "Logs".
+void SetDefaultLogFolder(std::string folder);
+
+// Writes a log file for the failure into folder (empty: the default log folder), shows the
+// message unless silent, then prunes the folder to MaxLogFiles files.
 void LogError(const std::exception& failure, bool silent, const std::string& message,
               const std::string& folder);
 

@@ -8,8 +8,8 @@
 #include "support/system_opener.h"
 #include "support/user_dialog.h"
 #include "ui/action_box.h"
-#include "ui/special_menu.h"
 #include "ui/keyboard_capture.h"
+#include "ui/special_menu.h"
 #include "ui/svg_picture.h"
 #include "ui/toggle_button.h"
 
@@ -117,7 +117,8 @@ static void InitUiResources() {
     Q_INIT_RESOURCE(ui);
 }
 
-TFormKeyPress::TFormKeyPress(QWidget* parent) : QMainWindow(parent) {
+TFormKeyPress::TFormKeyPress(std::string fileToOpen, QWidget* parent)
+    : QMainWindow(parent), startFile(std::move(fileToOpen)) {
     InitUiResources();
     setObjectName(QStringLiteral("FormKeyPress"));
     auto* content = new QWidget;
@@ -371,7 +372,7 @@ void TFormKeyPress::FormCreate() {
     memoColor = rows[1].box->Background();
     keyboardCapture = std::make_unique<TKeyboardCapture>(capture, *this);
 
-    OpenConfigFile(PedalsFile());
+    OpenConfigFile(startFile.empty() ? PedalsFile() : startFile);
 
     std::error_code ec;
     if (std::filesystem::is_directory(ToFsPath(ActiveFolder()), ec)) {

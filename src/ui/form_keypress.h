@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 class QFileDialog;
 class QLabel;
@@ -30,7 +31,8 @@ class TFormKeyPress : public QMainWindow, public TCaptureClient {
     Q_OBJECT
 
 public:
-    explicit TFormKeyPress(QWidget* parent = nullptr);
+    // Opens fileToOpen at start, or the unit's pedals.txt when it is empty.
+    explicit TFormKeyPress(std::string fileToOpen = {}, QWidget* parent = nullptr);
     ~TFormKeyPress() override;
 
     // Null once the window has closed.
@@ -118,6 +120,7 @@ private:
     int memoHeight = 0;
     QColor memoColor;
     bool closed = false;
+    std::string startFile;
 
     QScrollArea* scrollArea = nullptr;
     QWidget* pnlLeft = nullptr;

@@ -126,6 +126,16 @@ TEST_F(LogErrorTest, GivenFolderIsCreatedWithItsParentsAndATrailingDelimiterChan
     }
 }
 
+TEST_F(LogErrorTest, ADefaultFolderSetElsewhereTakesTheLogs) {
+    const fs::path elsewhere = drive.Path() / "user data" / "Logs";
+    SetDefaultLogFolder(elsewhere.string());
+    LogError(FileError("e"), true, "m", "");
+    SetDefaultLogFolder("");
+    EXPECT_EQ(EntryNames(elsewhere).size(), 1u);
+    EXPECT_FALSE(fs::exists(drive.Path() / "Logs"));
+    EXPECT_EQ(DefaultLogFolder(), drive.Text() + "Logs");
+}
+
 TEST_F(LogErrorTest, KeepsTheHundredNewestFiles) {
     struct Case {
         int existing;

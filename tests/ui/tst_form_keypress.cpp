@@ -270,6 +270,16 @@ private slots:
         QVERIFY(Box(2)->ColorAt(9) != QColor(255, 0, 0));
     }
 
+    void aFileGivenAtStartIsOpenedInsteadOfTheUnits() {
+        WriteFile(pedals, "[lpedal]>[a]\r\n");
+        const QString other = drive.path() + QStringLiteral("/elsewhere.txt");
+        WriteFile(other, "[lpedal]>[F5]\r\n");
+        form = std::make_unique<TFormKeyPress>(other.toStdString());
+        QCOMPARE(FileNameLabel(), other);
+        QCOMPARE(Box(1)->toPlainText(), QStringLiteral("[F5]"));
+        QFile::remove(other);
+    }
+
     void missingFileAnsweredYesStartsANewFile() {
         QFile::remove(pedals);
         Start(QStringLiteral("Yes"));

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "config/paths.h"
+
+#include <string>
+#include <vector>
+
+// Where the unit's drive may be mounted on this system: folders whose sub-folders are mounted
+// volumes (Linux: /media/USER, /run/media/USER and /mnt; macOS: /Volumes), or the volumes
+// themselves (Windows: the drive roots).
+std::vector<std::string> UnitDriveSearchPlaces();
+
+// The roots of the mounted volumes, among the places given, that hold active/pedals.txt, each
+// ending in a delimiter. A place that ends in a delimiter is a volume itself; any other place
+// holds volumes as its sub-folders.
+std::vector<std::string> FindUnitDrives(const std::vector<std::string>& places);
+
+// The program's paths, with the unit's own active folder when the program does not sit on the
+// unit's drive: when paths has no active folder and exactly one unit drive is found, its active
+// folder and files take the place of those beside the program. The program's own folder stays.
+TAppPaths LocateUnit(TAppPaths paths, const std::vector<std::string>& drives);
+
+// True when files can be created in the folder.
+bool IsWritableFolder(const std::string& folder);

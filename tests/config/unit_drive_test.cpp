@@ -1,0 +1,73 @@
+#include "config/unit_drive.h"
+#include "temp_folder.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class UnitDriveTest : public ::testing::Test {
+protected:
+    // A mounted volume named name under media/user, with or without a unit's pedals.txt.
+    std::string Volume(const std::string& name, bool unit) {
+        const fs::path root = root_.Path() / "media" / "user" / name;
+        fs::create_directories(root / "active");
+        if (unit) {
+            WriteBytes(root / "active" / "pedals.txt", "[lpedal]>[a]\r\n");
+        }
+        return root.string() + "/";
+    }
+    std::string Media() const { return (root_.Path() / "media" / "user").string(); }
+
+    TempFolder root_;
+};
+
+TEST_F(UnitDriveTest, FindsTheVolumesThatHoldAUnitsFile) {
+    const std::string pedal = Volume("PEDAL", true);
+    Volume("STICK", false);
+    WriteBytes(fs::path(Media()) / "loose.txt", "");
+    // A pedals.txt that is a folder is no unit.
+    fs::create_directories(fs::path(Volume("ODD", false)) / "active" / "pedals.txt");
+
+    EXPECT_EQ(FindUnitDrives({Media(), root_.Text() + "missing"}), std::vector<std::string>{pedal});
+    // A place given with a trailing delimiter is a volume itself.
+    EXPECT_EQ(FindUnitDrives({pedal}), std::vector<std::string>{pedal});
+    EXPECT_TRUE(FindUnitDrives({Volume("STICK", false)}).empty());
+}
+
+TEST_F(UnitDriveTest, AnInstalledProgramUsesTheOneUnitFound) {
+    const std::string pedal = Volume("PEDAL", true);
+    const TAppPaths installed = MakeAppPaths(root_.Text() + "usr/bin/velmora-setwright");
+
+    const TAppPaths located = LocateUnit(installed, FindUnitDrives({Media()}));
+    EXPECT_EQ(located.AppFolder, installed.AppFolder);
+    EXPECT_EQ(located.ActiveFolder, pedal + "active/");
+    EXPECT_EQ(located.PedalsFile, pedal + "active/pedals.txt");
+    EXPECT_EQ(located.VersionFile, pedal + "active/version.txt");
+}
+
+TEST_F(UnitDriveTest, KeepsItsOwnPathsWhenTheChoiceIsNotClear) {
+    const TAppPaths installed = MakeAppPaths(root_.Text() + "usr/bin/velmora-setwright");
+    const std::string one = Volume("ONE", true);
+    const std::string two = Volume("TWO", true);
+
+    // No unit, or two of them: nothing to choose.
+    EXPECT_EQ(LocateUnit(installed, {}).PedalsFile, installed.PedalsFile);
+    auto both = FindUnitDrives({Media()});
+    std::sort(both.begin(), both.end());
+    EXPECT_EQ(both, (std::vector<std::string>{one, two}));
+    EXPECT_EQ(LocateUnit(installed, both).PedalsFile, installed.PedalsFile);
+
+    // A program that sits beside an active folder uses that one.
+    fs::create_directories(root_.Path() / "usr" / "bin" / "active");
+    EXPECT_EQ(LocateUnit(installed, {one}).PedalsFile, installed.PedalsFile);
+}
+
+TEST_F(UnitDriveTest, WritableFolders) {
+    EXPECT_TRUE(IsWritableFolder(root_.Text()));
+    EXPECT_FALSE(IsWritableFolder(root_.Text() + "missing/"));
+}
+
+} // namespace
