@@ -1,0 +1,144 @@
+// Build-time tool: makes the help document. It starts the editor's real window on a temporary
+// demo drive, takes pictures of it, and prints the help text (HTML) with those pictures to PDF.
+//
+//   velmora-help-pdf <help.html> <pedals.txt> <version.txt> <out.pdf> [<picture-folder>]
+//
+// Run on the offscreen platform. Pictures are named in the HTML by their file names
+// ("window.png", "editing.png"); the optional picture folder receives copies of them.
+
+#include "config/paths.h"
+#include "ui/form_keypress.h"
+#include "version.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QPixmap>
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <QTimer>
+#include <QUrl>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+void Fail(const QString& message) {
+    std::fprintf(stderr, "velmora-help-pdf: %s\n", qPrintable(message));
+    std::exit(1);
+}
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        Fail(QStringLiteral("cannot read %1").arg(path));
+    }
+    return file.readAll();
+}
+
+void Click(TFormKeyPress& form, const char* name) {
+    auto* button = form.findChild<QAbstractButton*>(QString::fromLatin1(name));
+    if (button == nullptr || !button->isEnabled()) {
+        Fail(QStringLiteral("the window has no usable button %1").arg(QLatin1String(name)));
+    }
+    button->click();
+}
+
+QImage Picture(TFormKeyPress& form) {
+    QApplication::processEvents();
+    return form.grab().toImage();
+}
+
+// A build must never wait for a click: any dialog that the window opens ends the tool.
+void WatchForDialogs() {
+    auto* timer = new QTimer(qApp);
+    QObject::connect(timer, &QTimer::timeout, [] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            Fail(QStringLiteral("the window opened a dialog (%1)").arg(modal->windowTitle()));
+        }
+    });
+    timer->start(50);
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    const QStringList args = QApplication::arguments();
+    if (args.size() < 5) {
+        std::fprintf(stderr, "usage: velmora-help-pdf <help.html> <pedals.txt> <version.txt> "
+                             "<out.pdf> [<picture-folder>]\n");
+        return 2;
+    }
+    const QString htmlFile = args[1];
+    const QString outFile = args[4];
+
+    // The demo drive: the program's folder holding an "active" folder with the sample files.
+    QTemporaryDir drive;
+    if (!drive.isValid() || !QDir(drive.path()).mkpath(QStringLiteral("active"))) {
+        Fail(QStringLiteral("cannot make a temporary drive"));
+    }
+    const QString active = drive.path() + QStringLiteral("/active/");
+    if (!QFile::copy(args[2], active + QStringLiteral("pedals.txt")) ||
+        !QFile::copy(args[3], active + QStringLiteral("version.txt"))) {
+        Fail(QStringLiteral("cannot copy the sample files to the temporary drive"));
+    }
+    SetAppPaths(MakeAppPaths((drive.path() + QStringLiteral("/velmora-setwright")).toStdString()));
+
+    WatchForDialogs();
+    auto form = std::make_unique<TFormKeyPress>();
+    form->resize(TFormKeyPress::ClientSizeFor(QSize(1920, 1080)));
+    form->show();
+    // The pictures show the file where a unit's drive is usually mounted, not the temporary one.
+    if (auto* fileName = form->findChild<QLabel*>(QStringLiteral("lblFileName"))) {
+        fileName->setText(QStringLiteral("/media/user/VELMORA/active/pedals.txt"));
+    }
+    const QImage window = Picture(*form);
+
+    // The middle pedal being given the macro Ctrl+C; cancelled again afterwards.
+    constexpr std::uint16_t kKeyC = 67;
+    Click(*form, "bMiddle");
+    Click(*form, "bMultipleKeys");
+    form->AddKeyToAction(kKeyC, "C");
+    const QImage editing = Picture(*form);
+    Click(*form, "bCancel");
+    // Destroyed without closing: nothing was changed, and closing could only ask about saving.
+    form.reset();
+
+    if (args.size() > 5) {
+        const QString folder = args[5];
+        if (!QDir().mkpath(folder) || !window.save(folder + QStringLiteral("/window.png")) ||
+            !editing.save(folder + QStringLiteral("/editing.png"))) {
+            Fail(QStringLiteral("cannot write the pictures to %1").arg(folder));
+        }
+    }
+
+    QString html = QString::fromUtf8(ReadAll(htmlFile));
+    html.replace(QStringLiteral("@VERSION@"), QStringLiteral(VELMORA_VERSION_STRING));
+
+    QTextDocument document;
+    document.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("window.png")), window);
+    document.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("editing.png")),
+                         editing);
+    document.setHtml(html);
+
+    QPdfWriter writer(outFile);
+    writer.setTitle(document.metaInformation(QTextDocument::DocumentTitle));
+    writer.setCreator(QStringLiteral("Velmora Setwright " VELMORA_VERSION_STRING));
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                     QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+    writer.setResolution(300);
+    document.print(&writer);
+    if (!QFile::exists(outFile)) {
+        Fail(QStringLiteral("cannot write %1").arg(outFile));
+    }
+    return 0;
+}
