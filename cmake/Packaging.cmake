@@ -28,10 +28,11 @@ set(CPACK_PACKAGE_NAME velmora-setwright)
 set(CPACK_PACKAGE_VENDOR "${VELMORA_MAKER_NAME}")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "editor for the Velmora foot-pedal unit's keys and macros")
+# Lines of the long description, wrapped for the package managers that show it as it stands.
 set(CPACK_PACKAGE_DESCRIPTION
-    "Velmora Setwright gives each pedal and switch of a Velmora USB foot-pedal unit a single key "
-    "or a macro (key taps, mouse clicks, media keys, pauses). It reads the unit's programming "
-    "from the unit's drive and writes it back.")
+    "Velmora Setwright gives each pedal and switch of a Velmora USB foot-pedal unit\n"
+    "a single key or a macro (key taps, mouse clicks, media keys, pauses). It reads\n"
+    "the unit's programming from the unit's drive and writes it back.")
 string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
 set(CPACK_PACKAGE_HOMEPAGE_URL "${VELMORA_HOMEPAGE}")
 set(CPACK_PACKAGE_CONTACT "${VELMORA_PACKAGE_MAINTAINER}")
