@@ -3,12 +3,74 @@
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextLayout>
 #include <algorithm>
+#include <limits>
 
 namespace {
 
 const QColor kRangeColor(255, 0, 0);
+
+// The ranges inside a text of the given length, sorted, with overlapping and touching ones
+// joined: two lists colour the text alike exactly when they are equal.
+TPedalsPos Normalized(const TPedalsPos& ranges, int length) {
+    TPedalsPos result;
+    result.reserve(ranges.size());
+    for (const TPedalPos& range : ranges) {
+        const int from = std::clamp(range.StartPos, 0, length);
+        const int to = std::clamp(range.EndPos, 0, length);
+        if (from < to) {
+            result.push_back({from, to});
+        }
+    }
+    std::sort(result.begin(), result.end(),
+              [](const TPedalPos& a, const TPedalPos& b) { return a.StartPos < b.StartPos; });
+    TPedalsPos merged;
+    merged.reserve(result.size());
+    for (const TPedalPos& range : result) {
+        if (!merged.empty() && range.StartPos <= merged.back().EndPos) {
+            merged.back().EndPos = std::max(merged.back().EndPos, range.EndPos);
+        } else {
+            merged.push_back(range);
+        }
+    }
+    return merged;
+}
+
+// The first position that one list colours red and the other does not.
+int FirstDifference(const TPedalsPos& a, const TPedalsPos& b) {
+    std::size_t i = 0;
+    while (i < a.size() && i < b.size() && a[i] == b[i]) {
+        ++i;
+    }
+    if (i == a.size() && i == b.size()) {
+        return std::numeric_limits<int>::max();
+    }
+    if (i == a.size()) {
+        return b[i].StartPos;
+    }
+    if (i == b.size()) {
+        return a[i].StartPos;
+    }
+    if (a[i].StartPos != b[i].StartPos) {
+        return std::min(a[i].StartPos, b[i].StartPos);
+    }
+    return std::min(a[i].EndPos, b[i].EndPos);
+}
+
+int CommonPrefix(const QString& a, const QString& b) {
+    const int limit = static_cast<int>(std::min(a.size(), b.size()));
+    int n = 0;
+    while (n < limit && a[n] == b[n]) {
+        ++n;
+    }
+    // Never split a surrogate pair.
+    if (n > 0 && a[n - 1].isHighSurrogate()) {
+        --n;
+    }
+    return n;
+}
 
 } // namespace
 
@@ -23,6 +85,12 @@ TActionBox::TActionBox(QWidget* parent) : QTextEdit(parent) {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setLineWrapMode(QTextEdit::WidgetWidth);
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    // Text set by anyone else makes the next ShowAction start over.
+    connect(this, &QTextEdit::textChanged, this, [this] {
+        if (!updating) {
+            shownKnown = false;
+        }
+    });
 }
 
 void TActionBox::SetActionText(const QString& text) {
@@ -31,6 +99,8 @@ void TActionBox::SetActionText(const QString& text) {
 
 void TActionBox::HighlightRanges(const TPedalsPos& ranges) {
     QTextCursor cursor(document());
+    // One edit block: the text is laid out once, not once per range.
+    cursor.beginEditBlock();
     cursor.select(QTextCursor::Document);
     QTextCharFormat normal;
     normal.setForeground(palette().color(QPalette::Text));
@@ -49,6 +119,74 @@ void TActionBox::HighlightRanges(const TPedalsPos& ranges) {
         cursor.setPosition(to, QTextCursor::KeepAnchor);
         cursor.mergeCharFormat(red);
     }
+    cursor.endEditBlock();
+}
+
+bool TActionBox::ShowsAsIs(const QString& text) {
+    return std::none_of(text.begin(), text.end(), [](QChar c) {
+        return c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QChar::Nbsp ||
+               c == QChar::LineSeparator || c == QChar::ParagraphSeparator ||
+               c.unicode() == 0xfdd0 || c.unicode() == 0xfdd1; // frame marks
+    });
+}
+
+void TActionBox::ShowAction(const QString& text, const TPedalsPos& ranges) {
+    const QColor normal = palette().color(QPalette::Text);
+    const bool incremental = shownKnown && normal == shownNormal && ShowsAsIs(text) &&
+                             document()->characterCount() - 1 == shownText.size();
+    if (!incremental) {
+        ShowWhole(text, ranges, normal);
+        return;
+    }
+    const int length = static_cast<int>(text.size());
+    TPedalsPos newRanges = Normalized(ranges, length);
+    const int kept = CommonPrefix(shownText, text);
+    const int recolourFrom = std::min(kept, FirstDifference(shownRanges, newRanges));
+
+    updating = true;
+    QTextCursor cursor(document());
+    cursor.beginEditBlock();
+    if (kept < shownText.size()) {
+        cursor.setPosition(kept);
+        cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+    }
+    if (kept < length) {
+        cursor.setPosition(kept);
+        // The format setPlainText gives every character; colours are merged in below.
+        cursor.insertText(text.mid(kept), QTextCharFormat());
+    }
+    if (recolourFrom < length) {
+        QTextCharFormat normalFormat;
+        normalFormat.setForeground(normal);
+        cursor.setPosition(recolourFrom);
+        cursor.setPosition(length, QTextCursor::KeepAnchor);
+        cursor.mergeCharFormat(normalFormat);
+        QTextCharFormat red;
+        red.setForeground(kRangeColor);
+        for (const TPedalPos& range : newRanges) {
+            if (range.EndPos <= recolourFrom) {
+                continue;
+            }
+            cursor.setPosition(std::max(range.StartPos, recolourFrom));
+            cursor.setPosition(range.EndPos, QTextCursor::KeepAnchor);
+            cursor.mergeCharFormat(red);
+        }
+    }
+    cursor.endEditBlock();
+    updating = false;
+
+    shownText = text;
+    shownRanges = std::move(newRanges);
+}
+
+void TActionBox::ShowWhole(const QString& text, const TPedalsPos& ranges, const QColor& normal) {
+    SetActionText(text);
+    HighlightRanges(ranges);
+    shownKnown = ShowsAsIs(text);
+    shownText = text;
+    shownRanges = Normalized(ranges, static_cast<int>(text.size()));
+    shownNormal = normal;
 }
 
 int TActionBox::ShownLineCount() const {

@@ -15,6 +15,14 @@ public:
     void SetActionText(const QString& text);
     // Gives the whole text the default colour, then each range red.
     void HighlightRanges(const TPedalsPos& ranges);
+    // Shows the text with the ranges in red, as SetActionText and HighlightRanges do. When the
+    // box still shows what the previous call gave it, only the text after the common beginning
+    // is replaced and only colours from the first changed one on are set again, so that adding
+    // to a long macro stays quick.
+    void ShowAction(const QString& text, const TPedalsPos& ranges);
+    // True when the box shows the text character for character: no line breaks or other
+    // characters that plain text turns into something else.
+    static bool ShowsAsIs(const QString& text);
     // The number of lines in which the box shows its text, wrapped lines counted and an empty
     // last line not.
     int ShownLineCount() const;
@@ -23,4 +31,14 @@ public:
 
     void SetBackground(const QColor& color);
     QColor Background() const;
+
+private:
+    void ShowWhole(const QString& text, const TPedalsPos& ranges, const QColor& normal);
+
+    // What ShowAction last showed; any other change to the document forgets it.
+    bool shownKnown = false;
+    bool updating = false;
+    QString shownText;
+    TPedalsPos shownRanges; // clamped to the text, sorted and merged
+    QColor shownNormal;
 };

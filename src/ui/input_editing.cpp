@@ -161,10 +161,16 @@ void TFormKeyPress::AddKeyToAction(std::uint16_t code, const std::string& modifi
 void TFormKeyPress::ShowActions(bool editingArea) {
     if (editingArea) {
         const TDisplayText shown = keyService->DisplayText(keyService->CurrentKeys());
-        memoConfig->SetActionText(FromUtf8(shown.Text));
+        QString text = FromUtf8(shown.Text);
+        if (!TActionBox::ShowsAsIs(text)) {
+            // The signs are replaced in the text as the box shows it.
+            memoConfig->SetActionText(text);
+            text = memoConfig->toPlainText();
+        }
         // Spaces are shown as a visible sign; it takes one position, so the ranges still fit.
-        memoConfig->SetActionText(memoConfig->toPlainText().replace(QChar(' '), kOpenBox));
-        HighlightRanges(memoConfig, shown.Ranges);
+        text.replace(QChar(' '), kOpenBox);
+        // Only what changed is redrawn: a long macro stays quick to add to.
+        memoConfig->ShowAction(text, shown.Ranges);
         QTextCursor end = memoConfig->textCursor();
         end.movePosition(QTextCursor::End);
         memoConfig->setTextCursor(end);

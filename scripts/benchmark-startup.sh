@@ -1,0 +1,116 @@
+#!/usr/bin/env bash
+# Start-up benchmark: the time from starting the editor to its window being shown and painted
+# (pedals.txt loaded from a demo drive), and its peak memory, against a minimal Qt Widgets
+# window of the same size, in one paired run under Xvfb.
+#
+# Usage: scripts/benchmark-startup.sh [RUNS]   (default 15 runs of each program)
+# Environment: BENCH_SOURCE (source tree, default this repository), BENCH_BUILD (build folder,
+# default build-bench), BENCH_JOBS (parallel build jobs, default 2).
+#
+# Both programs, with VELMORA_BENCH_EXIT_AFTER_PAINT=1, end right after the first paint of their
+# window has been handed to the X server and the server has answered a round trip (so it has
+# drawn it). The clock runs from just before the program is started to its end; the peak
+# memory is its maximum resident set size as the kernel reports it when it ends.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+runs=${1:-15}
+source_dir=$(realpath "${BENCH_SOURCE:-.}")
+build_dir=$(realpath -m "${BENCH_BUILD:-build-bench}")
+jobs=${BENCH_JOBS:-2}
+
+if ! grep -q VELMORA_BENCH_EXIT_AFTER_PAINT "$source_dir/src/app/main.cpp"; then
+  echo "The editor in $source_dir does not end after its first paint" \
+       "(VELMORA_BENCH_EXIT_AFTER_PAINT in src/app/main.cpp): nothing to measure." >&2
+  exit 1
+fi
+
+cmake -S "$source_dir" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DVELMORA_BUILD_TESTS=OFF >/dev/null
+cmake --build "$build_dir" -j "$jobs" --target velmora-setwright minimal_window >/dev/null
+
+# Each program runs from a folder of its own; the editor's is a demo drive with a fixed
+# pedals.txt, so that earlier saves on the build's demo drive do not change what is loaded.
+work=$(mktemp -d)
+mkdir -p "$work/drive/active" "$work/minimal"
+mkdir -m 700 "$work/runtime"
+cp "$build_dir/demo-drive/velmora-setwright" "$work/drive/"
+cp "$source_dir/demo/active/pedals.txt" "$source_dir/demo/active/version.txt" "$work/drive/active/"
+cp "$build_dir/bench/startup/minimal_window" "$work/minimal/"
+
+display=""
+for n in $(seq 99 140); do
+  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=:$n; break; fi
+done
+[ -n "$display" ] || { echo "No free X display number" >&2; exit 1; }
+Xvfb "$display" -screen 0 1920x1080x24 -noreset -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
+for _ in $(seq 100); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
+
+DISPLAY=$display XDG_RUNTIME_DIR=$work/runtime python3 - "$runs" "$work/drive/velmora-setwright" "$work/minimal/minimal_window" \
+  "$build_dir/startup-runs.csv" <<'PY'
+import os, statistics, sys, threading, time
+
+runs = int(sys.argv[1])
+programs = {"editor": sys.argv[2], "minimal": sys.argv[3]}
+csv_path = sys.argv[4]
+env = dict(os.environ, QT_QPA_PLATFORM="xcb", VELMORA_BENCH_EXIT_AFTER_PAINT="1")
+
+def run(path):
+    """Milliseconds from start to end, and the peak resident memory in KiB."""
+    start = time.perf_counter_ns()
+    pid = os.posix_spawn(path, [path], env)
+    # A program that never ends (no paint hook) is stopped and reported.
+    watchdog = threading.Timer(60, lambda: os.kill(pid, 9))
+    watchdog.start()
+    _, status, usage = os.wait4(pid, 0)
+    end = time.perf_counter_ns()
+    watchdog.cancel()
+    if os.waitstatus_to_exitcode(status) != 0:
+        sys.exit(f"{path} ended with status {os.waitstatus_to_exitcode(status)}")
+    return (end - start) / 1e6, usage.ru_maxrss
+
+# Two runs of each first: font and shader caches, the page cache.
+for _ in range(2):
+    for path in programs.values():
+        run(path)
+
+results = {name: [] for name in programs}
+for i in range(runs):
+    # Alternate which program goes first, so neither always runs on the other's leftovers.
+    order = ["editor", "minimal"] if i % 2 == 0 else ["minimal", "editor"]
+    for name in order:
+        results[name].append(run(programs[name]))
+
+with open(csv_path, "w") as out:
+    out.write("run,program,ms,max_rss_kib\n")
+    for name, values in results.items():
+        for i, (ms, rss) in enumerate(values):
+            out.write(f"{i},{name},{ms:.2f},{rss}\n")
+
+def med(name, k):
+    return statistics.median(v[k] for v in results[name])
+
+def lo(name, k):
+    return min(v[k] for v in results[name])
+
+def hi(name, k):
+    return max(v[k] for v in results[name])
+
+time_ratio = med("editor", 0) / med("minimal", 0)
+rss_extra = (med("editor", 1) - med("minimal", 1)) / 1024
+print(f"Start-up to first paint, Xvfb 1920x1080x24, {runs} paired runs (medians; min-max)")
+print()
+print("| Program | Time to painted window (ms) | Peak memory (MiB) |")
+print("|---|---|---|")
+for name, label in (("minimal", "Minimal Qt Widgets window, 1106 x 675"),
+                    ("editor", "Editor with demo pedals.txt")):
+    print(f"| {label} | {med(name, 0):.1f} ({lo(name, 0):.1f}-{hi(name, 0):.1f}) "
+          f"| {med(name, 1) / 1024:.1f} ({lo(name, 1) / 1024:.1f}-{hi(name, 1) / 1024:.1f}) |")
+print(f"| Editor against minimal | {time_ratio:.2f} x (goal <= 1.5 x) "
+      f"| +{rss_extra:.1f} MiB (goal <= +20 MiB) |")
+print()
+ok = time_ratio <= 1.5 and rss_extra <= 20
+print("Goals met." if ok else "Goals NOT met.")
+print(f"Every run: {csv_path}")
+PY
