@@ -23,8 +23,10 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStandardPaths>
 #include <QStyle>
 #include <filesystem>
+#include <vector>
 
 namespace {
 
@@ -401,8 +403,30 @@ void TFormKeyPress::bHelpClick() {
 }
 
 void TFormKeyPress::miHelpClick() {
-    for (const char* name : {"VM2 Config App Help.pdf", "VM2 Setwright App Help.pdf"}) {
-        const std::string path = AppFolder() + name;
+    const char* const names[] = {"VM2 Config App Help.pdf", "VM2 Setwright App Help.pdf"};
+    // Beside the program first, as on the unit's drive; then where an installed program keeps
+    // its data: beside its bin folder, then the system's data folders.
+    std::vector<std::string> candidates;
+    for (const char* name : names) {
+        candidates.push_back(AppFolder() + name);
+    }
+    const std::string& app = AppFolder();
+    const std::string prefix = ExtractFolder(std::string_view(app).substr(0, app.size() - 1));
+    if (!prefix.empty()) {
+        for (const char* name : names) {
+            candidates.push_back(prefix + "share" + PathDelim + "velmora-setwright" + PathDelim +
+                                 name);
+        }
+    }
+    for (const char* name : names) {
+        const QString found =
+            QStandardPaths::locate(QStandardPaths::GenericDataLocation,
+                                   QStringLiteral("velmora-setwright/") + QString::fromUtf8(name));
+        if (!found.isEmpty()) {
+            candidates.push_back(found.toStdString());
+        }
+    }
+    for (const std::string& path : candidates) {
         if (TFileService::IsExistingFile(path)) {
             OpenFileWithSystem(QString::fromUtf8(path.c_str()));
             return;

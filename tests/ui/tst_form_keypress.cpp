@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -851,6 +852,24 @@ private slots:
             QCOMPARE(opener.Calls()[0].kind, TOpenTarget::File);
             QCOMPARE(opener.Calls()[0].target, drive.path() + QLatin1Char('/') + opened);
         }
+    }
+
+    void helpOfAnInstalledProgramIsInItsDataFolder() {
+        // The program in drive/bin, its data in drive/share, as an installation lays them out.
+        TAppPaths installed =
+            MakeAppPaths((drive.path() + QStringLiteral("/editor")).toStdString());
+        installed.AppFolder = (drive.path() + QStringLiteral("/bin/")).toStdString();
+        SetAppPaths(installed);
+        const QString data = drive.path() + QStringLiteral("/share/velmora-setwright");
+        QVERIFY(QDir().mkpath(data));
+        WriteFile(data + QStringLiteral("/VM2 Setwright App Help.pdf"), "%PDF");
+        StartWith("");
+        TRecordingOpener opener;
+        Find<QMenu>("pmHelp")->findChild<QAction*>(QStringLiteral("miHelp"))->trigger();
+        SetAppPaths(MakeAppPaths((drive.path() + QStringLiteral("/editor")).toStdString()));
+        QDir(drive.path() + QStringLiteral("/share")).removeRecursively();
+        QCOMPARE(opener.Calls().size(), 1);
+        QCOMPARE(opener.Calls()[0].target, data + QStringLiteral("/VM2 Setwright App Help.pdf"));
     }
 
     void helpButtonShowsTheMenuAtTheButton() {
