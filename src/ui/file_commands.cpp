@@ -70,7 +70,7 @@ QString TFormKeyPress::ChooseFile(QFileDialog* dialog) {
 
 void TFormKeyPress::bOpenFileClick() {
     AskSaveChanges();
-    const QString chosen = ChooseFile(pedalOpenDialog);
+    const QString chosen = ChooseFile(FileDialog(false));
     if (chosen.isEmpty()) {
         return;
     }
@@ -112,7 +112,7 @@ void TFormKeyPress::bSaveAsClick() {
 
 void TFormKeyPress::SaveConfigFileAs() {
     capture.KeysPassThrough = true;
-    const QString chosen = ChooseFile(pedalSaveDialog);
+    const QString chosen = ChooseFile(FileDialog(true));
     if (!chosen.isEmpty() && fileService->SetPath(ToUtf8(chosen))) {
         SaveConfigFile();
     }

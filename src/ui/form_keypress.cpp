@@ -153,7 +153,6 @@ TFormKeyPress::TFormKeyPress(std::string fileToOpen, QWidget* parent)
 
     CreateLeftPanel(pnlLeft);
     CreateRightPanel(pnlRight);
-    CreateDialogs();
     FormCreate();
 }
 
@@ -330,25 +329,28 @@ void TFormKeyPress::CreateRightPanel(QWidget* panel) {
     connect(bDone, &QPushButton::clicked, this, &TFormKeyPress::bDoneClick);
 }
 
-void TFormKeyPress::CreateDialogs() {
-    const QString filter = QStringLiteral("Text files (*.txt)");
+QFileDialog* TFormKeyPress::FileDialog(bool save) {
+    QFileDialog*& dialog = save ? pedalSaveDialog : pedalOpenDialog;
+    if (dialog != nullptr) {
+        return dialog;
+    }
+    // Made when first needed: building the two dialogs took a third of the start-up.
+    dialog = new QFileDialog(this);
+    dialog->setObjectName(save ? QStringLiteral("pedalSaveDialog")
+                               : QStringLiteral("pedalOpenDialog"));
     // Qt's own dialogs, so that every key typed in them passes through the program.
-    pedalOpenDialog = new QFileDialog(this);
-    pedalOpenDialog->setObjectName(QStringLiteral("pedalOpenDialog"));
-    pedalOpenDialog->setOption(QFileDialog::DontUseNativeDialog);
-    pedalOpenDialog->setAcceptMode(QFileDialog::AcceptOpen);
-    pedalOpenDialog->setFileMode(QFileDialog::ExistingFile);
-    pedalOpenDialog->setNameFilter(filter);
-    pedalOpenDialog->setViewMode(QFileDialog::Detail);
-
-    pedalSaveDialog = new QFileDialog(this);
-    pedalSaveDialog->setObjectName(QStringLiteral("pedalSaveDialog"));
-    pedalSaveDialog->setOption(QFileDialog::DontUseNativeDialog);
-    pedalSaveDialog->setAcceptMode(QFileDialog::AcceptSave);
-    pedalSaveDialog->setFileMode(QFileDialog::AnyFile);
-    pedalSaveDialog->setNameFilter(filter);
-    pedalSaveDialog->setViewMode(QFileDialog::Detail);
-    pedalSaveDialog->selectFile(QStringLiteral("pedals.txt"));
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog->setNameFilter(QStringLiteral("Text files (*.txt)"));
+    dialog->setViewMode(QFileDialog::Detail);
+    if (save) {
+        dialog->selectFile(QStringLiteral("pedals.txt"));
+    }
+    if (!dialogFolder.isEmpty()) {
+        dialog->setDirectory(dialogFolder);
+    }
+    return dialog;
 }
 
 void TFormKeyPress::FormCreate() {
@@ -378,9 +380,7 @@ void TFormKeyPress::FormCreate() {
 
     std::error_code ec;
     if (std::filesystem::is_directory(ToFsPath(ActiveFolder()), ec)) {
-        const QString folder = QString::fromUtf8(ActiveFolder().c_str());
-        pedalOpenDialog->setDirectory(folder);
-        pedalSaveDialog->setDirectory(folder);
+        dialogFolder = QString::fromUtf8(ActiveFolder().c_str());
     }
 }
 

@@ -69,7 +69,8 @@ private:
     void FormCreate();
     void CreateLeftPanel(QWidget* panel);
     void CreateRightPanel(QWidget* panel);
-    void CreateDialogs();
+    // The open (false) or save (true) dialog, made on first use.
+    QFileDialog* FileDialog(bool save);
     void ApplyFonts();
 
     // Menus and closing.
@@ -149,4 +150,6 @@ private:
     TSpecialMenu* specialMenu = nullptr;
     QFileDialog* pedalOpenDialog = nullptr;
     QFileDialog* pedalSaveDialog = nullptr;
+    // Where the file dialogs start: the active folder when it exists at start-up.
+    QString dialogFolder;
 };

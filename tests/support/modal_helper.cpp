@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QTest>
 #include <QWindow>
+#include <algorithm>
 
 TModalAnswer::TModalAnswer(Action action, std::chrono::milliseconds timeout)
     : action(std::move(action)), timeout(timeout),
@@ -14,13 +15,32 @@ TModalAnswer::TModalAnswer(Action action, std::chrono::milliseconds timeout)
     timer.start();
 }
 
+namespace {
+
+// Dialogs that an answer has acted on: while one is still closing, another answer waiting for
+// the next dialog must not take it for its own.
+QList<QPointer<QWidget>>& AnsweredDialogs() {
+    static QList<QPointer<QWidget>> dialogs;
+    return dialogs;
+}
+
+bool AlreadyAnswered(QWidget* dialog) {
+    auto& dialogs = AnsweredDialogs();
+    dialogs.removeIf([](const QPointer<QWidget>& d) { return d.isNull() || !d->isVisible(); });
+    return std::any_of(dialogs.cbegin(), dialogs.cend(),
+                       [dialog](const QPointer<QWidget>& d) { return d.data() == dialog; });
+}
+
+} // namespace
+
 void TModalAnswer::Poll() {
     const bool late = std::chrono::steady_clock::now() > deadline;
     if (!answered) {
         QWidget* active = QApplication::activeModalWidget();
-        if (active != nullptr && active->isVisible()) {
+        if (active != nullptr && active->isVisible() && !AlreadyAnswered(active)) {
             answered = true;
             modal = active;
+            AnsweredDialogs().append(QPointer<QWidget>(active));
             deadline = std::chrono::steady_clock::now() + timeout;
             action(active);
         } else if (late) {

@@ -2,6 +2,7 @@
 #include "keys/key_service.h"
 #include "modal_helper.h"
 #include "recording_opener.h"
+#include "support/form_about.h"
 #include "support/user_dialog.h"
 #include "ui/action_box.h"
 #include "ui/form_keypress.h"
@@ -898,8 +899,8 @@ private slots:
             about->trigger();
             QVERIFY(close.Answered());
             // Each box is gone once closed; the next one is made anew.
-            QVERIFY(form->findChildren<QDialog*>(QString(), Qt::FindDirectChildrenOnly).size() ==
-                    2);
+            QVERIFY(
+                form->findChildren<TFormAbout*>(QString(), Qt::FindDirectChildrenOnly).isEmpty());
         }
         QCOMPARE(shown, (QStringList{QStringLiteral("TFormAbout"), QStringLiteral("TFormAbout")}));
     }
