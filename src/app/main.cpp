@@ -2,51 +2,15 @@
 #include "config/paths.h"
 #include "config/unit_drive.h"
 #include "support/error_box.h"
+#include "support/exit_after_paint.h"
 #include "ui/form_keypress.h"
 #include "version.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QEvent>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <cstdio>
-#include <cstdlib>
-
-namespace {
-
-// With VELMORA_BENCH_EXIT_AFTER_PAINT=1 (the start-up benchmark) the program ends once its
-// window's first paint has reached the window system. An application-wide filter, so that it
-// does not matter which widget of the window is painted first.
-class TExitAfterFirstPaint : public QObject {
-public:
-    explicit TExitAfterFirstPaint(QWidget& window) : QObject(&window), window(window) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        auto* widget = qobject_cast<QWidget*>(watched);
-        if (!painted && event->type() == QEvent::Paint && widget != nullptr &&
-            widget->window() == &window) {
-            painted = true;
-            // Queued: the whole window is painted and handed over before this runs; sync
-            // waits until the window system has drawn it.
-            QMetaObject::invokeMethod(
-                this,
-                [] {
-                    QGuiApplication::sync();
-                    std::_Exit(0);
-                },
-                Qt::QueuedConnection);
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QWidget& window;
-    bool painted = false;
-};
-
-} // namespace
 
 int main(int argc, char* argv[]) {
     // The paths come from the program's own location and must be known before any window.
@@ -101,9 +65,7 @@ int main(int argc, char* argv[]) {
         files.isEmpty() ? std::string()
                         : QFileInfo(files.constFirst()).absoluteFilePath().toStdString();
     TFormKeyPress form(fileToOpen);
-    if (qEnvironmentVariableIntValue("VELMORA_BENCH_EXIT_AFTER_PAINT") == 1) {
-        QApplication::instance()->installEventFilter(new TExitAfterFirstPaint(form));
-    }
+    ExitAfterFirstPaintIfAsked(form);
     form.show();
     return QApplication::exec();
 }

@@ -7,14 +7,6 @@
 #include <QWindow>
 #include <algorithm>
 
-TModalAnswer::TModalAnswer(Action action, std::chrono::milliseconds timeout)
-    : action(std::move(action)), timeout(timeout),
-      deadline(std::chrono::steady_clock::now() + timeout) {
-    timer.setInterval(10);
-    QObject::connect(&timer, &QTimer::timeout, &timer, [this] { Poll(); });
-    timer.start();
-}
-
 namespace {
 
 // Dialogs that an answer has acted on: while one is still closing, another answer waiting for
@@ -22,6 +14,12 @@ namespace {
 QList<QPointer<QWidget>>& AnsweredDialogs() {
     static QList<QPointer<QWidget>> dialogs;
     return dialogs;
+}
+
+// Answers still waiting for their dialog, oldest first: only the oldest may take the next one.
+QList<const TModalAnswer*>& WaitingAnswers() {
+    static QList<const TModalAnswer*> answers;
+    return answers;
 }
 
 bool AlreadyAnswered(QWidget* dialog) {
@@ -33,11 +31,26 @@ bool AlreadyAnswered(QWidget* dialog) {
 
 } // namespace
 
+TModalAnswer::TModalAnswer(Action action, std::chrono::milliseconds timeout)
+    : action(std::move(action)), timeout(timeout),
+      deadline(std::chrono::steady_clock::now() + timeout) {
+    WaitingAnswers().append(this);
+    timer.setInterval(10);
+    QObject::connect(&timer, &QTimer::timeout, &timer, [this] { Poll(); });
+    timer.start();
+}
+
+TModalAnswer::~TModalAnswer() {
+    WaitingAnswers().removeAll(this);
+}
+
 void TModalAnswer::Poll() {
     const bool late = std::chrono::steady_clock::now() > deadline;
     if (!answered) {
         QWidget* active = QApplication::activeModalWidget();
-        if (active != nullptr && active->isVisible() && !AlreadyAnswered(active)) {
+        const bool myTurn = WaitingAnswers().value(0) == this;
+        if (myTurn && active != nullptr && active->isVisible() && !AlreadyAnswered(active)) {
+            WaitingAnswers().removeAll(this);
             answered = true;
             modal = active;
             AnsweredDialogs().append(QPointer<QWidget>(active));
@@ -45,6 +58,7 @@ void TModalAnswer::Poll() {
             action(active);
         } else if (late) {
             timer.stop(); // no dialog came; the test sees Answered() false
+            WaitingAnswers().removeAll(this);
         }
         return;
     }

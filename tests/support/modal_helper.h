@@ -9,7 +9,8 @@
 class QAbstractButton;
 class QWidget;
 
-// Answers the next modal dialog the way a user would. Create it just before the call that shows
+// Answers the next modal dialog the way a user would. Several answers made one after the other
+// answer the dialogs in that order. Create it just before the call that shows
 // the dialog: once a dialog is the active modal widget, the action runs on it from that dialog's
 // own event loop. An action that leaves the dialog open fails the test, and the dialog is then
 // closed after the time-out so that the test goes on.
@@ -19,6 +20,9 @@ public:
 
     explicit TModalAnswer(Action action,
                           std::chrono::milliseconds timeout = std::chrono::seconds(5));
+    ~TModalAnswer();
+    TModalAnswer(const TModalAnswer&) = delete;
+    TModalAnswer& operator=(const TModalAnswer&) = delete;
 
     // True once the action has run on a modal dialog.
     bool Answered() const { return answered; }
