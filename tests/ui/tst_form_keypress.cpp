@@ -10,6 +10,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -61,7 +62,8 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
     file.write(bytes);
 }
 
-// Types the path into a Qt file dialog's name box and presses Enter, as a user would.
+// Types the path into a Qt file dialog's name box and clicks its Save or Open button, as a user
+// would. (Enter in the name box may go to the box's completion list first.)
 TModalAnswer::Action ChooseInFileDialog(const QString& path) {
     return [path](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
@@ -69,7 +71,14 @@ TModalAnswer::Action ChooseInFileDialog(const QString& path) {
         auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         QVERIFY(name != nullptr);
         name->setText(path);
-        QTest::keyClick(name, Qt::Key_Return);
+        auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+        QVERIFY(buttons != nullptr);
+        QAbstractButton* accept = buttons->button(QDialogButtonBox::Save);
+        if (accept == nullptr) {
+            accept = buttons->button(QDialogButtonBox::Open);
+        }
+        QVERIFY(accept != nullptr && accept->isEnabled());
+        QTest::mouseClick(accept, Qt::LeftButton);
     };
 }
 
