@@ -104,8 +104,11 @@ QAbstractButton* FindButton(QWidget* window, const QString& caption) {
 void ClickButtonIn(QWidget* window, const QString& caption) {
     QAbstractButton* button = FindButton(window, caption);
     if (button == nullptr) {
-        QTest::qFail(qPrintable(QStringLiteral("no button \"%1\" in the dialog").arg(caption)),
-                     __FILE__, __LINE__);
+        QTest::qFail(
+            qPrintable(QStringLiteral("no button \"%1\" in the dialog %2 \"%3\"")
+                           .arg(caption, QString::fromLatin1(window->metaObject()->className()),
+                                window->windowTitle())),
+            __FILE__, __LINE__);
         return;
     }
     QTest::mouseClick(button, Qt::LeftButton);

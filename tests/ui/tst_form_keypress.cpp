@@ -70,6 +70,9 @@ TModalAnswer::Action ChooseInFileDialog(const QString& path) {
         QVERIFY2(dialog != nullptr, "the modal window is not a file dialog");
         auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         QVERIFY(name != nullptr);
+        // The dialog fills in its proposed name once it has read its folder, which may come
+        // after the dialog is shown: let it, then type over it.
+        QTest::qWait(300);
         name->setText(path);
         auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
         QVERIFY(buttons != nullptr);
