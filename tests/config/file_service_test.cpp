@@ -1,11 +1,10 @@
 #include "config/error_log.h"
 #include "config/file_service.h"
 #include "config/paths.h"
+#include "file_size_limit.h"
 #include "temp_folder.h"
 
-#include <csignal>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 namespace fs = std::filesystem;
 
@@ -349,28 +348,6 @@ fs::path FolderInPlaceOfTheFile(const TempFolder& drive, TFileService& service) 
     service.FileName = "folder.txt";
     return drive.Path() / "active";
 }
-
-// A file-size limit stands in for a full disk: writes past it fail with EFBIG.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = saved_;
-        limited.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit saved_{};
-    void (*previousHandler_)(int);
-};
 
 INSTANTIATE_TEST_SUITE_P(
     Failures, SaveFailureTest,

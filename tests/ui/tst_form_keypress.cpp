@@ -1,4 +1,5 @@
 #include "config/paths.h"
+#include "file_size_limit.h"
 #include "keys/key_service.h"
 #include "modal_helper.h"
 #include "recording_opener.h"
@@ -22,9 +23,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
-#include <csignal>
 #include <memory>
-#include <sys/resource.h>
 
 namespace {
 
@@ -108,28 +107,6 @@ TModalAnswer::Action Note(SeenDialog& seen, const QString& button) {
         ClickButtonIn(modal, button);
     };
 }
-
-// A file-size limit stands in for a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved);
-        previous = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = saved;
-        limited.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, previous);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit saved{};
-    void (*previous)(int) = nullptr;
-};
 
 } // namespace
 
