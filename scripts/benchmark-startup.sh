@@ -18,9 +18,9 @@ source_dir=$(realpath "${BENCH_SOURCE:-.}")
 build_dir=$(realpath -m "${BENCH_BUILD:-build-bench}")
 jobs=${BENCH_JOBS:-2}
 
-if ! grep -q VELMORA_BENCH_EXIT_AFTER_PAINT "$source_dir/src/app/main.cpp"; then
+if ! grep -q ExitAfterFirstPaintIfAsked "$source_dir/src/app/main.cpp"; then
   echo "The editor in $source_dir does not end after its first paint" \
-       "(VELMORA_BENCH_EXIT_AFTER_PAINT in src/app/main.cpp): nothing to measure." >&2
+       "(ExitAfterFirstPaintIfAsked in src/app/main.cpp): nothing to measure." >&2
   exit 1
 fi
 

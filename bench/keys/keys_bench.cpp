@@ -4,8 +4,13 @@
 
 #include <benchmark/benchmark.h>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -93,3 +98,41 @@ BENCHMARK(BM_DisplayText)
     ->Complexity(benchmark::oN);
 
 } // namespace
+
+// Each timed round frees the whole list it read. From about 2 000 items on, glibc then hands the
+// top of the heap back to the system, and the next round pays a page fault for every 4 KiB it
+// touches again; 1 000 items stay below that threshold and never do. That would compare warm
+// memory at one size with fresh memory at the next, so by default the heap is kept: every size
+// is measured on reused memory. --fresh_memory keeps glibc's defaults, to see what the first read
+// of a long macro costs with fresh pages.
+int main(int argc, char** argv) {
+    bool freshMemory = false;
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--fresh_memory") == 0) {
+            freshMemory = true;
+        } else {
+            argv[kept++] = argv[i];
+        }
+    }
+    argc = kept;
+#if defined(__GLIBC__)
+    if (!freshMemory) {
+        // Blocks up to 32 MiB (glibc's largest setting) come from the heap, not from mappings
+        // of their own that go back to the system when freed.
+        mallopt(M_TRIM_THRESHOLD, 1 << 30);
+        mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    }
+#else
+    (void)freshMemory;
+#endif
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::AddCustomContext("memory", freshMemory ? "fresh pages (allocator defaults)"
+                                                      : "heap kept between rounds");
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
