@@ -28,6 +28,11 @@ std::string& DefaultLogFolderSetting() {
     return folder;
 }
 
+bool& LogFilesWritten() {
+    static bool written = true;
+    return written;
+}
+
 ErrorBoxHandler& CurrentErrorBoxHandler() {
     static ErrorBoxHandler handler;
     return handler;
@@ -60,6 +65,10 @@ std::string DefaultLogFolder() {
 
 void SetDefaultLogFolder(std::string folder) {
     DefaultLogFolderSetting() = std::move(folder);
+}
+
+void SetLogFilesWritten(bool written) {
+    LogFilesWritten() = written;
 }
 
 void SetErrorBoxHandler(ErrorBoxHandler handler) {
@@ -165,6 +174,12 @@ void PruneLogFolder(const std::string& folder) {
 
 void LogError(const std::exception& failure, bool silent, const std::string& message,
               const std::string& folder) {
+    if (!LogFilesWritten()) {
+        if (!silent) {
+            ShowErrorBox(message);
+        }
+        return;
+    }
     std::string logFolder = folder;
     if (logFolder.empty()) {
         logFolder = DefaultLogFolder();

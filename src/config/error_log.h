@@ -31,8 +31,13 @@ std::string DefaultLogFolder();
 // Sets the default log folder; empty restores AppFolder + "Logs".
 void SetDefaultLogFolder(std::string folder);
 
+// Whether LogError writes and prunes log files (the default). A command-line tool that only
+// reads switches them off: it tells the user on standard error and leaves nothing behind.
+void SetLogFilesWritten(bool written);
+
 // Writes a log file for the failure into folder (empty: the default log folder), shows the
-// message unless silent, then prunes the folder to MaxLogFiles files.
+// message unless silent, then prunes the folder to MaxLogFiles files. With log files switched
+// off it only shows the message.
 void LogError(const std::exception& failure, bool silent, const std::string& message,
               const std::string& folder);
 

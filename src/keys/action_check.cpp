@@ -9,12 +9,29 @@
 
 namespace {
 
-// A piece of the text in quotes, cut short so that one message stays one readable line.
+// A piece of the text in quotes, cut short so that one message stays one readable line. The cut
+// never splits a UTF-8 character, and control bytes are written as \xHH so that nothing from
+// the file acts on the terminal that shows the message.
 std::string Quote(std::string_view piece) {
     constexpr std::size_t kMaxShown = 40;
+    std::size_t cut = std::min(piece.size(), kMaxShown);
+    while (cut > 0 && cut < piece.size() &&
+           (static_cast<unsigned char>(piece[cut]) & 0xC0) == 0x80) {
+        --cut;
+    }
     std::string quoted = "\"";
-    quoted += piece.substr(0, kMaxShown);
-    quoted += piece.size() > kMaxShown ? "...\"" : "\"";
+    for (const char c : piece.substr(0, cut)) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) {
+            constexpr char kHex[] = "0123456789ABCDEF";
+            quoted += "\\x";
+            quoted += kHex[byte >> 4];
+            quoted += kHex[byte & 0x0F];
+        } else {
+            quoted += c;
+        }
+    }
+    quoted += cut < piece.size() ? "...\"" : "\"";
     return quoted;
 }
 

@@ -136,6 +136,17 @@ TEST_F(LogErrorTest, ADefaultFolderSetElsewhereTakesTheLogs) {
     EXPECT_EQ(DefaultLogFolder(), drive.Text() + "Logs");
 }
 
+TEST_F(LogErrorTest, WithLogFilesOffOnlyTheMessageIsShownAndTheFolderIsLeftAlone) {
+    const fs::path logs = drive.Path() / "Logs";
+    MakeOldLogs(logs, MaxLogFiles + 5);
+    SetLogFilesWritten(false);
+    LogError(FileError("e"), false, "Error loading file: x, e", "");
+    LogError(FileError("e"), true, "m", "");
+    SetLogFilesWritten(true);
+    EXPECT_EQ(TxtFiles(logs).size(), static_cast<std::size_t>(MaxLogFiles + 5));
+    EXPECT_EQ(shown, std::vector<std::string>{"Error loading file: x, e"});
+}
+
 TEST_F(LogErrorTest, KeepsTheHundredNewestFiles) {
     struct Case {
         int existing;

@@ -87,4 +87,24 @@ TEST_F(ActionCheckTest, LongPiecesAreCutShort) {
               "empty item \"{}\" ends the macro; \"" + std::string(40, 'x') + "...\" is not read");
 }
 
+// Quoted pieces stay readable text: a cut does not split a character, control bytes are shown
+// by their value.
+TEST_F(ActionCheckTest, QuotedPiecesAreSafeToPrint) {
+    struct Row {
+        std::string rest;
+        std::string shown;
+    };
+    const std::vector<Row> rows = {
+        {std::string(39, 'x') + "\xC3\xA9" + "yy", "\"" + std::string(39, 'x') + "...\""},
+        {std::string(38, 'x') + "\xC3\xA9" + "yy", "\"" + std::string(38, 'x') + "\xC3\xA9...\""},
+        {"a\x1B[2Jb\tc\x7F", "\"a\\x1B[2Jb\\x09c\\x7F\""},
+    };
+    for (const Row& row : rows) {
+        const auto problems = CheckActionText(service, TPedalText{"{a}{}" + row.rest, true});
+        ASSERT_EQ(problems.size(), 1u);
+        EXPECT_EQ(problems[0].Message,
+                  "empty item \"{}\" ends the macro; " + row.shown + " is not read");
+    }
+}
+
 } // namespace

@@ -208,4 +208,28 @@ TEST_F(VelmoraPedalsTest, WrongUseAndUnreadableFilesGiveOneLineAndStatusTwo) {
     }
 }
 
+#ifdef __linux__
+// The file opens but its reading fails: the error goes to standard error, and no log folder
+// appears where the tool runs (a folder there may hold the user's own text files).
+TEST_F(VelmoraPedalsTest, AReadErrorLeavesNoLogBehind) {
+    const fs::path logs = folder_ / "Logs";
+    fs::create_directories(logs);
+    for (int i = 0; i < 105; ++i) {
+        WriteBytes(logs / ("note" + std::to_string(i) + ".txt"), "mine");
+    }
+    const fs::path before = fs::current_path();
+    fs::current_path(folder_);
+    const TRun run = Run({"check", "/proc/self/mem"});
+    fs::current_path(before);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "velmora-pedals: Error loading file: /proc/self/mem, Input/output error\n");
+    std::size_t kept = 0;
+    for (const auto& entry : fs::directory_iterator(logs)) {
+        kept += entry.path().filename().string().starts_with("note") ? 1 : 0;
+    }
+    EXPECT_EQ(kept, 105u);
+    EXPECT_EQ(std::distance(fs::directory_iterator(logs), fs::directory_iterator()), 105);
+}
+#endif
+
 } // namespace

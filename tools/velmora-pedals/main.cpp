@@ -9,6 +9,11 @@
 #include <string_view>
 #include <vector>
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 namespace {
 
 constexpr int kOk = 0;
@@ -60,8 +65,10 @@ int Run(const std::vector<std::string_view>& args) {
         return UsageError(std::string(command) + ": only one FILE is read");
     }
 
-    // The file service shows its failures in an error box; here the one line below says it.
+    // The file service shows its failures in an error box and logs them beside the program;
+    // here the one line below says it, and a tool that only reads leaves no files behind.
     SetErrorBoxHandler([](const std::string&) {});
+    SetLogFilesWritten(false);
     TPedalFile file;
     std::string errorText;
     if (!file.Load(std::string(args[1]), errorText)) {
@@ -72,6 +79,10 @@ int Run(const std::vector<std::string_view>& args) {
         std::cout << file.ShowText();
     } else if (command == "normalize") {
         const std::string bytes = file.NormalizedBytes();
+#ifdef _WIN32
+        // In text mode the C library would write each CR LF as CR CR LF.
+        _setmode(_fileno(stdout), _O_BINARY);
+#endif
         std::fwrite(bytes.data(), 1, bytes.size(), stdout);
     } else {
         const std::string report = file.CheckReport();

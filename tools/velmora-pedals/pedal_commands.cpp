@@ -50,8 +50,8 @@ bool TPedalFile::Load(const std::string& path, std::string& errorText) {
         errorText = "cannot read " + path + ": " + why;
         return false;
     }
-    // A failure past the check above (the file vanished, a read error) is reported by the file
-    // service through the error log; the caller prints the one line it returns.
+    // A failure past the check above (the file vanished, a read error) comes back from the file
+    // service as its error text; the caller prints that one line.
     file_.Load(path, errorText);
     if (!errorText.empty()) {
         return false;
