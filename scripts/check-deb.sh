@@ -28,9 +28,7 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 
 bash "$source_dir/scripts/deps.sh"
-for tool in debootstrap; do
-  command -v "$tool" >/dev/null || apt-get install -y "$tool"
-done
+command -v debootstrap >/dev/null || apt-get install -y debootstrap
 
 echo "== Building the package"
 cmake -S "$source_dir" -B "$build_dir/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
