@@ -2,9 +2,9 @@
 // another file, save, save as, and the question before unsaved changes could be lost.
 #include "config/file_service.h"
 #include "support/user_dialog.h"
+#include "ui/file_dialogs.h"
 #include "ui/form_keypress.h"
 
-#include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
 
@@ -63,9 +63,9 @@ QString TFormKeyPress::ChooseFile(QFileDialog* dialog) {
     // While a file dialog is open, typed keys go to it, not into the action being edited.
     const bool passing = capture.KeysPassThrough;
     capture.KeysPassThrough = true;
-    const bool chosen = dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty();
+    const QString chosen = RunFileDialog(dialog);
     capture.KeysPassThrough = passing;
-    return chosen ? dialog->selectedFiles().constFirst() : QString();
+    return chosen;
 }
 
 void TFormKeyPress::bOpenFileClick() {
