@@ -23,15 +23,30 @@ shift $((OPTIND - 1))
 # the tests that should fail, separated by commas. "\n" in the texts stands for a line
 # break.
 mutations=(
-  "saved-lists-not-remembered|src/ui/file_commands.cpp|    RememberSavedActions();\n    ShowUserDialog(|    ShowUserDialog(|tst_form_keypress"
-  "open-keeps-the-edit|src/ui/file_commands.cpp|    OpenConfigFile(ToUtf8(chosen));\n    SetChangeState(0);|    OpenConfigFile(ToUtf8(chosen));|tst_form_keypress"
-  "print-press-reaches-capture|src/ui/keyboard_capture.cpp|!printPress && HandleKeyEvent|HandleKeyEvent|tst_keyboard_capture"
-  "opener-url-from-text|src/support/system_opener.cpp|QUrl::fromLocalFile(target) : QUrl(target)|QUrl(target) : QUrl(target)|tst_system_opener"
-  "last-key-not-reset|src/ui/input_editing.cpp|    capture.LastKeyDown = 0;\n|\n|tst_form_keypress,tst_keyboard_capture"
-  "previous-key-not-reset|src/ui/input_editing.cpp|    capture.PreviousKey = 0;\n|\n|tst_form_keypress,tst_keyboard_capture"
-  "held-not-cleared-at-edit|src/ui/input_editing.cpp|    capture.PreviousKey = 0;\n    keyService->ClearHeld();|    capture.PreviousKey = 0;|tst_form_keypress,tst_keyboard_capture"
+  # Saving and opening.
+  "saved-lists-not-remembered|src/ui/file_commands.cpp|    RememberSavedActions();\n    ShowUserDialog(|    ShowUserDialog(|tst_file_commands"
+  "open-keeps-the-edit|src/ui/file_commands.cpp|    OpenConfigFile(ToUtf8(chosen));\n    SetChangeState(0);|    OpenConfigFile(ToUtf8(chosen));|tst_file_commands"
+  "file-question-not-a-warning|src/ui/file_commands.cpp|dkWarning, dbYes + dbNo) == drYes|dkQuestion, dbYes + dbNo) == drYes|tst_file_commands"
+  "save-as-label-before-the-save|src/ui/file_commands.cpp|SetPath(ToUtf8(chosen))) {\n|SetPath(ToUtf8(chosen))) {\n        lblFileName->setText(chosen);\n|tst_file_commands"
+  "save-as-keys-stay-with-dialogs|src/ui/file_commands.cpp|    capture.KeysPassThrough = false;\n}|}|tst_file_commands"
+  # The file dialogs.
+  "dialogs-not-in-active-folder|src/ui/form_keypress.cpp|        dialogFolder = QString::fromUtf8(ActiveFolder().c_str());|        (void)0;|tst_file_commands"
+  "no-default-suffix|src/ui/file_dialogs.cpp|        dialog->setDefaultSuffix(QStringLiteral(\"txt\"));\n||tst_file_commands"
+  "completion-list-left-open|src/ui/file_dialogs.cpp|            list->hide();|            (void)list;|tst_file_commands"
+  "dialog-name-not-selected|src/ui/file_dialogs.cpp|        new TNameSelection(*dialog, *name);|        (void)name;|tst_file_commands,tst_keyboard_capture,keyboard_e2e"
+  # The window.
   "help-button-does-nothing|src/ui/form_keypress.cpp|    pmHelp->popup(bHelp->mapToGlobal(QPoint(0, 0)));|    (void)bHelp;|tst_form_keypress"
-  "dialogs-not-in-active-folder|src/ui/form_keypress.cpp|        dialogFolder = QString::fromUtf8(ActiveFolder().c_str());|        (void)0;|tst_form_keypress"
+  "help-failure-not-told|src/ui/form_keypress.cpp|if (!OpenFileWithSystem(document)) {|if (!OpenFileWithSystem(document) && false) {|tst_form_keypress"
+  "opener-url-from-text|src/support/system_opener.cpp|QUrl::fromLocalFile(target) : QUrl(target)|QUrl(target) : QUrl(target)|tst_system_opener"
+  "window-not-centred|src/ui/form_keypress.cpp|        move(frame.topLeft());|        (void)frame;|tst_form_keypress"
+  "about-failure-not-shown|src/ui/form_keypress.cpp|        ShowStandardErrorBox(failure.what());|        (void)failure;|tst_form_keypress"
+  "close-ignores-the-edit|src/ui/form_keypress.cpp|    if (!closed && !AskApplyChanges(true)) {|    if (false) {|tst_form_keypress,tst_keyboard_capture"
+  # Editing and the capture's registers.
+  "mark-hidden-by-cancel|src/ui/input_editing.cpp|    keyService->CancelEdit();\n|    rows[keyService->CurrentInput].modified->hide();\n    keyService->CancelEdit();\n|tst_input_editing"
+  "last-key-not-reset|src/ui/input_editing.cpp|    capture.LastKeyDown = 0;\n|\n|tst_input_editing,tst_keyboard_capture"
+  "previous-key-not-reset|src/ui/input_editing.cpp|    capture.PreviousKey = 0;\n|\n|tst_input_editing,tst_keyboard_capture"
+  "held-not-cleared-at-edit|src/ui/input_editing.cpp|    capture.PreviousKey = 0;\n    keyService->ClearHeld();|    capture.PreviousKey = 0;|tst_input_editing,tst_keyboard_capture,tst_special_menu"
+  "print-press-reaches-capture|src/ui/keyboard_capture.cpp|!printPress && HandleKeyEvent|HandleKeyEvent|tst_keyboard_capture"
 )
 
 list_names() {
@@ -81,23 +96,25 @@ for m in "${mutations[@]}"; do
     missed=$((missed + 1))
   else
     ctest --test-dir "$build" -R "^(${tests//,/|})\$" --output-on-failure >"$backup/test.log" 2>&1
-    failing=$(sed -n 's/^ *[0-9]* - \([^ ]*\) (Failed.*/\1/p' "$backup/test.log" | sort -u | tr '\n' ' ')
-    failed_cases=$(grep -o '^FAIL!  : [^ ]*' "$backup/test.log" | sed 's/^FAIL!  : //' | sort -u | tr '\n' ' ')
+    status=$?
+    failed_cases=$(sed -n 's/^FAIL!  : \([^ ]*\).*/\1/p; s/^FAIL \(.*\)/e2e: \1/p' "$backup/test.log" |
+      sort -u | tr '\n' ' ')
     if ! grep -q "tests passed" "$backup/test.log"; then
       report+=("$name: no test ran ($tests)")
       missed=$((missed + 1))
-    elif [ -n "$failing" ]; then
-      report+=("$name: caught by ${failed_cases:-$failing}")
+    elif [ "$status" -ne 0 ]; then
+      report+=("$name: caught by ${failed_cases:-$tests}")
     else
       report+=("$name: MISSED (ran $tests)")
       missed=$((missed + 1))
     fi
   fi
+  echo "${report[-1]}"
   cp -p "$backup/file" "$file"
   touch "$file"
   current_file=""
 done
 cmake --build "$build" -j2 >/dev/null
 
-printf '%s\n' "${report[@]}"
+echo "== $((${#report[@]} - missed)) of ${#report[@]} mutations caught"
 [ "$missed" -eq 0 ]
