@@ -1,3 +1,6 @@
+#include "config/file_service.h"
+#include "keys/key_service.h"
+#include "keys/key_table.h"
 #include "version.h"
 
 #include <cstdlib>
@@ -130,6 +133,37 @@ TEST_F(VelmoraPedalsTest, NormalizeWritesWhatASaveWouldAndLeavesTheFileAlone) {
         }
         expectedNames.insert(row.fixture);
         EXPECT_EQ(names, expectedNames) << "nothing is written beside the file";
+    }
+}
+
+// The editor's own save of the records it read, done here with the core, writes exactly what
+// normalize prints.
+TEST_F(VelmoraPedalsTest, NormalizeIsWhatASaveOfTheReadRecordsWrites) {
+    const std::vector<std::string> files = {
+        ReadBytes(Fixture("clean.txt")),
+        ReadBytes(Fixture("sparse.txt")),
+        ReadBytes(Fixture("problems.txt")),
+        "",
+        "{lpedal}>{3}{-shift}{ }\r\n{mpedal}>{-alt}{lalt}{ }\n[jack3]>[A]\rnote",
+    };
+    TKeyService keys;
+    BuildKeyTable(keys.Keys);
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const std::string path = FileWith("file" + std::to_string(i) + ".txt", files[i]);
+        const TRun run = Run({"normalize", path});
+        ASSERT_EQ(run.status, 0) << files[i];
+
+        TFileService service;
+        std::string error;
+        service.Load(path, error);
+        ASSERT_EQ(error, "");
+        for (int n = kFirstInput; n <= kLastInput; ++n) {
+            TKeyList list;
+            keys.TextToKeys(&list, service.Pedals[n]);
+            service.Pedals[n] = keys.KeysToText(&list);
+        }
+        ASSERT_TRUE(service.Save(error)) << error;
+        EXPECT_EQ(run.out, ReadBytes(path)) << files[i];
     }
 }
 

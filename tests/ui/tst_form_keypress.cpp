@@ -554,8 +554,8 @@ private slots:
             Click("bSave");
         }
         QCOMPARE(ReadFile(pedals), "{lpedal}>{-ctrl}{c}{+ctrl}\r\n" + untouched +
-                                       "\r\nnote: keep\r\nJACK1 stays\r\n");
-        QCOMPARE(form->FileService()->Lines.size(), 4u);
+                                       "\r\nnote: keep\r\nJACK1 stays\r\n[rpedal]>[b]\r\n");
+        QCOMPARE(form->FileService()->Lines.size(), 5u);
     }
 
     void saveDuringAnEditAsksFirst_data() {
@@ -603,8 +603,8 @@ private slots:
             QVERIFY(choose.Answered());
             QVERIFY(done.Answered());
         }
-        // Only existing lines are rewritten; the middle pedal has none in this file.
-        QCOMPARE(ReadFile(other), QByteArray("[lpedal]>[a]\r\nnote\r\n"));
+        // The middle pedal has no line in this file: its action gets one after the last line.
+        QCOMPARE(ReadFile(other), QByteArray("[lpedal]>[a]\r\nnote\r\n[mpedal]>[b]\r\n"));
         QCOMPARE(ReadFile(pedals), QByteArray("[lpedal]>[a]\r\nnote\r\n"));
         QCOMPARE(FileNameLabel(), other);
         QVERIFY(!form->Capture().KeysPassThrough);

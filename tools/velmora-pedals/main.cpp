@@ -1,5 +1,6 @@
 // velmora-pedals: reads a pedal configuration file the way the editor does, without writing it.
 #include "config/error_log.h"
+#include "config/file_io.h"
 #include "pedal_commands.h"
 #include "version.h"
 
@@ -25,7 +26,7 @@ constexpr std::string_view kHelp =
     "       velmora-pedals --help | --version\n"
     "\n"
     "Reads a pedal configuration file (pedals.txt) as the editor reads it. The file is never\n"
-    "written.\n"
+    "written. FILE may be - for standard input; at most 16 MiB are read.\n"
     "\n"
     "Commands:\n"
     "  show FILE       one line per input, lpedal to jack4: tag, mode (single or macro),\n"
@@ -95,6 +96,7 @@ int Run(const std::vector<std::string_view>& args) {
 } // namespace
 
 int main(int argc, char** argv) {
+    IgnoreFileSizeSignal();
     std::vector<std::string_view> args(argv + 1, argv + argc);
     const int status = Run(args);
     std::cout.flush();
