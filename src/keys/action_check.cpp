@@ -5,7 +5,10 @@
 #include "keys/key_service.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -49,10 +52,158 @@ std::uint16_t UnsidedModifier(std::uint16_t code) {
     }
 }
 
+// One thing that a macro makes the unit do, as far as its meaning goes: a key goes down while
+// some modifiers are held, a key comes up, or the separator comes while some modifiers are
+// held. The spelling of a text (case, text between items, when modifiers are released, a
+// shared Shift) gives no events of its own, so texts that differ only in spelling give the
+// same events.
+struct TDeed {
+    enum class TKind { Down, Up, Separator };
+    TKind Kind = TKind::Down;
+    std::uint16_t Code = 0; // the key, for Down and Up
+    std::string Held;       // letters of the modifiers held, in the order "SCAW"
+    std::size_t Pos = 0;    // where in the checked text the item that does it begins
+    std::string_view Item;  // that item, or the items, as they stand in the text
+
+    bool SameAs(const TDeed& other) const {
+        return Kind == other.Kind && (Kind == TKind::Separator || Code == other.Code) &&
+               (Kind == TKind::Up || Held == other.Held);
+    }
+};
+
+constexpr std::string_view kLetterOrder = "SCAW";
+
+// The letters of a set of modifiers in one fixed order, each once.
+std::string OrderedLetters(std::string_view letters) {
+    std::string ordered;
+    for (const char letter : kLetterOrder) {
+        if (letters.find(letter) != std::string_view::npos) {
+            ordered += letter;
+        }
+    }
+    return ordered;
+}
+
+// What a macro text does, read item by item as the unit would do it: a press holds a key down
+// until its release (or the end), a modifier pressed and released with nothing in between is a
+// tap of it, and a left or right modifier adds no letter (that is reported on its own).
+class TDeedsOfText {
+public:
+    explicit TDeedsOfText(std::string_view text) : text_(text) {}
+
+    void Take(const TMacroItem& item, const TKey& key) {
+        const std::string_view whole = text_.substr(item.Open, item.Close - item.Open + 1);
+        const char letter = ModifierLetter(key.Code);
+        std::uint16_t pressedModifier = 0;
+        if (IsModifierKey(key.Code)) {
+            switch (item.Kind) {
+            case TItemKind::Press:
+                if (letter != 0 && held_.find(letter) == std::string::npos) {
+                    held_ += letter;
+                }
+                pressedModifier = key.Code;
+                if (lonePress_ != key.Code) {
+                    lonePos_ = item.Open;
+                }
+                break;
+            case TItemKind::Release:
+                if (lonePress_ == key.Code) {
+                    std::string others = held_;
+                    std::erase(others, letter);
+                    Tap(key.Code, others, lonePos_,
+                        text_.substr(lonePos_, item.Close + 1 - lonePos_));
+                }
+                std::erase(held_, letter);
+                break;
+            case TItemKind::Tap:
+                Tap(key.Code, held_, item.Open, whole);
+                break;
+            }
+        } else if (key.Code == KeyCode::Separator) {
+            if (item.Kind != TItemKind::Release) {
+                deeds_.push_back(
+                    {TDeed::TKind::Separator, 0, OrderedLetters(held_), item.Open, whole});
+            }
+        } else if (item.Kind == TItemKind::Tap || !key.Pressable) {
+            // A setting is not pressed: its press is a tap and its release nothing.
+            if (item.Kind != TItemKind::Release) {
+                Tap(key.Code, held_, item.Open, whole);
+            }
+        } else if (item.Kind == TItemKind::Press) {
+            deeds_.push_back(
+                {TDeed::TKind::Down, key.Code, OrderedLetters(held_), item.Open, whole});
+            if (std::find(down_.begin(), down_.end(), key.Code) == down_.end()) {
+                down_.push_back(key.Code);
+            }
+        } else if (const auto it = std::find(down_.begin(), down_.end(), key.Code);
+                   it != down_.end()) {
+            down_.erase(it);
+            deeds_.push_back({TDeed::TKind::Up, key.Code, {}, item.Open, whole});
+        }
+        lonePress_ = pressedModifier;
+    }
+
+    // The keys still down come up at the end of the macro.
+    std::vector<TDeed> Finish() {
+        for (const std::uint16_t code : down_) {
+            deeds_.push_back({TDeed::TKind::Up, code, {}, text_.size(), {}});
+        }
+        down_.clear();
+        return std::move(deeds_);
+    }
+
+private:
+    void Tap(std::uint16_t code, std::string_view held, std::size_t pos, std::string_view item) {
+        deeds_.push_back({TDeed::TKind::Down, code, OrderedLetters(held), pos, item});
+        deeds_.push_back({TDeed::TKind::Up, code, {}, pos, item});
+    }
+
+    std::string_view text_;
+    std::string held_;                // letters of the modifiers held, in the order pressed
+    std::vector<std::uint16_t> down_; // keys pressed and not yet released, in that order
+    std::uint16_t lonePress_ = 0;     // a modifier pressed by the item just read
+    std::size_t lonePos_ = 0;         // where that press began
+    std::vector<TDeed> deeds_;
+};
+
+// What the text that a save writes for the list does: each step as the writer writes it. The
+// items are those of the checked text that made the steps.
+std::vector<TDeed> DeedsOfList(const TKeyList& list, const std::vector<std::size_t>& origins,
+                               std::string_view text) {
+    std::vector<TDeed> deeds;
+    for (int i = 0; i < list.Count(); ++i) {
+        const TKey& step = *list.Items(i);
+        const std::size_t pos = origins[static_cast<std::size_t>(i)];
+        const std::size_t close = text.find('}', pos);
+        const std::string_view item = text.substr(pos, close - pos + 1);
+        if (IsModifierKey(step.Code)) {
+            // Written as a bare tap, without modifiers of its own.
+            deeds.push_back({TDeed::TKind::Down, step.Code, {}, pos, item});
+            deeds.push_back({TDeed::TKind::Up, step.Code, {}, pos, item});
+            continue;
+        }
+        const std::string held = OrderedLetters(step.Modifiers);
+        const bool group = step.DifPressRel && step.Pressable;
+        if (step.Code == KeyCode::Separator) {
+            deeds.push_back({TDeed::TKind::Separator, 0, held, pos, item});
+            if (group) {
+                deeds.push_back({TDeed::TKind::Separator, 0, held, pos, item});
+            }
+            continue;
+        }
+        deeds.push_back({TDeed::TKind::Down, step.Code, held, pos, item});
+        if (group) {
+            deeds.push_back({TDeed::TKind::Separator, 0, held, pos, item});
+        }
+        deeds.push_back({TDeed::TKind::Up, step.Code, {}, pos, item});
+    }
+    return deeds;
+}
+
 class TMacroChecker {
 public:
-    TMacroChecker(const TKeyService& service, std::string_view text)
-        : service_(service), text_(text) {}
+    TMacroChecker(TKeyService& service, std::string_view text)
+        : service_(service), text_(text), deeds_(text) {}
 
     std::vector<TActionProblem> Run() {
         std::size_t pos = 0;
@@ -69,6 +220,7 @@ public:
         for (const THeld& held : sided_) {
             ReportSided(held);
         }
+        ReportChangedMeaning();
         std::stable_sort(problems_.begin(), problems_.end(),
                          [](const auto& a, const auto& b) { return a.Pos < b.Pos; });
         return std::move(problems_);
@@ -123,6 +275,7 @@ private:
                 "unknown key " + Quote(item.Token) + " in " + Quote(whole) + " is skipped");
             return;
         }
+        deeds_.Take(item, *key);
         if (IsSidedModifierKey(key->Code)) {
             TrackSided(*key, item, whole);
         } else if (!IsModifierKey(key->Code) && item.Kind != TItemKind::Release) {
@@ -159,10 +312,89 @@ private:
         Add(held.Pos, std::move(message));
     }
 
-    const TKeyService& service_;
+    // Compares what the text does with what the text that a save writes for it does, and
+    // reports the first point where they part: the text reads as something else than it says.
+    void ReportChangedMeaning() {
+        const std::vector<TDeed> said = deeds_.Finish();
+        TKeyList list;
+        list.IsMacro = true;
+        std::vector<std::size_t> origins;
+        service_.ParseMacroNotingItems(list, text_, origins);
+        const std::vector<TDeed> saved = DeedsOfList(list, origins, text_);
+
+        std::size_t i = 0;
+        while (i < said.size() && i < saved.size() && said[i].SameAs(saved[i])) {
+            ++i;
+        }
+        const TDeed* was = i < said.size() ? &said[i] : nullptr;
+        const TDeed* becomes = i < saved.size() ? &saved[i] : nullptr;
+        if (was == nullptr && becomes == nullptr) {
+            return;
+        }
+        // Where a key that comes up went down in the text.
+        const auto pressOf = [&](std::uint16_t code) -> const TDeed* {
+            for (std::size_t k = i; k-- > 0;) {
+                if (said[k].Kind == TDeed::TKind::Down && said[k].Code == code) {
+                    return &said[k];
+                }
+            }
+            return nullptr;
+        };
+
+        if (was != nullptr && becomes != nullptr && was->Kind == becomes->Kind &&
+            was->Kind != TDeed::TKind::Up && was->Code == becomes->Code) {
+            ReportHeldChange(*was, *becomes);
+        } else if (becomes != nullptr && becomes->Kind == TDeed::TKind::Up &&
+                   !(was != nullptr && was->Kind == TDeed::TKind::Up)) {
+            const TDeed* press = pressOf(becomes->Code);
+            const TDeed& at = press != nullptr ? *press : *becomes;
+            // Up right after its own Down: what was held over other deeds becomes a tap.
+            const bool tap = i > 0 && saved[i - 1].Kind == TDeed::TKind::Down &&
+                             saved[i - 1].Code == becomes->Code;
+            Add(at.Pos, tap ? "a save turns the press " + Quote(at.Item) +
+                                  " into a tap: the key no longer stays down over what follows"
+                            : "a save releases " + Quote(at.Item) +
+                                  " sooner: the key no longer stays down over what follows");
+        } else if (was != nullptr && was->Kind == TDeed::TKind::Separator) {
+            Add(was->Pos, "a save drops or moves the separator " + Quote(was->Item));
+        } else if (becomes != nullptr && becomes->Kind == TDeed::TKind::Down &&
+                   service_.FindByCode(becomes->Code) != nullptr) {
+            Add(becomes->Pos, "a save adds a tap \"{" +
+                                  std::string(service_.FindByCode(becomes->Code)->Token) +
+                                  "}\" for " + Quote(becomes->Item));
+        } else {
+            const TDeed* press =
+                was != nullptr && was->Kind == TDeed::TKind::Up ? pressOf(was->Code) : nullptr;
+            const TDeed& at = press != nullptr ? *press : (was != nullptr ? *was : *becomes);
+            Add(at.Pos, "a save changes what the macro does from " + Quote(at.Item) + " on");
+        }
+    }
+
+    // The same key or separator with other modifiers held around it.
+    void ReportHeldChange(const TDeed& was, const TDeed& becomes) {
+        std::string lost;
+        bool onlyLost = true;
+        for (const char letter : becomes.Held) {
+            onlyLost = onlyLost && was.Held.find(letter) != std::string::npos;
+        }
+        for (const char letter : was.Held) {
+            const TKey* modifier = service_.FindByCode(LetterModifierCode(letter));
+            if (becomes.Held.find(letter) == std::string::npos && modifier != nullptr) {
+                lost.append("{-").append(modifier->Token).append("}");
+            }
+        }
+        if (onlyLost && !lost.empty()) {
+            Add(was.Pos, "a save drops the held " + Quote(lost) + " around " + Quote(was.Item));
+        } else {
+            Add(was.Pos, "a save changes the modifiers held around " + Quote(was.Item));
+        }
+    }
+
+    TKeyService& service_;
     std::string_view text_;
     std::vector<THeld> sided_;
     std::vector<TActionProblem> problems_;
+    TDeedsOfText deeds_;
 };
 
 std::vector<TActionProblem> CheckSingle(const TKeyService& service, std::string_view text) {
@@ -188,7 +420,7 @@ std::vector<TActionProblem> CheckSingle(const TKeyService& service, std::string_
 
 } // namespace
 
-std::vector<TActionProblem> CheckActionText(const TKeyService& service, const TPedalText& action) {
+std::vector<TActionProblem> CheckActionText(TKeyService& service, const TPedalText& action) {
     const std::string_view text = action.Text;
     if (text.empty()) {
         return {};

@@ -34,7 +34,8 @@ constexpr std::string_view kHelp =
     "                  (start-end, comma-separated), separated by tabs\n"
     "  normalize FILE  writes to standard output the file as the editor would save it\n"
     "  check FILE      lists what the editor cannot read in the actions and would drop,\n"
-    "                  one line each as FILE:LINE: TAG: message\n"
+    "                  and where a save would change what an action does, one line each\n"
+    "                  as FILE:LINE: TAG: message\n"
     "\n"
     "Exit status: 0 success (check: nothing found), 1 check found something,\n"
     "2 wrong usage or a file that cannot be read.\n";
@@ -100,7 +101,8 @@ int main(int argc, char** argv) {
     std::vector<std::string_view> args(argv + 1, argv + argc);
     const int status = Run(args);
     std::cout.flush();
-    if (!std::cout || std::fflush(stdout) != 0) {
+    // A write that failed before (a full disk, a size limit) leaves the stream's error set.
+    if (!std::cout || std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
         std::cerr << "velmora-pedals: cannot write to standard output\n";
         return kUsageError;
     }

@@ -118,7 +118,7 @@ std::string TPedalFile::NormalizedBytes() {
     return file_.PrepareSave();
 }
 
-std::string TPedalFile::CheckReport() const {
+std::string TPedalFile::CheckReport() {
     // The editor takes an input's action from the last of its lines; earlier ones are replaced.
     PerInput<int> lineOfInput{};
     for (std::size_t i = 0; i < file_.Lines.size(); ++i) {

@@ -20,8 +20,9 @@ public:
     std::string ShowText() const;
     // The bytes a save would write with every action written anew from its list.
     std::string NormalizedBytes();
-    // "FILE:LINE: TAG: message" lines for whatever reading the actions skips or drops.
-    std::string CheckReport() const;
+    // "FILE:LINE: TAG: message" lines for whatever reading the actions skips or drops, and for
+    // an action whose meaning a save would change.
+    std::string CheckReport();
 
 private:
     std::string path_;
