@@ -1,5 +1,6 @@
 #include "keys/action_check.h"
 
+#include "config/text.h"
 #include "keys/action_items.h"
 #include "keys/key_codes.h"
 #include "keys/key_service.h"
@@ -13,28 +14,38 @@
 namespace {
 
 // A piece of the text in quotes, cut short so that one message stays one readable line. The cut
-// never splits a UTF-8 character, and control bytes are written as \xHH so that nothing from
-// the file acts on the terminal that shows the message.
+// never splits a UTF-8 character; control characters (C0, DEL and C1) and bytes that are not
+// part of a valid UTF-8 character are written as \xHH, so that nothing from the file acts on
+// the terminal that shows the message.
 std::string Quote(std::string_view piece) {
     constexpr std::size_t kMaxShown = 40;
-    std::size_t cut = std::min(piece.size(), kMaxShown);
-    while (cut > 0 && cut < piece.size() &&
-           (static_cast<unsigned char>(piece[cut]) & 0xC0) == 0x80) {
-        --cut;
-    }
+    constexpr char kHex[] = "0123456789ABCDEF";
     std::string quoted = "\"";
-    for (const char c : piece.substr(0, cut)) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7F) {
-            constexpr char kHex[] = "0123456789ABCDEF";
-            quoted += "\\x";
-            quoted += kHex[byte >> 4];
-            quoted += kHex[byte & 0x0F];
-        } else {
-            quoted += c;
+    const auto escape = [&](std::string_view bytes) {
+        for (const char c : bytes) {
+            const auto byte = static_cast<unsigned char>(c);
+            quoted.append("\\x").append(1, kHex[byte >> 4]).append(1, kHex[byte & 0x0F]);
         }
+    };
+    std::size_t pos = 0;
+    while (pos < piece.size()) {
+        const std::size_t length = std::max<std::size_t>(Utf8SequenceLength(piece, pos), 1);
+        if (pos + length > kMaxShown) {
+            break;
+        }
+        const std::string_view character = piece.substr(pos, length);
+        const auto lead = static_cast<unsigned char>(character[0]);
+        const bool control =
+            (length == 1 && (lead < 0x20 || lead >= 0x7F)) ||
+            (length == 2 && lead == 0xC2 && static_cast<unsigned char>(character[1]) < 0xA0);
+        if (control) {
+            escape(character);
+        } else {
+            quoted.append(character);
+        }
+        pos += length;
     }
-    quoted += cut < piece.size() ? "...\"" : "\"";
+    quoted += pos < piece.size() ? "...\"" : "\"";
     return quoted;
 }
 

@@ -94,6 +94,13 @@ TEST_F(ActionCheckTest, QuotedPiecesAreSafeToPrint) {
         {std::string(39, 'x') + "\xC3\xA9" + "yy", "\"" + std::string(39, 'x') + "...\""},
         {std::string(38, 'x') + "\xC3\xA9" + "yy", "\"" + std::string(38, 'x') + "\xC3\xA9...\""},
         {"a\x1B[2Jb\tc\x7F", "\"a\\x1B[2Jb\\x09c\\x7F\""},
+        // C1 controls are two bytes in UTF-8; other characters stay as they are.
+        {"a\xC2\x9B"
+         "2J\xC2\x85\xC2\xA0\xC3\xA9",
+         "\"a\\xC2\\x9B2J\\xC2\\x85\xC2\xA0\xC3\xA9\""},
+        // Bytes that are no UTF-8 character, such as a piece that begins inside one.
+        {"\xA9[a]\xC3", "\"\\xA9[a]\\xC3\""},
+        {"\xED\xA0\x80\xF4\x90\x80\x80", "\"\\xED\\xA0\\x80\\xF4\\x90\\x80\\x80\""},
     };
     for (const Row& row : rows) {
         const auto problems = CheckActionText(service, TPedalText{"{a}{}" + row.rest, true});

@@ -394,4 +394,19 @@ TEST_F(VelmoraPedalsTest, MemoryGoesByWhatIsRead) {
 #endif
 }
 
+// A piece of a line quoted in a message never reaches the terminal as control characters or
+// broken UTF-8, even where the character after the tag is cut in two.
+TEST_F(VelmoraPedalsTest, QuotedPiecesAreEscaped) {
+    const std::string path = FileWith("pedals.txt", "[lpedal]\xC3\xA9[a]\r\n{mpedal}>{a}\xC2\x9B"
+                                                    "31m\x1B[0m{b}\r\n");
+    const TRun run = Run({"check", path});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, path +
+                           ":1: lpedal: the input is a single key, written \"[key]\": "
+                           "\"\\xA9[a]\" is not read\n" +
+                           path +
+                           ":2: mpedal: text between items is skipped: "
+                           "\"\\xC2\\x9B31m\\x1B[0m\"\n");
+}
+
 } // namespace
