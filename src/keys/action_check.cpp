@@ -7,8 +7,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -102,7 +105,8 @@ class TDeedsOfText {
 public:
     explicit TDeedsOfText(std::string_view text) : text_(text) {}
 
-    void Take(const TMacroItem& item, const TKey& key) {
+    // Appends what the item does to deeds.
+    void Take(const TMacroItem& item, const TKey& key, std::vector<TDeed>& deeds) {
         const std::string_view whole = text_.substr(item.Open, item.Close - item.Open + 1);
         const char letter = ModifierLetter(key.Code);
         std::uint16_t pressedModifier = 0;
@@ -122,26 +126,26 @@ public:
                     std::string others = held_;
                     std::erase(others, letter);
                     Tap(key.Code, others, lonePos_,
-                        text_.substr(lonePos_, item.Close + 1 - lonePos_));
+                        text_.substr(lonePos_, item.Close + 1 - lonePos_), deeds);
                 }
                 std::erase(held_, letter);
                 break;
             case TItemKind::Tap:
-                Tap(key.Code, held_, item.Open, whole);
+                Tap(key.Code, held_, item.Open, whole, deeds);
                 break;
             }
         } else if (key.Code == KeyCode::Separator) {
             if (item.Kind != TItemKind::Release) {
-                deeds_.push_back(
+                deeds.push_back(
                     {TDeed::TKind::Separator, 0, OrderedLetters(held_), item.Open, whole});
             }
         } else if (item.Kind == TItemKind::Tap || !key.Pressable) {
             // A setting is not pressed: its press is a tap and its release nothing.
             if (item.Kind != TItemKind::Release) {
-                Tap(key.Code, held_, item.Open, whole);
+                Tap(key.Code, held_, item.Open, whole, deeds);
             }
         } else if (item.Kind == TItemKind::Press) {
-            deeds_.push_back(
+            deeds.push_back(
                 {TDeed::TKind::Down, key.Code, OrderedLetters(held_), item.Open, whole});
             if (std::find(down_.begin(), down_.end(), key.Code) == down_.end()) {
                 down_.push_back(key.Code);
@@ -149,24 +153,24 @@ public:
         } else if (const auto it = std::find(down_.begin(), down_.end(), key.Code);
                    it != down_.end()) {
             down_.erase(it);
-            deeds_.push_back({TDeed::TKind::Up, key.Code, {}, item.Open, whole});
+            deeds.push_back({TDeed::TKind::Up, key.Code, {}, item.Open, whole});
         }
         lonePress_ = pressedModifier;
     }
 
     // The keys still down come up at the end of the macro.
-    std::vector<TDeed> Finish() {
+    void Finish(std::vector<TDeed>& deeds) {
         for (const std::uint16_t code : down_) {
-            deeds_.push_back({TDeed::TKind::Up, code, {}, text_.size(), {}});
+            deeds.push_back({TDeed::TKind::Up, code, {}, text_.size(), {}});
         }
         down_.clear();
-        return std::move(deeds_);
     }
 
 private:
-    void Tap(std::uint16_t code, std::string_view held, std::size_t pos, std::string_view item) {
-        deeds_.push_back({TDeed::TKind::Down, code, OrderedLetters(held), pos, item});
-        deeds_.push_back({TDeed::TKind::Up, code, {}, pos, item});
+    static void Tap(std::uint16_t code, std::string_view held, std::size_t pos,
+                    std::string_view item, std::vector<TDeed>& deeds) {
+        deeds.push_back({TDeed::TKind::Down, code, OrderedLetters(held), pos, item});
+        deeds.push_back({TDeed::TKind::Up, code, {}, pos, item});
     }
 
     std::string_view text_;
@@ -174,42 +178,63 @@ private:
     std::vector<std::uint16_t> down_; // keys pressed and not yet released, in that order
     std::uint16_t lonePress_ = 0;     // a modifier pressed by the item just read
     std::size_t lonePos_ = 0;         // where that press began
-    std::vector<TDeed> deeds_;
 };
 
-// What the text that a save writes for the list does: each step as the writer writes it. The
-// items are those of the checked text that made the steps.
-std::vector<TDeed> DeedsOfList(const TKeyList& list, const std::vector<std::size_t>& origins,
-                               std::string_view text) {
-    std::vector<TDeed> deeds;
-    for (int i = 0; i < list.Count(); ++i) {
-        const TKey& step = *list.Items(i);
-        const std::size_t pos = origins[static_cast<std::size_t>(i)];
-        const std::size_t close = text.find('}', pos);
-        const std::string_view item = text.substr(pos, close - pos + 1);
+// What the text that a save writes for a list does, deed by deed: each step as the writer
+// writes it. The items are those of the checked text that made the steps.
+class TDeedsOfList {
+public:
+    TDeedsOfList(const TKeyList& list, const std::vector<std::size_t>& origins,
+                 std::string_view text)
+        : list_(list), origins_(origins), text_(text) {}
+
+    // The next deed; false when there is none.
+    bool Next(TDeed& deed) {
+        while (at_ == pending_.size()) {
+            if (step_ == list_.Count()) {
+                return false;
+            }
+            Expand(*list_.Items(step_), origins_[static_cast<std::size_t>(step_)]);
+            ++step_;
+        }
+        deed = pending_[at_++];
+        return true;
+    }
+
+private:
+    void Expand(const TKey& step, std::size_t pos) {
+        pending_.clear();
+        at_ = 0;
+        const std::string_view item = text_.substr(pos, text_.find('}', pos) - pos + 1);
         if (IsModifierKey(step.Code)) {
             // Written as a bare tap, without modifiers of its own.
-            deeds.push_back({TDeed::TKind::Down, step.Code, {}, pos, item});
-            deeds.push_back({TDeed::TKind::Up, step.Code, {}, pos, item});
-            continue;
+            pending_.push_back({TDeed::TKind::Down, step.Code, {}, pos, item});
+            pending_.push_back({TDeed::TKind::Up, step.Code, {}, pos, item});
+            return;
         }
         const std::string held = OrderedLetters(step.Modifiers);
         const bool group = step.DifPressRel && step.Pressable;
         if (step.Code == KeyCode::Separator) {
-            deeds.push_back({TDeed::TKind::Separator, 0, held, pos, item});
+            pending_.push_back({TDeed::TKind::Separator, 0, held, pos, item});
             if (group) {
-                deeds.push_back({TDeed::TKind::Separator, 0, held, pos, item});
+                pending_.push_back({TDeed::TKind::Separator, 0, held, pos, item});
             }
-            continue;
+            return;
         }
-        deeds.push_back({TDeed::TKind::Down, step.Code, held, pos, item});
+        pending_.push_back({TDeed::TKind::Down, step.Code, held, pos, item});
         if (group) {
-            deeds.push_back({TDeed::TKind::Separator, 0, held, pos, item});
+            pending_.push_back({TDeed::TKind::Separator, 0, held, pos, item});
         }
-        deeds.push_back({TDeed::TKind::Up, step.Code, {}, pos, item});
+        pending_.push_back({TDeed::TKind::Up, step.Code, {}, pos, item});
     }
-    return deeds;
-}
+
+    const TKeyList& list_;
+    const std::vector<std::size_t>& origins_;
+    std::string_view text_;
+    int step_ = 0;
+    std::vector<TDeed> pending_; // the deeds of the step being gone through
+    std::size_t at_ = 0;
+};
 
 class TMacroChecker {
 public:
@@ -217,6 +242,10 @@ public:
         : service_(service), text_(text), deeds_(text) {}
 
     std::vector<TActionProblem> Run() {
+        // The list that reading gives, whose deeds are compared with the text's as it is read.
+        savedList_.IsMacro = true;
+        service_.ParseMacroNotingItems(savedList_, text_, origins_);
+        saved_ = std::make_unique<TDeedsOfList>(savedList_, origins_, text_);
         std::size_t pos = 0;
         while (pos < text_.size()) {
             const TMacroItem item = ReadMacroItem(text_, pos);
@@ -231,7 +260,13 @@ public:
         for (const THeld& held : sided_) {
             ReportSided(held);
         }
-        ReportChangedMeaning();
+        deeds_.Finish(said_);
+        CompareMeaning();
+        if (!meaningReported_) {
+            if (TDeed becomes; saved_->Next(becomes)) {
+                ReportChangedMeaning(nullptr, &becomes);
+            }
+        }
         std::stable_sort(problems_.begin(), problems_.end(),
                          [](const auto& a, const auto& b) { return a.Pos < b.Pos; });
         return std::move(problems_);
@@ -286,7 +321,8 @@ private:
                 "unknown key " + Quote(item.Token) + " in " + Quote(whole) + " is skipped");
             return;
         }
-        deeds_.Take(item, *key);
+        deeds_.Take(item, *key, said_);
+        CompareMeaning();
         if (IsSidedModifierKey(key->Code)) {
             TrackSided(*key, item, whole);
         } else if (!IsModifierKey(key->Code) && item.Kind != TItemKind::Release) {
@@ -323,35 +359,36 @@ private:
         Add(held.Pos, std::move(message));
     }
 
-    // Compares what the text does with what the text that a save writes for it does, and
-    // reports the first point where they part: the text reads as something else than it says.
-    void ReportChangedMeaning() {
-        const std::vector<TDeed> said = deeds_.Finish();
-        TKeyList list;
-        list.IsMacro = true;
-        std::vector<std::size_t> origins;
-        service_.ParseMacroNotingItems(list, text_, origins);
-        const std::vector<TDeed> saved = DeedsOfList(list, origins, text_);
+    // Compares what the text has done so far with what the text that a save writes for it
+    // does, and reports the first point where they part: the text reads as something else
+    // than it says.
+    void CompareMeaning() {
+        for (const TDeed& was : said_) {
+            if (meaningReported_) {
+                break;
+            }
+            TDeed becomes;
+            if (!saved_->Next(becomes)) {
+                ReportChangedMeaning(&was, nullptr);
+            } else if (!was.SameAs(becomes)) {
+                ReportChangedMeaning(&was, &becomes);
+            } else {
+                if (was.Kind == TDeed::TKind::Down) {
+                    lastDown_.insert_or_assign(was.Code, was);
+                }
+                lastSaved_ = becomes;
+            }
+        }
+        said_.clear();
+    }
 
-        std::size_t i = 0;
-        while (i < said.size() && i < saved.size() && said[i].SameAs(saved[i])) {
-            ++i;
-        }
-        const TDeed* was = i < said.size() ? &said[i] : nullptr;
-        const TDeed* becomes = i < saved.size() ? &saved[i] : nullptr;
-        if (was == nullptr && becomes == nullptr) {
-            return;
-        }
+    void ReportChangedMeaning(const TDeed* was, const TDeed* becomes) {
+        meaningReported_ = true;
         // Where a key that comes up went down in the text.
         const auto pressOf = [&](std::uint16_t code) -> const TDeed* {
-            for (std::size_t k = i; k-- > 0;) {
-                if (said[k].Kind == TDeed::TKind::Down && said[k].Code == code) {
-                    return &said[k];
-                }
-            }
-            return nullptr;
+            const auto found = lastDown_.find(code);
+            return found != lastDown_.end() ? &found->second : nullptr;
         };
-
         if (was != nullptr && becomes != nullptr && was->Kind == becomes->Kind &&
             was->Kind != TDeed::TKind::Up && was->Code == becomes->Code) {
             ReportHeldChange(*was, *becomes);
@@ -360,8 +397,8 @@ private:
             const TDeed* press = pressOf(becomes->Code);
             const TDeed& at = press != nullptr ? *press : *becomes;
             // Up right after its own Down: what was held over other deeds becomes a tap.
-            const bool tap = i > 0 && saved[i - 1].Kind == TDeed::TKind::Down &&
-                             saved[i - 1].Code == becomes->Code;
+            const bool tap = lastSaved_.has_value() && lastSaved_->Kind == TDeed::TKind::Down &&
+                             lastSaved_->Code == becomes->Code;
             Add(at.Pos, tap ? "a save turns the press " + Quote(at.Item) +
                                   " into a tap: the key no longer stays down over what follows"
                             : "a save releases " + Quote(at.Item) +
@@ -405,7 +442,15 @@ private:
     std::string_view text_;
     std::vector<THeld> sided_;
     std::vector<TActionProblem> problems_;
+
     TDeedsOfText deeds_;
+    std::vector<TDeed> said_; // deeds of the text not yet compared
+    TKeyList savedList_;
+    std::vector<std::size_t> origins_;
+    std::unique_ptr<TDeedsOfList> saved_;
+    std::unordered_map<std::uint16_t, TDeed> lastDown_; // the last Down of each key compared
+    std::optional<TDeed> lastSaved_;                    // the last deed of the saved text compared
+    bool meaningReported_ = false;
 };
 
 std::vector<TActionProblem> CheckSingle(const TKeyService& service, std::string_view text) {

@@ -391,6 +391,14 @@ TEST_F(VelmoraPedalsTest, MemoryGoesByWhatIsRead) {
     EXPECT_EQ(tooMany.status, 2);
     EXPECT_EQ(tooMany.out, "");
     EXPECT_EQ(tooMany.err, "velmora-pedals: cannot read " + many + ": Cannot allocate memory\n");
+
+    // Read within the limit, but a check needs about twice that: it stops with the reason.
+    const std::string fewer = FileWith("fewer.txt", "{lpedal}>" + Repeated("{a}", 2000000));
+    const std::string between = "ulimit -v 240000; ";
+    EXPECT_EQ(Run({"show", fewer}, between).status, 0);
+    const TRun check = Run({"check", fewer}, between);
+    EXPECT_EQ(check.status, 2);
+    EXPECT_EQ(check.err, "velmora-pedals: Cannot allocate memory\n");
 #endif
 }
 

@@ -4,10 +4,13 @@
 #include "pedal_commands.h"
 #include "version.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <iostream>
+#include <new>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #ifdef _WIN32
@@ -99,7 +102,14 @@ int Run(const std::vector<std::string_view>& args) {
 int main(int argc, char** argv) {
     IgnoreFileSizeSignal();
     std::vector<std::string_view> args(argv + 1, argv + argc);
-    const int status = Run(args);
+    int status = kOk;
+    try {
+        status = Run(args);
+    } catch (const std::bad_alloc&) {
+        // A file near the size limit can hold more steps than memory takes: say so and stop.
+        std::cerr << "velmora-pedals: " << std::generic_category().message(ENOMEM) << "\n";
+        return kUsageError;
+    }
     std::cout.flush();
     // A write that failed before (a full disk, a size limit) leaves the stream's error set.
     if (!std::cout || std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
