@@ -540,6 +540,13 @@ TEST_F(FileServiceTest, AReadOnlyFileIsNotReplaced) {
     WriteBytes(pedals, original);
     const bool asRoot = geteuid() == 0;
     if (asRoot) {
+        for (fs::path up = drive.Path().parent_path(); !up.empty() && up != up.root_path();
+             up = up.parent_path()) {
+            if ((fs::status(up).permissions() & fs::perms::others_exec) == fs::perms::none) {
+                GTEST_SKIP() << up << " is closed to other users, so no other user can reach "
+                             << "the test's files (set TMPDIR to a folder they can reach)";
+            }
+        }
         for (const auto& entry : fs::recursive_directory_iterator(drive.Path())) {
             ASSERT_EQ(lchown(entry.path().c_str(), kNobodyUser, kNobodyGroup), 0);
         }
