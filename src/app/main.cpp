@@ -1,4 +1,5 @@
 #include "config/error_log.h"
+#include "config/file_io.h"
 #include "config/paths.h"
 #include "config/unit_drive.h"
 #include "support/error_box.h"
@@ -13,6 +14,7 @@
 #include <cstdio>
 
 int main(int argc, char* argv[]) {
+    IgnoreFileSizeSignal();
     // The paths come from the program's own location and must be known before any window.
     InitAppPaths();
 

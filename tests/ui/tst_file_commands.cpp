@@ -257,8 +257,8 @@ private slots:
             QVERIFY(choose.Answered());
             QVERIFY(done.Answered());
         }
-        // Only existing lines are rewritten; the middle pedal has none in this file.
-        QCOMPARE(ReadFile(other), QByteArray("[lpedal]>[a]\r\nnote\r\n"));
+        // The middle pedal has no line in this file: its action gets one after the last line.
+        QCOMPARE(ReadFile(other), QByteArray("[lpedal]>[a]\r\nnote\r\n[mpedal]>[b]\r\n"));
         QCOMPARE(ReadFile(window.Pedals()), QByteArray("[lpedal]>[a]\r\nnote\r\n"));
         QCOMPARE(window.FileNameLabel(), other);
         QCOMPARE(QString::fromStdString(Form()->FileService()->FullPath()), other);
