@@ -223,6 +223,18 @@ keys $K_A $K_MENU $K_F5
 click "$P_DONE"; save_and_quit
 expect "key outside the table ignored" "{lpedal}>{a}{F5}\r\n"
 
+# An input without a line of its own gets one after the last line; an unrecognised line of it
+# stays as it is.
+start append "[lpedal]>[a]\r\n [jack1]>[a]\r\n"
+click "$P_JACK3"
+keys $K_B
+click "$P_DONE"
+click "$P_JACK1"
+keys $K_C
+click "$P_DONE"; save_and_quit
+expect "lines appended for inputs without one" \
+  "[lpedal]>[a]\r\n [jack1]>[a]\r\n[jack1]>[c]\r\n[jack3]>[b]\r\n"
+
 # Closing the window during an edit asks about the edit first; the mouse answers, since the
 # keys still go into the action. Yes applies it, and the save question follows.
 start close-yes "[lpedal]>[a]\r\n"

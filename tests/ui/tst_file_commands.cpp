@@ -15,12 +15,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <memory>
+#include <sys/stat.h>
 
 namespace {
 
@@ -483,6 +485,67 @@ private slots:
         QVERIFY(window.Mark(1)->isHidden());
         QVERIFY(!window.Button("bSave")->isEnabled());
         QCOMPARE(QDir(window.Logs()).entryList(QDir::Files).size(), 1);
+    }
+
+    // A pedals.txt that exists but cannot be read is not saved over: the load fails at start and
+    // again at each Configure, so no edit begins; Save as still works, and its path is then the
+    // file in use.
+    void aFileThatCannotBeReadIsNotSavedOver() {
+        QVERIFY(mkfifo(QFile::encodeName(window.Pedals()).constData(), 0600) == 0);
+        TSeenMessage atStart;
+        {
+            TModalAnswer error(Note(atStart, QStringLiteral("OK")));
+            window.Start();
+            QVERIFY(error.Answered());
+        }
+        QCOMPARE(atStart.caption, QStringLiteral("Load file"));
+        QVERIFY2(atStart.message.startsWith(QStringLiteral("Error loading file: ") +
+                                            window.Pedals() + QStringLiteral(", ")),
+                 qPrintable(atStart.message));
+        QCOMPARE(window.FileNameLabel(), QString());
+        QVERIFY(!window.Button("bSave")->isEnabled());
+
+        TSeenMessage again;
+        {
+            TModalAnswer error(Note(again, QStringLiteral("OK")));
+            window.Configure(1);
+            QVERIFY(error.Answered());
+        }
+        QCOMPARE(again.caption, QStringLiteral("Load file"));
+        QVERIFY(!Form()->Editing());
+        QVERIFY(!window.Button("bLeft")->isChecked());
+
+        const QString other = window.Active() + QStringLiteral("/other.txt");
+        {
+            TModalAnswer choose(ChooseInFileDialog(other));
+            TModalAnswer done(ClickButton(QStringLiteral("OK")));
+            window.Click("bSaveAs");
+            QVERIFY(done.Answered());
+        }
+        QCOMPARE(ReadFile(other), QByteArray("[lpedal]>\r\n[mpedal]>\r\n[rpedal]>\r\n[jack1]>\r\n"
+                                             "[jack2]>\r\n[jack3]>\r\n[jack4]>\r\n"));
+        QCOMPARE(window.FileNameLabel(), other);
+        const QFileInfo unreadable(window.Pedals());
+        QVERIFY(unreadable.exists() && !unreadable.isFile());
+
+        // The edits now go to the file saved.
+        SetAction(1, kB);
+        SaveAndConfirm();
+        QVERIFY(ReadFile(other).startsWith("[lpedal]>[b]\r\n[mpedal]>\r\n"));
+    }
+
+    // Once the file can be read, Configure's retry loads it and the edit begins.
+    void configureRetriesAFailedLoad() {
+        QVERIFY(mkfifo(QFile::encodeName(window.Pedals()).constData(), 0600) == 0);
+        window.Start(QStringLiteral("OK"));
+        QVERIFY(QFile::remove(window.Pedals()));
+        WriteFile(window.Pedals(), "[lpedal]>[F5]\r\n");
+        window.Configure(2);
+        QVERIFY(Form()->Editing());
+        QCOMPARE(Form()->KeyService()->CurrentInput, 2);
+        QCOMPARE(window.Box(1)->toPlainText(), QStringLiteral("[F5]"));
+        QCOMPARE(window.FileNameLabel(), window.Pedals());
+        QVERIFY(Form()->FileService()->IsValid());
     }
 
     void fileNameIsShownAsPlainText() {
