@@ -29,6 +29,7 @@ mutations=(
   "file-question-not-a-warning|src/ui/file_commands.cpp|dkWarning, dbYes + dbNo) == drYes|dkQuestion, dbYes + dbNo) == drYes|tst_file_commands"
   "save-as-label-before-the-save|src/ui/file_commands.cpp|SetPath(ToUtf8(chosen))) {\n|SetPath(ToUtf8(chosen))) {\n        lblFileName->setText(chosen);\n|tst_file_commands"
   "save-as-keys-stay-with-dialogs|src/ui/file_commands.cpp|    capture.KeysPassThrough = false;\n}|}|tst_file_commands"
+  "out-of-memory-ends-the-program|src/ui/file_commands.cpp|catch (const std::bad_alloc&)|catch (const std::length_error&)|tst_load_out_of_memory"
   # The file dialogs.
   "dialogs-not-in-active-folder|src/ui/form_keypress.cpp|        dialogFolder = QString::fromUtf8(ActiveFolder().c_str());|        (void)0;|tst_file_commands"
   "no-default-suffix|src/ui/file_dialogs.cpp|        dialog->setDefaultSuffix(QStringLiteral(\"txt\"));\n||tst_file_commands"
@@ -41,6 +42,12 @@ mutations=(
   "window-not-centred|src/ui/form_keypress.cpp|        move(frame.topLeft());|        (void)frame;|tst_form_keypress"
   "about-failure-not-shown|src/ui/form_keypress.cpp|        ShowStandardErrorBox(failure.what());|        (void)failure;|tst_form_keypress"
   "close-ignores-the-edit|src/ui/form_keypress.cpp|    if (!closed && !AskApplyChanges(true)) {|    if (false) {|tst_form_keypress,tst_keyboard_capture"
+  # The program's start.
+  "toolkit-options-refused|src/app/main.cpp|ReadCommandLine(WithoutToolkitOptions(arguments))|ReadCommandLine(arguments)|program_takes_the_toolkits_options"
+  "no-unit-search|src/app/start_up.cpp|                           FindUnitDrives(unitPlaces)));|                           std::vector<std::string>{}));|tst_start_up"
+  "logs-always-beside-the-program|src/app/start_up.cpp|    if (!IsWritableFolder(AppFolder())) {|    if (false) {|tst_start_up"
+  "file-argument-left-relative|src/app/start_up.cpp|QFileInfo(options.positionalArguments().constFirst()).absoluteFilePath()|options.positionalArguments().constFirst()|tst_start_up"
+  "no-application-title|src/app/start_up.cpp|    QCoreApplication::setApplicationName(QStringLiteral(\"VM2 Setwright App (Win)\"));\n||tst_start_up"
   # Editing and the capture's registers.
   "mark-hidden-by-cancel|src/ui/input_editing.cpp|    keyService->CancelEdit();\n|    rows[keyService->CurrentInput].modified->hide();\n    keyService->CancelEdit();\n|tst_input_editing"
   "last-key-not-reset|src/ui/input_editing.cpp|    capture.LastKeyDown = 0;\n|\n|tst_input_editing,tst_keyboard_capture"
