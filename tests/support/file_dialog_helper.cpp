@@ -37,9 +37,12 @@ QLineEdit* TypeIntoFileDialog(QWidget* modal, const QString& text) {
     QLineEdit* name = FileNameBox(dialog);
     // The user types once the dialog is in front with its name box taking the keys, and shows
     // its folder.
-    if (name == nullptr || !QTest::qWaitFor([dialog, name] {
-            return dialog->isActiveWindow() && name->hasFocus() && ShowsItsFolder(dialog);
-        })) {
+    if (name == nullptr || !QTest::qWaitFor(
+                               [dialog, name] {
+                                   return dialog->isActiveWindow() && name->hasFocus() &&
+                                          ShowsItsFolder(dialog);
+                               },
+                               kFileDialogPatience)) {
         QTest::qFail("the file dialog did not come to the front with its folder shown", __FILE__,
                      __LINE__);
         return nullptr;
@@ -48,7 +51,7 @@ QLineEdit* TypeIntoFileDialog(QWidget* modal, const QString& text) {
     if (wanted.absolutePath() != dialog->directory().absolutePath()) {
         // A file elsewhere: the user goes to its folder first.
         dialog->setDirectory(wanted.absolutePath());
-        if (!QTest::qWaitFor([dialog] { return ShowsItsFolder(dialog); })) {
+        if (!QTest::qWaitFor([dialog] { return ShowsItsFolder(dialog); }, kFileDialogPatience)) {
             QTest::qFail("the file dialog did not show the file's folder", __FILE__, __LINE__);
             return nullptr;
         }

@@ -8,6 +8,10 @@ class QAbstractButton;
 class QFileDialog;
 class QLineEdit;
 
+// How long a test waits for a file dialog to settle before it fails: long, since only a broken
+// dialog ever takes it.
+constexpr int kFileDialogPatience = 15000;
+
 // True once the dialog's list shows its folder as the folder is on disk. The dialog reads the
 // folder in the background and fills in the name it proposes from what it read.
 bool ShowsItsFolder(const QFileDialog* dialog);

@@ -51,7 +51,7 @@ TModalAnswer::Action Inspect(TSeenFileDialog& seen, TModalAnswer::Action then) {
     return [&seen, then](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         QVERIFY2(dialog != nullptr, qPrintable(DescribeWindow(modal)));
-        QVERIFY(QTest::qWaitFor([dialog] { return ShowsItsFolder(dialog); }));
+        QVERIFY(QTest::qWaitFor([dialog] { return ShowsItsFolder(dialog); }, kFileDialogPatience));
         seen.name = dialog->objectName();
         seen.filters = dialog->nameFilters();
         seen.fileMode = dialog->fileMode();

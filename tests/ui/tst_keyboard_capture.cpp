@@ -183,7 +183,8 @@ private slots:
         TModalAnswer answer([&](QWidget* modal) {
             auto* dialog = qobject_cast<QFileDialog*>(modal);
             QVERIFY(dialog != nullptr);
-            QVERIFY(QTest::qWaitFor([dialog] { return ShowsItsFolder(dialog); }));
+            QVERIFY(
+                QTest::qWaitFor([dialog] { return ShowsItsFolder(dialog); }, kFileDialogPatience));
             // Keys as the platform delivers them, to the dialog's window.
             QTest::keyClick(modal->windowHandle(), Qt::Key_Z);
             QTest::keyClick(modal->windowHandle(), Qt::Key_Q);
