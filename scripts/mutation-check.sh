@@ -104,8 +104,8 @@ for m in "${mutations[@]}"; do
   else
     ctest --test-dir "$build" -R "^(${tests//,/|})\$" --output-on-failure >"$backup/test.log" 2>&1
     status=$?
-    failed_cases=$(sed -n 's/^FAIL!  : \([^ ]*\).*/\1/p; s/^FAIL \(.*\)/e2e: \1/p' "$backup/test.log" |
-      sort -u | tr '\n' ' ')
+    failed_cases=$(perl -ne '$f{$1} = 1 if /^FAIL!  : (\S+?\(.*?\))/; $f{"e2e: $1"} = 1 if /^FAIL (.*?):/;
+      END { print join("; ", sort keys %f) }' "$backup/test.log")
     if ! grep -q "tests passed" "$backup/test.log"; then
       report+=("$name: no test ran ($tests)")
       missed=$((missed + 1))
