@@ -34,7 +34,6 @@ mutations=(
   "dialogs-not-in-active-folder|src/ui/form_keypress.cpp|        dialogFolder = QString::fromUtf8(ActiveFolder().c_str());|        (void)0;|tst_file_commands"
   "no-default-suffix|src/ui/file_dialogs.cpp|        dialog->setDefaultSuffix(QStringLiteral(\"txt\"));\n||tst_file_commands"
   "completion-list-left-open|src/ui/file_dialogs.cpp|            list->hide();|            (void)list;|tst_file_commands,keyboard_e2e"
-  "dialog-name-not-selected|src/ui/file_dialogs.cpp|        new TNameSelection(*dialog, *name);|        (void)name;|tst_file_commands,tst_keyboard_capture,keyboard_e2e"
   # The window.
   "help-button-does-nothing|src/ui/form_keypress.cpp|    pmHelp->popup(bHelp->mapToGlobal(QPoint(0, 0)));|    (void)bHelp;|tst_form_keypress"
   "help-failure-not-told|src/ui/form_keypress.cpp|if (!OpenFileWithSystem(document)) {|if (!OpenFileWithSystem(document) && false) {|tst_form_keypress"

@@ -2,49 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QCompleter>
-#include <QEvent>
 #include <QFileDialog>
-#include <QLineEdit>
-#include <QTimer>
-
-namespace {
-
-// Keeps the dialog's name box selected from the moment the dialog opens until the user types
-// in it: the dialog fills in the name itself, sometimes only once it has read its folder.
-class TNameSelection : public QObject {
-public:
-    TNameSelection(QFileDialog& dialog, QLineEdit& name) : QObject(&dialog), name(name) {
-        dialog.installEventFilter(this);
-        connect(&name, &QLineEdit::textEdited, this, [this] { typed = true; });
-        // Told apart from typing only once the change is complete: a typed character reports
-        // the change first and the edit after it.
-        connect(&name, &QLineEdit::textChanged, this, &TNameSelection::SelectUntilTyped,
-                Qt::QueuedConnection);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show) {
-            typed = false;
-            name.selectAll();
-            // Once the dialog has done its own showing, in case that moved the cursor.
-            QTimer::singleShot(0, this, &TNameSelection::SelectUntilTyped);
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    void SelectUntilTyped() {
-        if (!typed) {
-            name.selectAll();
-        }
-    }
-
-    QLineEdit& name;
-    bool typed = false;
-};
-
-} // namespace
 
 QFileDialog* MakeFileDialog(QWidget* parent, TFileDialogKind kind, const QString& folder) {
     const bool save = kind == TFileDialogKind::Save;
@@ -63,9 +21,6 @@ QFileDialog* MakeFileDialog(QWidget* parent, TFileDialogKind kind, const QString
     }
     if (!folder.isEmpty()) {
         dialog->setDirectory(folder);
-    }
-    if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
-        new TNameSelection(*dialog, *name);
     }
     return dialog;
 }
