@@ -10,6 +10,7 @@ packages=(
   libgl-dev fonts-dejavu-core fonts-liberation2
   xvfb xauth xdotool x11-utils
   desktop-file-utils appstream dpkg-dev file lintian
+  clang libclang-rt-14-dev
 )
 
 missing=()

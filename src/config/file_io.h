@@ -1,13 +1,32 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdio>
 #include <string>
 #include <string_view>
 
-// Reads a whole file into memory. Throws FileError with the system's message on failure.
+// The most a configuration file may hold. A unit's file is a few kilobytes; anything near this
+// is not one, and reading it would only take memory and time.
+inline constexpr std::size_t kMaxConfigFileBytes = 16 * 1024 * 1024;
+
+// Reads a whole file into memory. Only a regular file (or a link to one) of at most
+// kMaxConfigFileBytes is read; a FIFO or device is refused without waiting on it. Throws
+// FileError with the system's message, or a message of its own for a file of the wrong kind or
+// size, on failure.
 std::string ReadWholeFile(const std::string& path);
+
+// Reads an open stream, such as standard input, to its end; at most kMaxConfigFileBytes.
+std::string ReadWholeStream(std::FILE* stream);
 
 // Replaces the file at path with content so that the old file stays whole until the new one is
 // complete: the content goes to a temporary file in the same folder, is flushed to disk and
-// then renamed over the old file. On failure the old file is untouched, the temporary file is
-// removed and FileError carries the system's message.
+// then renamed over the old file. A symbolic link is followed to its final target, which is the
+// file replaced; the link stays. A file that this process may not write is not replaced. On
+// failure the old file is untouched, the temporary file is removed and FileError carries the
+// system's message.
 void ReplaceFile(const std::string& path, std::string_view content);
+
+// Makes a write beyond the process's file-size limit fail with "File too large" instead of
+// ending the program with a signal. Called at the start of each program; does nothing where the
+// platform has no such signal.
+void IgnoreFileSizeSignal();

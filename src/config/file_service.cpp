@@ -1,12 +1,15 @@
 #include "config/file_service.h"
 
 #include "config/error_log.h"
+#include "config/file_error.h"
 #include "config/file_io.h"
 #include "config/paths.h"
 #include "config/text.h"
 
+#include <cerrno>
 #include <exception>
 #include <filesystem>
+#include <new>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -61,7 +64,8 @@ std::string TFileService::FullPath() const {
 }
 
 bool TFileService::IsValid() const {
-    return IsNew || (!FileName.empty() && !Folder.empty() && IsExistingFile(FullPath()));
+    return IsNew ||
+           (!loadFailed_ && !FileName.empty() && !Folder.empty() && IsExistingFile(FullPath()));
 }
 
 bool TFileService::IsExistingFile(const std::string& path) {
@@ -80,6 +84,7 @@ bool TFileService::SetPath(const std::string& path) {
     }
     Folder = folder;
     FileName = ExtractFileName(path);
+    loadFailed_ = false;
     if (!IsExistingFile(path)) {
         IsNew = true;
     }
@@ -92,12 +97,31 @@ void TFileService::Load(const std::string& path, std::string& errorText) {
     FileName = ExtractFileName(path);
     Lines.clear();
     try {
-        Lines = SplitLines(ReadWholeFile(FullPath()));
-        ParseLines();
+        // Read and parsed aside, so that a failure at any point, running out of memory
+        // included, leaves the records as they were.
+        std::vector<std::string> lines = SplitLines(ReadWholeFile(FullPath()));
+        PerInput<TPedalText> pedals = ParseLines(lines);
+        Lines = std::move(lines);
+        Pedals = std::move(pedals);
+        loadFailed_ = false;
+    } catch (const std::bad_alloc&) {
+        loadFailed_ = true;
+        const FileError failure(std::generic_category().message(ENOMEM));
+        errorText = "Error loading file: " + path + ", " + failure.what();
+        LogError(failure, false, errorText, "");
     } catch (const std::exception& failure) {
+        loadFailed_ = true;
         errorText = "Error loading file: " + path + ", " + failure.what();
         LogError(failure, false, errorText, "");
     }
+}
+
+void TFileService::LoadBytes(std::string_view bytes) {
+    std::vector<std::string> lines = SplitLines(bytes);
+    PerInput<TPedalText> pedals = ParseLines(lines);
+    Lines = std::move(lines);
+    Pedals = std::move(pedals);
+    loadFailed_ = false;
 }
 
 bool TFileService::Save(std::string& errorText) {
@@ -119,9 +143,20 @@ std::string TFileService::PrepareSave() {
             Lines.push_back(MakeLine(Pedals[n], n));
         }
     } else {
+        PerInput<bool> hasLine{};
         for (std::string& line : Lines) {
-            if (const int n = InputOfLine(line); n != kNoInput && !KeepLines[n]) {
-                line = MakeLine(Pedals[n], n);
+            if (const int n = InputOfLine(line); n != kNoInput) {
+                hasLine[n] = true;
+                if (!KeepLines[n]) {
+                    line = MakeLine(Pedals[n], n);
+                }
+            }
+        }
+        // An action of an input that has no line of its own would otherwise be lost: it gets a
+        // line after the last one, which is then its line for later saves.
+        for (int n = kFirstInput; n <= kLastInput; ++n) {
+            if (!hasLine[n] && !Pedals[n].Text.empty()) {
+                Lines.push_back(MakeLine(Pedals[n], n));
             }
         }
     }
@@ -156,24 +191,19 @@ std::string TFileService::MakeLine(const TPedalText& r, int n) {
     return r.IsMacro ? "{" + tag + "}>" + r.Text : "[" + tag + "]>" + r.Text;
 }
 
-void TFileService::ClearPedals() {
-    for (TPedalText& pedal : Pedals) {
-        pedal = TPedalText{};
-    }
-}
-
-void TFileService::ParseLines() {
-    ClearPedals();
-    for (const std::string& line : Lines) {
+PerInput<TPedalText> TFileService::ParseLines(const std::vector<std::string>& lines) {
+    PerInput<TPedalText> pedals{};
+    for (const std::string& line : lines) {
         const int n = InputOfLine(line);
         if (n == kNoInput) {
             continue;
         }
         const std::size_t textStart = PrefixLength(n) + 1;
-        Pedals[n].Text =
+        pedals[n].Text =
             line.size() > textStart ? LowerCase(line.substr(textStart)) : std::string();
         if (line[0] == '{') {
-            Pedals[n].IsMacro = true;
+            pedals[n].IsMacro = true;
         }
     }
+    return pedals;
 }

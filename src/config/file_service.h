@@ -3,6 +3,7 @@
 #include "config/pedal_records.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Reads and writes the configuration file: keeps its lines as read, takes each input's action
@@ -21,18 +22,26 @@ public:
     PerInput<bool> KeepLines{};
 
     std::string FullPath() const;
+    // True when a save may write FullPath in place: a file exists there and its last load did
+    // not fail (a file that could not be read must not be replaced by what little is known of
+    // it), or the file is new. A failed load is forgotten by the next successful load or by a
+    // path that SetPath accepts.
     bool IsValid() const;
     static bool IsExistingFile(const std::string& path);
     bool SetPath(const std::string& path);
 
     // Reads the file; returns an empty text on success, the error text otherwise.
     void Load(const std::string& path, std::string& errorText);
+    // Takes the lines and records from a file's bytes read elsewhere (standard input), as Load
+    // takes them from the file. Folder and FileName stay as they are.
+    void LoadBytes(std::string_view bytes);
     // Writes the records into their lines and the file; true when it was written.
     bool Save(std::string& errorText);
 
     // Puts the records into Lines as Save does (for a new file the seven lines are created,
-    // otherwise every recognised line is rewritten unless its input keeps its lines) and
-    // returns the file's bytes.
+    // otherwise every recognised line is rewritten unless its input keeps its lines, and an
+    // input with an action but no line gets one after the last line) and returns the file's
+    // bytes.
     std::string PrepareSave();
 
     // The input whose line this is (1 to 7), or 0 when the line is not recognised.
@@ -41,6 +50,9 @@ public:
     static std::string MakeLine(const TPedalText& r, int n);
 
 private:
-    void ClearPedals();
-    void ParseLines();
+    // The records that the lines give: a later line of an input replaces an earlier one's text,
+    // and any macro line of an input makes it a macro.
+    static PerInput<TPedalText> ParseLines(const std::vector<std::string>& lines);
+
+    bool loadFailed_ = false;
 };

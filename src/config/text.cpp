@@ -1,8 +1,5 @@
 #include "config/text.h"
 
-namespace {
-
-// Length of the valid UTF-8 sequence that starts at text[i], or 0 when none starts there.
 std::size_t Utf8SequenceLength(std::string_view text, std::size_t i) {
     const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
     const unsigned char lead = byte(i);
@@ -43,8 +40,6 @@ std::size_t Utf8SequenceLength(std::string_view text, std::size_t i) {
     }
     return length;
 }
-
-} // namespace
 
 int Utf16Length(std::string_view text) {
     int units = 0;

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
+
+// Length of the valid UTF-8 sequence that starts at text[i] (1 for ASCII), or 0 when none
+// starts there: a stray continuation byte, an overlong form, a surrogate, a cut sequence.
+std::size_t Utf8SequenceLength(std::string_view text, std::size_t i);
 
 // Number of UTF-16 code units of a UTF-8 text: one per character of the Basic Multilingual
 // Plane, two per character beyond it. A byte that does not start a valid UTF-8 sequence counts

@@ -17,5 +17,7 @@ struct TActionProblem {
 };
 
 // Everything in the action that TKeyService::ParseText cannot read and leaves out of the list,
-// in the order of the text. Empty when the text is read completely.
-std::vector<TActionProblem> CheckActionText(const TKeyService& service, const TPedalText& action);
+// in the order of the text, and the first point where the text that a save writes for the
+// action would do something else than this text does. Empty when the text is read completely
+// and a save keeps its meaning. The service reads the text as the editor does.
+std::vector<TActionProblem> CheckActionText(TKeyService& service, const TPedalText& action);

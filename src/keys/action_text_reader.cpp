@@ -3,9 +3,25 @@
 #include "keys/key_codes.h"
 #include "keys/key_service.h"
 
-#include <algorithm>
 #include <cstddef>
-#include <limits>
+
+namespace {
+
+// Empties the held modifiers when a reading ends, however it ends.
+struct THeldClearer {
+    TKeyService& service;
+    ~THeldClearer() { service.ClearHeld(); }
+};
+
+// Whether a step can be written back as a press/release group "{-x}{ }{+x}" inside its
+// modifiers, which reading then gives back as this same step: a key that is pressed, carries
+// modifiers and is neither a modifier nor the separator itself.
+bool CanBePressedApart(const TKey& step) {
+    return step.Pressable && !step.Modifiers.empty() && !IsModifierKey(step.Code) &&
+           step.Code != KeyCode::Separator;
+}
+
+} // namespace
 
 bool TKeyService::TextToKeys(TKeyList* list, const TPedalText& pedalText) {
     if (list == nullptr) {
@@ -18,30 +34,40 @@ bool TKeyService::TextToKeys(TKeyList* list, const TPedalText& pedalText) {
 }
 
 void TKeyService::ParseText(TKeyList& list, std::string_view text) {
+    // The held modifiers belong to this one reading, also when it ends in an exception.
+    const THeldClearer clearer{*this};
     // A text of the other mode's form is not read at all.
     const char opening = list.IsMacro ? '{' : '[';
     if (!text.empty() && text.front() == opening) {
         ClearHeld();
         if (list.IsMacro) {
-            ParseMacro(list, text);
+            ParseMacro(list, text, nullptr);
         } else {
             ParseSingle(list, text);
         }
     }
+}
+
+void TKeyService::ParseMacroNotingItems(TKeyList& list, std::string_view text,
+                                        std::vector<std::size_t>& origins) {
+    const THeldClearer clearer{*this};
     ClearHeld();
+    ParseMacro(list, text, &origins);
 }
 
 void TKeyService::ParseSingle(TKeyList& list, std::string_view text) {
     list.Add(CloneKey(FindByToken(ReadSingleItem(text).Token)));
 }
 
-void TKeyService::ParseMacro(TKeyList& list, std::string_view text) {
-    // Every step comes from an item of its own, so the items bound the steps; counting them is a
-    // quick scan, and the list then grows once instead of doubling its way up.
-    const auto items = std::count(text.begin(), text.end(), '{');
-    list.Reserve(static_cast<int>(
-        std::min<std::ptrdiff_t>(list.Count() + items, std::numeric_limits<int>::max())));
+void TKeyService::ParseMacro(TKeyList& list, std::string_view text,
+                             std::vector<std::size_t>* origins) {
+    // The list grows with what is read; a text full of braces that hold nothing does not make
+    // room for steps that never come.
     std::uint16_t lastCode = 0;
+    // The step that the item just read pressed ("{-x}"), or null after any other item. Only a
+    // separator right after such a press marks it as pressed and released apart: that is how a
+    // group is written, and what is read so is written back the same.
+    TKey* pressedStep = nullptr;
     // The held modifiers' letters, rebuilt only when a modifier goes down or up rather than once
     // for every step.
     TKeyText held = HeldModifiers();
@@ -56,6 +82,8 @@ void TKeyService::ParseMacro(TKeyList& list, std::string_view text) {
         if (key == nullptr) {
             continue;
         }
+        TKey* pressedNow = nullptr;
+        const int countBefore = list.Count();
         if (IsModifierKey(key->Code)) {
             switch (item.Kind) {
             case TItemKind::Press:
@@ -76,16 +104,24 @@ void TKeyService::ParseMacro(TKeyList& list, std::string_view text) {
             }
         } else if (item.Kind != TItemKind::Release) {
             // The release of a press/release group carries nothing the press did not.
-            TKey* previous = list.Last();
-            if (key->Code == KeyCode::Separator && HeldKeys.Count() > 0 && previous != nullptr) {
+            if (key->Code == KeyCode::Separator && pressedStep != nullptr &&
+                CanBePressedApart(*pressedStep)) {
                 // {-x}{ }{+x} inside held modifiers: x is pressed and released separately.
-                previous->DifPressRel = true;
+                pressedStep->DifPressRel = true;
             } else {
+                // Elsewhere a separator is a step of its own, inside the modifiers held.
                 std::unique_ptr<TKey> step = key->Clone();
                 step->Modifiers = held;
+                if (item.Kind == TItemKind::Press) {
+                    pressedNow = step.get();
+                }
                 list.Add(std::move(step));
             }
         }
+        if (origins != nullptr && list.Count() > countBefore) {
+            origins->push_back(item.Open);
+        }
+        pressedStep = pressedNow;
         lastCode = key->Code;
     }
 }

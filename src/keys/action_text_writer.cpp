@@ -2,6 +2,7 @@
 #include "keys/key_codes.h"
 #include "keys/key_service.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -34,7 +35,11 @@ TPedalText TKeyService::KeysToText(const TKeyList* list) const {
         modifiers.clear();
         for (const char letter : key.Modifiers) {
             const std::uint16_t code = LetterModifierCode(letter);
-            if (const TKey* modifier = code != 0 ? FindByCode(code) : nullptr) {
+            const TKey* modifier = code != 0 ? FindByCode(code) : nullptr;
+            // Both Windows keys held give "W" twice; one press of the one token stands for both,
+            // where a second release would read back as a lone tap of the key.
+            if (modifier != nullptr &&
+                std::find(modifiers.begin(), modifiers.end(), modifier) == modifiers.end()) {
                 modifiers.push_back(modifier);
             }
         }

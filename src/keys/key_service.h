@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The text shown for an action and the ranges of it shown highlighted.
 struct TDisplayText {
@@ -61,12 +62,16 @@ public:
     // Reads an action text into the list, whose IsMacro says which form to expect. What cannot
     // be read is skipped.
     void ParseText(TKeyList& list, std::string_view text);
+    // Reads a macro text into the list as ParseText does, and notes for each step added where in
+    // the text the item that made it begins.
+    void ParseMacroNotingItems(TKeyList& list, std::string_view text,
+                               std::vector<std::size_t>& origins);
     TDisplayText DisplayText(const TKeyList* list) const;
 
 private:
     const TKeyIndex& Index() const;
     void ParseSingle(TKeyList& list, std::string_view text);
-    void ParseMacro(TKeyList& list, std::string_view text);
+    void ParseMacro(TKeyList& list, std::string_view text, std::vector<std::size_t>* origins);
 
     // Built on the first lookup and again whenever Keys has changed since.
     mutable std::unique_ptr<TKeyIndex> index_;

@@ -1,12 +1,17 @@
 // Moving the actions between the configuration file and the window: open at start, open
 // another file, save, save as, and the question before unsaved changes could be lost.
+#include "config/error_log.h"
+#include "config/file_error.h"
 #include "config/file_service.h"
 #include "support/user_dialog.h"
+#include "ui/file_dialogs.h"
 #include "ui/form_keypress.h"
 
-#include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <cerrno>
+#include <new>
+#include <system_error>
 
 namespace {
 
@@ -34,11 +39,10 @@ bool TFormKeyPress::OpenConfigFile(const std::string& path) {
             ShowUserDialog(QStringLiteral("Load file"), Quoted(error), dkError, dbOK);
             return false;
         }
-        lblFileName->setText(FromUtf8(fileService->FullPath()));
-        for (int n = kFirstInput; n <= kLastInput; ++n) {
-            keyService->TextToKeys(&keyService->InputKeys[n], fileService->Pedals[n]);
+        if (!TakeLoadedActions()) {
+            return false;
         }
-        RememberSavedActions();
+        lblFileName->setText(FromUtf8(fileService->FullPath()));
         ShowActions(false);
         return true;
     }
@@ -53,6 +57,33 @@ bool TFormKeyPress::OpenConfigFile(const std::string& path) {
     return false;
 }
 
+bool TFormKeyPress::TakeLoadedActions() {
+    // Made aside and taken only once all seven are made: running out of memory on a huge action
+    // is a failed load like any other, and the window keeps what it had.
+    PerInput<TKeyList> loaded;
+    PerInput<TKeyList> saved;
+    try {
+        for (int n = kFirstInput; n <= kLastInput; ++n) {
+            keyService->TextToKeys(&loaded[n], fileService->Pedals[n]);
+            saved[n].CopyFrom(&loaded[n]);
+        }
+    } catch (const std::bad_alloc&) {
+        const FileError failure(std::generic_category().message(ENOMEM));
+        const std::string error =
+            "Error loading file: " + fileService->FullPath() + ", " + failure.what();
+        LogError(failure, false, error, "");
+        // What was read of the file cannot be saved back in place.
+        *fileService = TFileService();
+        ShowUserDialog(QStringLiteral("Load file"), Quoted(error), dkError, dbOK);
+        return false;
+    }
+    for (int n = kFirstInput; n <= kLastInput; ++n) {
+        keyService->InputKeys[n] = std::move(loaded[n]);
+        savedKeys[n] = std::move(saved[n]);
+    }
+    return true;
+}
+
 void TFormKeyPress::RememberSavedActions() {
     for (int n = kFirstInput; n <= kLastInput; ++n) {
         savedKeys[n].CopyFrom(&keyService->InputKeys[n]);
@@ -63,9 +94,9 @@ QString TFormKeyPress::ChooseFile(QFileDialog* dialog) {
     // While a file dialog is open, typed keys go to it, not into the action being edited.
     const bool passing = capture.KeysPassThrough;
     capture.KeysPassThrough = true;
-    const bool chosen = dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty();
+    const QString chosen = RunFileDialog(dialog);
     capture.KeysPassThrough = passing;
-    return chosen ? dialog->selectedFiles().constFirst() : QString();
+    return chosen;
 }
 
 void TFormKeyPress::bOpenFileClick() {

@@ -8,6 +8,7 @@
 #include "support/system_opener.h"
 #include "support/user_dialog.h"
 #include "ui/action_box.h"
+#include "ui/file_dialogs.h"
 #include "ui/keyboard_capture.h"
 #include "ui/special_menu.h"
 #include "ui/svg_picture.h"
@@ -15,7 +16,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFileDialog>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -331,24 +331,10 @@ void TFormKeyPress::CreateRightPanel(QWidget* panel) {
 
 QFileDialog* TFormKeyPress::FileDialog(bool save) {
     QFileDialog*& dialog = save ? pedalSaveDialog : pedalOpenDialog;
-    if (dialog != nullptr) {
-        return dialog;
-    }
-    // Made when first needed: building the two dialogs took a third of the start-up.
-    dialog = new QFileDialog(this);
-    dialog->setObjectName(save ? QStringLiteral("pedalSaveDialog")
-                               : QStringLiteral("pedalOpenDialog"));
-    // Qt's own dialogs, so that every key typed in them passes through the program.
-    dialog->setOption(QFileDialog::DontUseNativeDialog);
-    dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dialog->setNameFilter(QStringLiteral("Text files (*.txt)"));
-    dialog->setViewMode(QFileDialog::Detail);
-    if (save) {
-        dialog->selectFile(QStringLiteral("pedals.txt"));
-    }
-    if (!dialogFolder.isEmpty()) {
-        dialog->setDirectory(dialogFolder);
+    if (dialog == nullptr) {
+        // Made when first needed: building the two dialogs took a third of the start-up.
+        dialog = MakeFileDialog(this, save ? TFileDialogKind::Save : TFileDialogKind::Open,
+                                dialogFolder);
     }
     return dialog;
 }
@@ -428,7 +414,13 @@ void TFormKeyPress::miHelpClick() {
     }
     for (const std::string& path : candidates) {
         if (TFileService::IsExistingFile(path)) {
-            OpenFileWithSystem(QString::fromUtf8(path.c_str()));
+            const QString document = QString::fromUtf8(path.c_str());
+            if (!OpenFileWithSystem(document)) {
+                ShowUserDialog(QStringLiteral("Help"),
+                               QStringLiteral("The help file could not be opened: ") +
+                                   EscapeAmpersands(document),
+                               dkWarning, dbOK);
+            }
             return;
         }
     }
@@ -447,6 +439,12 @@ void TFormKeyPress::miAboutClick() {
 }
 
 void TFormKeyPress::closeEvent(QCloseEvent* event) {
+    // However the window is closed, an edit in progress is settled first, as before a save;
+    // Cancel keeps the window open and the edit going.
+    if (!closed && !AskApplyChanges(true)) {
+        event->ignore();
+        return;
+    }
     FormClose();
     event->accept();
 }

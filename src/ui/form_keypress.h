@@ -104,6 +104,9 @@ private:
     bool SaveConfigFile();
     // Shows the file dialog with keys passing through to it; returns the chosen path or empty.
     QString ChooseFile(QFileDialog* dialog);
+    // Turns the loaded records into the seven action lists; false, after telling the user, when
+    // memory ran out.
+    bool TakeLoadedActions();
     void RememberSavedActions();
 
     std::unique_ptr<TKeyService> keyService;

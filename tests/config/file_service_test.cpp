@@ -1,10 +1,15 @@
+#include "child_process.h"
 #include "config/error_log.h"
+#include "config/file_io.h"
 #include "config/file_service.h"
 #include "config/paths.h"
 #include "file_size_limit.h"
 #include "temp_folder.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -80,8 +85,48 @@ TEST_F(FileServiceTest, WorkedExampleLoadsAndSavesByteForByte) {
                                  "[rpedal]>[space]\r\n"
                                  " [jack1]>[a]\r\n"
                                  "[jack2]>[d]\r\n"
-                                 "[jack2]>[d]\r\n");
+                                 "[jack2]>[d]\r\n"
+                                 "[jack1]>[a]\r\n"
+                                 "[jack3]>[e]\r\n");
     EXPECT_TRUE(TemporaryFiles(drive.Path() / "active").empty());
+}
+
+// An action of an input without a recognised line gets a line of its own after the last line,
+// in input order; inputs without an action get none. The new line is then the input's line.
+TEST_F(FileServiceTest, ActionsOfInputsWithoutALineAreAppended) {
+    LoadBytes("note\r\n{jack2}>{a}\r\n [lpedal]>[x]");
+    service.Pedals[7] = {"[F5]", false};
+    service.Pedals[1] = {"{-ctrl}{c}{+ctrl}", true};
+    service.Pedals[3] = {"", true}; // no action: no line, whatever its mode
+    service.Pedals[5] = {"{b}", true};
+    std::string error;
+    ASSERT_TRUE(service.Save(error)) << error;
+    EXPECT_EQ(ReadBytes(pedals), "note\r\n{jack2}>{b}\r\n [lpedal]>[x]\r\n"
+                                 "{lpedal}>{-ctrl}{c}{+ctrl}\r\n[jack4]>[F5]\r\n");
+
+    // The appended lines are rewritten in place by the next save, and nothing is added twice.
+    service.Pedals[1] = {"[y]", false};
+    service.Pedals[7] = {"", false};
+    ASSERT_TRUE(service.Save(error)) << error;
+    EXPECT_EQ(ReadBytes(pedals),
+              "note\r\n{jack2}>{b}\r\n [lpedal]>[x]\r\n[lpedal]>[y]\r\n[jack4]>\r\n");
+
+    // Read back, every action is where the save put it.
+    TFileService reread;
+    reread.Load(pedals, error);
+    ASSERT_EQ(error, "");
+    EXPECT_EQ(reread.Pedals[1], (TPedalText{"[y]", false}));
+    EXPECT_EQ(reread.Pedals[5], (TPedalText{"{b}", true}));
+    EXPECT_EQ(reread.Pedals[7], (TPedalText{"", false}));
+}
+
+// An empty file keeps its one empty line; an action given to it follows that line.
+TEST_F(FileServiceTest, AnEmptyFileGetsTheNewActionAfterItsEmptyLine) {
+    LoadBytes("");
+    service.Pedals[2] = {"[a]", false};
+    std::string error;
+    ASSERT_TRUE(service.Save(error)) << error;
+    EXPECT_EQ(ReadBytes(pedals), "\r\n[mpedal]>[a]\r\n");
 }
 
 struct LoadCase {
@@ -394,6 +439,336 @@ TEST_F(FileServiceTest, LongPathsWorkAsFarAsTheFileSystemAllows) {
     const std::string tooLong = drive.File(std::string(300, 'n') + ".txt");
     service.Load(tooLong, error);
     EXPECT_EQ(error, "Error loading file: " + tooLong + ", File name too long");
+}
+
+// A file of the given size whose bytes take no room on disk.
+void MakeSparseFile(const fs::path& file, std::uintmax_t size) {
+    WriteBytes(file, "");
+    fs::resize_file(file, size);
+}
+
+// A file that exists but could not be read is not replaced by a save of what little is known of
+// it: it is not valid until a load succeeds or a path is chosen for it.
+TEST_F(FileServiceTest, AFileThatFailedToLoadIsNotValidUntilReadOrChosen) {
+    LoadBytes("[lpedal]>[a]\r\n");
+    const std::string big = drive.File("active/big.txt");
+    MakeSparseFile(big, kMaxConfigFileBytes + 1);
+    std::string error;
+    service.Load(big, error);
+    ASSERT_NE(error, "");
+    EXPECT_TRUE(TFileService::IsExistingFile(big));
+    EXPECT_EQ(service.FullPath(), big);
+    EXPECT_FALSE(service.IsValid());
+    // The user chose to start a new file: the next save asks for a path, so that is safe.
+    service.IsNew = true;
+    EXPECT_TRUE(service.IsValid());
+    service.IsNew = false;
+
+    // A load that succeeds makes the file valid again, and one that fails invalid again.
+    service.Load(pedals, error);
+    ASSERT_EQ(error, "");
+    EXPECT_TRUE(service.IsValid());
+    service.Load(big, error);
+    EXPECT_FALSE(service.IsValid());
+    EXPECT_EQ(service.Pedals[1], (TPedalText{"[a]", false}));
+
+    // Saving under a chosen path works and makes that path the file in use; the file that
+    // could not be read is left alone.
+    const std::string chosen = drive.File("active/chosen.txt");
+    WriteBytes(chosen, "old\r\n");
+    ASSERT_TRUE(service.SetPath(chosen));
+    EXPECT_TRUE(service.IsValid());
+    EXPECT_FALSE(service.IsNew);
+    ASSERT_TRUE(service.Save(error)) << error;
+    EXPECT_EQ(ReadBytes(chosen), "[lpedal]>[a]\r\n[mpedal]>\r\n[rpedal]>\r\n[jack1]>\r\n"
+                                 "[jack2]>\r\n[jack3]>\r\n[jack4]>\r\n");
+    EXPECT_EQ(fs::file_size(big), kMaxConfigFileBytes + 1);
+    EXPECT_TRUE(service.IsValid());
+}
+
+// Only a regular file (or a link to one) of at most 16 MiB is read; anything else is refused at
+// once, before a byte is read, with a message that says why.
+TEST_F(FileServiceTest, OnlyRegularFilesOfModestSizeAreRead) {
+    const fs::path active = drive.Path() / "active";
+    const std::string fifo = (active / "fifo.txt").string();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string big = (active / "big.txt").string();
+    MakeSparseFile(big, kMaxConfigFileBytes + 1);
+    fs::create_symlink(big, active / "link-to-big.txt");
+    fs::create_symlink("fifo.txt", active / "link-to-fifo.txt");
+
+    struct Row {
+        std::string path;
+        std::string reason;
+    };
+    const std::vector<Row> rows = {
+        {fifo, "Is a FIFO, not a regular file"},
+        {(active / "link-to-fifo.txt").string(), "Is a FIFO, not a regular file"},
+        {"/dev/zero", "Is a device, not a regular file"},
+        {"/dev/null", "Is a device, not a regular file"},
+        {big, "File is larger than 16 MiB, too large for a configuration file"},
+        {(active / "link-to-big.txt").string(),
+         "File is larger than 16 MiB, too large for a configuration file"},
+    };
+    for (const Row& row : rows) {
+        LoadBytes("[lpedal]>[a]\r\n");
+        std::string error;
+        service.Load(row.path, error);
+        EXPECT_EQ(error, "Error loading file: " + row.path + ", " + row.reason);
+        EXPECT_TRUE(service.Lines.empty()) << row.path;
+        EXPECT_EQ(service.Pedals[1], (TPedalText{"[a]", false})) << row.path;
+    }
+    EXPECT_EQ(LogFiles().size(), rows.size());
+}
+
+TEST_F(FileServiceTest, AFileOfExactlySixteenMebibytesIsRead) {
+    const std::string file = drive.File("active/full.txt");
+    std::string bytes = "[lpedal]>[a]\r\n";
+    bytes += std::string(kMaxConfigFileBytes - bytes.size() - 2, 'x') + "\r\n";
+    WriteBytes(file, bytes);
+    std::string error;
+    service.Load(file, error);
+    ASSERT_EQ(error, "");
+    EXPECT_EQ(service.Lines.size(), 2u);
+    EXPECT_EQ(service.Pedals[1], (TPedalText{"[a]", false}));
+}
+
+// A read-only file is not replaced, even though its folder would let a new file take its
+// place. Root may write any file, so the save runs as an ordinary user.
+TEST_F(FileServiceTest, AReadOnlyFileIsNotReplaced) {
+    const std::string original = "[lpedal]>[a]\r\nnote\r\n";
+    WriteBytes(pedals, original);
+    const bool asRoot = geteuid() == 0;
+    if (asRoot) {
+        for (fs::path up = drive.Path().parent_path(); !up.empty() && up != up.root_path();
+             up = up.parent_path()) {
+            if ((fs::status(up).permissions() & fs::perms::others_exec) == fs::perms::none) {
+                GTEST_SKIP() << up << " is closed to other users, so no other user can reach "
+                             << "the test's files (set TMPDIR to a folder they can reach)";
+            }
+        }
+        for (const auto& entry : fs::recursive_directory_iterator(drive.Path())) {
+            ASSERT_EQ(lchown(entry.path().c_str(), kNobodyUser, kNobodyGroup), 0);
+        }
+        ASSERT_EQ(chown(drive.Path().c_str(), kNobodyUser, kNobodyGroup), 0);
+    }
+    fs::permissions(pedals, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+
+    const TChildOutcome outcome = RunInChild(
+        [&]() {
+            TChildChecks check;
+            std::string error;
+            service.Load(pedals, error);
+            check.EqualText(error, "", "load");
+            service.Pedals[1] = {"[b]", false};
+            check.True(!service.Save(error), "the save reports failure");
+            const std::string expected = "Error saving file: " + pedals + ", Permission denied";
+            check.EqualText(error, expected, "error text");
+            check.Equal(shown, std::vector<std::string>{expected}, "error shown once");
+            check.Equal(LogFiles().size(), 1u, "one log file");
+            check.EqualText(ReadBytes(pedals), original, "the old file");
+            check.Equal(TemporaryFiles(drive.Path() / "active"), std::vector<std::string>{},
+                        "temporary files");
+            return check.Failures();
+        },
+        true);
+    if (outcome.End == TChildOutcome::TEnd::Skipped) {
+        GTEST_SKIP() << outcome.Message;
+    }
+    EXPECT_EQ(outcome.End, TChildOutcome::TEnd::Passed) << outcome.Message;
+    EXPECT_EQ(fs::status(pedals).permissions(),
+              fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+}
+
+// A file-size limit would end the program with a signal in the middle of a save. With the
+// signal ignored, as both programs do at start, the save fails like any other.
+TEST_F(FileServiceTest, AFileSizeLimitFailsTheSaveInsteadOfEndingTheProgram) {
+    const std::string original = "[lpedal]>[a]\r\n";
+    LoadBytes(original);
+    service.Pedals[1] = {std::string(64 * 1024, 'x'), false};
+    const auto saveUnderLimit = [&](bool ignoreSignal) {
+        return RunInChild([&]() {
+            std::signal(SIGXFSZ, SIG_DFL);
+            if (ignoreSignal) {
+                IgnoreFileSizeSignal();
+            }
+            rlimit limit{};
+            getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = 16 * 1024; // room for a log, not for the new file
+            setrlimit(RLIMIT_FSIZE, &limit);
+            TChildChecks check;
+            std::string error;
+            check.True(!service.Save(error), "the save reports failure");
+            const std::string expected = "Error saving file: " + pedals + ", File too large";
+            check.EqualText(error, expected, "error text");
+            check.Equal(shown, std::vector<std::string>{expected}, "error shown once");
+            check.Equal(LogFiles().size(), 1u, "one log file");
+            return check.Failures();
+        });
+    };
+
+    // Without the signal ignored the child dies mid-save: the limit is real.
+    const TChildOutcome killed = saveUnderLimit(false);
+    ASSERT_EQ(killed.End, TChildOutcome::TEnd::Signalled) << killed.Message;
+    EXPECT_EQ(killed.Signal, SIGXFSZ);
+    for (const std::string& name : TemporaryFiles(drive.Path() / "active")) {
+        fs::remove(drive.Path() / "active" / name);
+    }
+
+    const TChildOutcome outcome = saveUnderLimit(true);
+    EXPECT_EQ(outcome.End, TChildOutcome::TEnd::Passed) << outcome.Message;
+    EXPECT_EQ(ReadBytes(pedals), original);
+    EXPECT_TRUE(TemporaryFiles(drive.Path() / "active").empty());
+}
+
+// The new content is never readable by more users than the old: the temporary file has the
+// target's mode and owner before anything is written to it. A child killed mid-write leaves
+// its temporary file behind to show how it was made.
+TEST_F(FileServiceTest, TheTemporaryFileHasTheTargetsModeAndOwnerBeforeItIsWritten) {
+    LoadBytes("[lpedal]>[a]\r\n");
+    ASSERT_EQ(chmod(pedals.c_str(), 0600), 0);
+    const bool asRoot = geteuid() == 0;
+    if (asRoot) {
+        ASSERT_EQ(chown(pedals.c_str(), kNobodyUser, kNobodyGroup), 0);
+    }
+    service.Pedals[1] = {std::string(256 * 1024, 'x'), false};
+    const TChildOutcome killed = RunInChild([&]() {
+        std::signal(SIGXFSZ, SIG_DFL);
+        umask(022);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 64 * 1024;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        std::string error;
+        service.Save(error);
+        return std::string("the save was not stopped: ") + error;
+    });
+    ASSERT_EQ(killed.End, TChildOutcome::TEnd::Signalled) << killed.Message;
+
+    const auto left = TemporaryFiles(drive.Path() / "active");
+    ASSERT_EQ(left.size(), 1u);
+    const fs::path temporary = drive.Path() / "active" / left[0];
+    struct stat status {};
+    ASSERT_EQ(stat(temporary.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0600u);
+    EXPECT_GT(status.st_size, 0);
+    if (asRoot) {
+        EXPECT_EQ(status.st_uid, kNobodyUser);
+        EXPECT_EQ(status.st_gid, kNobodyGroup);
+    }
+    EXPECT_EQ(ReadBytes(pedals), "[lpedal]>[a]\r\n");
+}
+
+// A new file gets the mode that any new file gets.
+TEST_F(FileServiceTest, ANewFileGetsTheDefaultMode) {
+    const mode_t saved = umask(027);
+    ASSERT_TRUE(service.SetPath(drive.File("active/new.txt")));
+    std::string error;
+    const bool saved_ok = service.Save(error);
+    umask(saved);
+    ASSERT_TRUE(saved_ok) << error;
+    struct stat status {};
+    ASSERT_EQ(stat(drive.File("active/new.txt").c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0640u);
+}
+
+// A save through a symbolic link replaces the file that the link finally names, beside which
+// the temporary file is made; the links stay links.
+struct LinkCase {
+    const char* name;
+    // Makes "active/pedals.txt" a link; returns the file that it finally names.
+    fs::path (*arrange)(const fs::path& drive);
+};
+
+void PrintTo(const LinkCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SaveThroughLinkTest : public FileServiceTest,
+                            public ::testing::WithParamInterface<LinkCase> {};
+
+TEST_P(SaveThroughLinkTest, ReplacesTheLinksTarget) {
+    const fs::path target = GetParam().arrange(drive.Path());
+    const bool existed = fs::exists(target);
+    std::string error;
+    if (existed) {
+        service.Load(pedals, error);
+        ASSERT_EQ(error, "");
+        EXPECT_EQ(service.Pedals[1], (TPedalText{"[a]", false}));
+    } else {
+        ASSERT_TRUE(service.SetPath(pedals));
+        EXPECT_TRUE(service.IsNew);
+    }
+    service.Pedals[1] = {"[b]", false};
+    ASSERT_TRUE(service.Save(error)) << error;
+
+    EXPECT_TRUE(fs::is_symlink(pedals));
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(target)));
+    const std::string expected = existed ? "[lpedal]>[b]\r\nnote\r\n"
+                                         : "[lpedal]>[b]\r\n[mpedal]>\r\n[rpedal]>\r\n[jack1]>\r\n"
+                                           "[jack2]>\r\n[jack3]>\r\n[jack4]>\r\n";
+    EXPECT_EQ(ReadBytes(target), expected);
+    EXPECT_TRUE(TemporaryFiles(drive.Path() / "active").empty());
+    EXPECT_TRUE(TemporaryFiles(target.parent_path()).empty());
+
+    // Read again through the link, the file holds what was saved.
+    TFileService reread;
+    reread.Load(pedals, error);
+    ASSERT_EQ(error, "");
+    EXPECT_EQ(reread.Pedals[1], (TPedalText{"[b]", false}));
+}
+
+fs::path AbsoluteLink(const fs::path& drive) {
+    fs::create_directory(drive / "store");
+    WriteBytes(drive / "store" / "unit.txt", "[lpedal]>[a]\r\nnote\r\n");
+    fs::create_symlink(drive / "store" / "unit.txt", drive / "active" / "pedals.txt");
+    return drive / "store" / "unit.txt";
+}
+
+fs::path RelativeLink(const fs::path& drive) {
+    fs::create_directory(drive / "store");
+    WriteBytes(drive / "store" / "unit.txt", "[lpedal]>[a]\r\nnote\r\n");
+    fs::create_symlink("../store/unit.txt", drive / "active" / "pedals.txt");
+    return drive / "store" / "unit.txt";
+}
+
+// pedals.txt -> ../links/second.txt -> ../store/unit.txt, each relative to its own folder.
+fs::path ChainOfTwoLinks(const fs::path& drive) {
+    fs::create_directory(drive / "store");
+    fs::create_directory(drive / "links");
+    WriteBytes(drive / "store" / "unit.txt", "[lpedal]>[a]\r\nnote\r\n");
+    fs::create_symlink("../store/unit.txt", drive / "links" / "second.txt");
+    fs::create_symlink("../links/second.txt", drive / "active" / "pedals.txt");
+    return drive / "store" / "unit.txt";
+}
+
+fs::path DanglingLink(const fs::path& drive) {
+    fs::create_directory(drive / "store");
+    fs::create_symlink("../store/new.txt", drive / "active" / "pedals.txt");
+    return drive / "store" / "new.txt";
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, SaveThroughLinkTest,
+                         ::testing::Values(LinkCase{"Absolute", AbsoluteLink},
+                                           LinkCase{"Relative", RelativeLink},
+                                           LinkCase{"ChainOfTwo", ChainOfTwoLinks},
+                                           LinkCase{"DanglingCreatesItsTarget", DanglingLink}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A loop of links is reported with the system's reason, by a load and by a save.
+TEST_F(FileServiceTest, ALoopOfLinksIsReportedAsSuch) {
+    const fs::path active = drive.Path() / "active";
+    fs::create_symlink("other.txt", active / "pedals.txt");
+    fs::create_symlink("pedals.txt", active / "other.txt");
+    std::string error;
+    service.Load(pedals, error);
+    EXPECT_EQ(error, "Error loading file: " + pedals + ", Too many levels of symbolic links");
+
+    ASSERT_TRUE(service.SetPath(pedals));
+    EXPECT_FALSE(service.Save(error));
+    EXPECT_EQ(error, "Error saving file: " + pedals + ", Too many levels of symbolic links");
+    EXPECT_TRUE(fs::is_symlink(active / "pedals.txt"));
+    EXPECT_TRUE(TemporaryFiles(active).empty());
 }
 
 } // namespace

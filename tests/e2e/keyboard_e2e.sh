@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Drives the real editor under a virtual X server with real key events (by X key code) and
-# mouse clicks, and checks the configuration file that it saves.
+# mouse clicks, and checks the bytes of the files that it saves. Nothing waits for a fixed time:
+# each step waits for what it needs (the window, a dialog taking the keyboard, the program's
+# end), and the X server hands the program the clicks and keys in the order they were made.
 # Usage: keyboard_e2e.sh PROGRAM [MENU_GEOMETRY_TOOL]
 set -uo pipefail
 
@@ -10,6 +12,8 @@ work=$(mktemp -d)
 display=:$((200 + $$ % 500))
 failures=0
 passes=0
+# How long a step may wait for what it needs before the case fails.
+patience=30
 
 cleanup() {
   [ -n "${app:-}" ] && kill "$app" 2>/dev/null
@@ -23,18 +27,33 @@ trap cleanup EXIT
 Xvfb "$display" -screen 0 1280x1024x24 -noreset -nolisten tcp >"$work/xvfb.log" 2>&1 &
 xvfb=$!
 export DISPLAY=$display
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-xdpyinfo >/dev/null 2>&1 || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+
+# wait_until DESCRIPTION COMMAND...: polls the command until it succeeds; fails after $patience s.
+wait_until() {
+  local what=$1 deadline=$((SECONDS + patience))
+  shift
+  until "$@" >/dev/null 2>&1; do
+    if [ "$SECONDS" -ge "$deadline" ]; then
+      echo "gave up waiting for $what"
+      return 1
+    fi
+    sleep 0.02
+  done
+}
+
+wait_until "the X server" xdpyinfo || { cat "$work/xvfb.log"; exit 1; }
 
 # X key codes (evdev code + 8) of the keys used below. xdotool reads a one-digit number as the
 # key that types that digit, so Escape (code 9) goes by its unambiguous name.
 K_ESC=Escape K_1=10 K_2=11 K_TAB=23 K_ENTER=36 K_LCTRL=37 K_A=38 K_LSHIFT=50 K_C=54 K_B=56
-K_H=43 K_I=31 K_LESS_102ND=94 K_KPENTER=104 K_SUPER_R=134 K_MENU=135 K_F5=71
+K_H=43 K_I=31 K_LESS_102ND=94 K_KPENTER=104 K_SUPER_R=134 K_MENU=135 K_F5=71 K_PRINT=107
 
 # Positions in the window of the controls clicked.
-P_LEFT="93 462" P_MIDDLE="295 462" P_JACK1="534 268"
-P_SINGLE="766 44" P_MACRO="891 44" P_SPECIAL="1026 44" P_DONE="1037 141" P_SAVE="200 67"
-P_EXIT="414 67"
+P_LEFT="93 462" P_MIDDLE="295 462" P_JACK1="534 268" P_JACK3="50 268"
+P_SINGLE="766 44" P_MACRO="891 44" P_SPECIAL="1026 44" P_DONE="1037 141" P_OPEN="76 67"
+P_SAVE="200 67" P_SAVE_AS="304 67" P_EXIT="414 67"
+# Positions of the buttons in the program's message dialog with Yes, No and Cancel.
+P_YES="226 119" P_NO="326 119" P_CANCEL="426 119"
 
 start() { # start NAME PEDALS_CONTENT
   drive=$work/$1
@@ -44,60 +63,106 @@ start() { # start NAME PEDALS_CONTENT
   QT_QPA_PLATFORM=xcb "$drive/velmora-setwright" >"$drive/out.log" 2>&1 &
   app=$!
   window=""
-  for _ in $(seq 150); do
+  find_window() {
     window=$(xdotool search --onlyvisible --name '^Velmora Setwright App$' 2>/dev/null | head -1)
-    [ -n "$window" ] && break
-    sleep 0.1
-  done
-  [ -n "$window" ] || { echo "the editor's window did not appear"; cat "$drive/out.log"; return 1; }
-  sleep 0.5
+    [ -n "$window" ]
+  }
+  wait_until "the editor's window" find_window || { cat "$drive/out.log"; return 1; }
+  # Without a window manager the keys go to the window under the pointer.
   xdotool mousemove --window "$window" 550 650
-  xdotool windowfocus --sync "$window" 2>/dev/null || true
 }
 
-click() { # click "X Y"
+click() { # click "X Y": in the main window
   # shellcheck disable=SC2086
   xdotool mousemove --window "$window" $1 click 1
-  sleep 0.3
 }
 
 keys() { # keys KEYCODE... : each pressed and released
-  for k in "$@"; do xdotool key "$k"; sleep 0.05; done
-  sleep 0.2
+  for k in "$@"; do xdotool key "$k"; done
 }
 
-down() { xdotool keydown "$1"; sleep 0.05; }
-up() { xdotool keyup "$1"; sleep 0.1; }
+down() { xdotool keydown "$1"; }
+up() { xdotool keyup "$1"; }
 
-save_and_quit() {
-  click "$P_SAVE"
-  sleep 0.5
-  keys "$K_ENTER" # "SAVE DONE." answered with its OK button
-  click "$P_EXIT"
-  for _ in $(seq 50); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
-  if kill -0 "$app" 2>/dev/null; then kill "$app"; fi
+# dialog TITLE: waits until a window of the program with that title has taken the keyboard
+# (the program gives a dialog the input focus when it opens it); its id is then in $dialog.
+dialog() {
+  focused_dialog() {
+    local focus
+    focus=$(xdotool getwindowfocus 2>/dev/null) || return 1
+    dialog=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | grep -x "$focus")
+  }
+  wait_until "the dialog \"$1\"" focused_dialog "$1"
+}
+
+# closed: waits until the dialog last found is no longer on screen, so that what comes next
+# goes to the window below it.
+closed() {
+  dialog_shown() { xdotool search --onlyvisible --name '.*' 2>/dev/null | grep -qx "$dialog"; }
+  until_gone() { ! dialog_shown; }
+  wait_until "the dialog to close" until_gone
+}
+
+# click_in_dialog TITLE "X Y": a click in that dialog once it is there.
+click_in_dialog() {
+  dialog "$1" || return 1
+  # shellcheck disable=SC2086
+  xdotool mousemove --window "$dialog" $2 click 1
+  closed
+}
+
+# answer TITLE KEY...: keys typed into that dialog once it is there.
+answer() {
+  dialog "$1" || return 1
+  shift
+  for k in "$@"; do xdotool key "$k"; done
+  closed
+}
+
+# type_into TITLE TEXT: the text typed into that dialog once it is there, then Enter.
+type_into() {
+  dialog "$1" || return 1
+  xdotool type "$2"
+  xdotool key "$K_ENTER"
+  closed
+}
+
+wait_for_end() {
+  app_ended() { ! kill -0 "$app" 2>/dev/null; }
+  if ! wait_until "the editor to end" app_ended; then kill "$app"; fi
   wait "$app" 2>/dev/null
   app=""
 }
 
-expect_line() { # expect_line CASE EXPECTED_FIRST_LINE
-  local got
-  got=$(head -n 1 "$drive/active/pedals.txt" | tr -d '\r')
-  if [ "$got" == "$2" ]; then
+# Saves, answers "SAVE DONE." with Enter (its OK button) and ends the program.
+save_and_quit() {
+  click "$P_SAVE"
+  answer Save "$K_ENTER"
+  click "$P_EXIT"
+  wait_for_end
+}
+
+# expect_file CASE FILE EXPECTED_BYTES: the whole file, byte for byte (printf %b escapes).
+expect_file() {
+  if [ "$(od -An -c "$2" 2>&1)" == "$(printf '%b' "$3" | od -An -c)" ]; then
     echo "PASS $1"
     passes=$((passes + 1))
   else
-    echo "FAIL $1: expected '$2', got '$got'"
+    echo "FAIL $1: expected $(printf '%b' "$3" | od -An -c | tr -s ' ')"
+    echo "     got $(od -An -c "$2" 2>&1 | tr -s ' ')"
     failures=$((failures + 1))
   fi
 }
+
+# expect CASE EXPECTED_BYTES: the unit's pedals.txt.
+expect() { expect_file "$1" "$drive/active/pedals.txt" "$2"; }
 
 # The road of one change: Ctrl+C in a macro on the left pedal.
 start road "[lpedal]>[a]\r\n"
 click "$P_LEFT"; click "$P_MACRO"
 down $K_LCTRL; keys $K_C; up $K_LCTRL
 click "$P_DONE"; save_and_quit
-expect_line "ctrl+c in a macro" "{lpedal}>{-ctrl}{c}{+ctrl}"
+expect "ctrl+c in a macro" "{lpedal}>{-ctrl}{c}{+ctrl}\r\n"
 
 # Shift held over letters and digits: one shared Shift press.
 start shift "[lpedal]>\r\n"
@@ -105,51 +170,133 @@ click "$P_LEFT"; click "$P_MACRO"
 down $K_LSHIFT; keys $K_H $K_I $K_1; up $K_LSHIFT
 keys $K_2
 click "$P_DONE"; save_and_quit
-expect_line "shift with letters and digits" "{lpedal}>{-shift}{h}{i}{1}{+shift}{2}"
+expect "shift with letters and digits" "{lpedal}>{-shift}{h}{i}{1}{+shift}{2}\r\n"
 
 # A lone Shift and a lone Ctrl are steps of their own.
 start lone "[lpedal]>\r\n"
 click "$P_LEFT"; click "$P_MACRO"
 keys $K_LSHIFT $K_LCTRL
 click "$P_DONE"; save_and_quit
-expect_line "lone shift and ctrl" "{lpedal}>{shift}{ctrl}"
+expect "lone shift and ctrl" "{lpedal}>{shift}{ctrl}\r\n"
 
-# A held key counts once, however many presses the keyboard repeats.
+# A held key counts once, however many presses the keyboard repeats. The key is held for a
+# second and more, as long as the keyboard takes to start repeating on its own.
 start held "[lpedal]>\r\n"
 click "$P_LEFT"; click "$P_MACRO"
-xdotool keydown $K_A; sleep 1.2; xdotool keydown $K_A keydown $K_A; sleep 0.1; xdotool keyup $K_A
-sleep 0.2
+xdotool keydown $K_A; sleep 1.2; xdotool keydown $K_A keydown $K_A; xdotool keyup $K_A
 keys $K_B
 click "$P_DONE"; save_and_quit
-expect_line "held key counted once" "{lpedal}>{a}{b}"
+expect "held key counted once" "{lpedal}>{a}{b}\r\n"
 
 # The keypad Enter is a key of its own; Tab, Escape and Enter become steps, not commands.
 start enter "[lpedal]>\r\n"
 click "$P_LEFT"; click "$P_MACRO"
 keys $K_KPENTER $K_ENTER $K_TAB $K_ESC
 click "$P_DONE"; save_and_quit
-expect_line "keypad enter, enter, tab, escape" "{lpedal}>{kpenter}{enter}{tab}{escape}"
+expect "keypad enter, enter, tab, escape" "{lpedal}>{kpenter}{enter}{tab}{escape}\r\n"
+
+# Print Screen, whose press the X server reports too, is one step.
+start print "[lpedal]>\r\n"
+click "$P_LEFT"; click "$P_MACRO"
+keys $K_PRINT $K_A
+click "$P_DONE"; save_and_quit
+expect "print screen counted once" "{lpedal}>{prtscr}{a}\r\n"
 
 # The right Windows key pressed alone, as a single action.
 start win "[lpedal]>\r\n"
 click "$P_LEFT"
 keys $K_SUPER_R
 click "$P_DONE"; save_and_quit
-expect_line "right windows key" "[lpedal]>[win]"
+expect "right windows key" "[lpedal]>[win]\r\n"
 
 # The 102nd key of international keyboards.
 start intl "[lpedal]>\r\n"
 click "$P_LEFT"
 keys $K_LESS_102ND
 click "$P_DONE"; save_and_quit
-expect_line "102nd key" '[lpedal]>[intl-\]'
+expect "102nd key" '[lpedal]>[intl-\\]\r\n'
 
 # A key outside the table (the menu key) adds nothing and opens no menu.
 start outside "[lpedal]>\r\n"
 click "$P_LEFT"; click "$P_MACRO"
 keys $K_A $K_MENU $K_F5
 click "$P_DONE"; save_and_quit
-expect_line "key outside the table ignored" "{lpedal}>{a}{F5}"
+expect "key outside the table ignored" "{lpedal}>{a}{F5}\r\n"
+
+# An input without a line of its own gets one after the last line; an unrecognised line of it
+# stays as it is.
+start append "[lpedal]>[a]\r\n [jack1]>[a]\r\n"
+click "$P_JACK3"
+keys $K_B
+click "$P_DONE"
+click "$P_JACK1"
+keys $K_C
+click "$P_DONE"; save_and_quit
+expect "lines appended for inputs without one" \
+  "[lpedal]>[a]\r\n [jack1]>[a]\r\n[jack1]>[c]\r\n[jack3]>[b]\r\n"
+
+# Closing the window during an edit asks about the edit first; the mouse answers, since the
+# keys still go into the action. Yes applies it, and the save question follows.
+start close-yes "[lpedal]>[a]\r\n"
+click "$P_LEFT"
+keys $K_B
+click "$P_EXIT"
+click_in_dialog "Apply changes" "$P_YES"
+answer Save "$K_ENTER"
+answer Save "$K_ENTER"
+wait_for_end
+expect "closing during an edit, Yes" "[lpedal]>[b]\r\n"
+
+# Cancel keeps the window and the edit going: the edit is still there to finish and save.
+start close-cancel "[lpedal]>[a]\r\n"
+click "$P_LEFT"
+keys $K_B
+click "$P_EXIT"
+click_in_dialog "Apply changes" "$P_CANCEL"
+keys $K_C
+click "$P_DONE"; save_and_quit
+expect "closing during an edit, Cancel" "[lpedal]>[c]\r\n"
+
+# No drops the edit and closes without a save question.
+start close-no "[lpedal]>[a]\r\n"
+click "$P_LEFT"
+keys $K_B
+click "$P_EXIT"
+click_in_dialog "Apply changes" "$P_NO"
+wait_for_end
+expect "closing during an edit, No" "[lpedal]>[a]\r\n"
+
+# A file chosen by typing its name and Enter: the next click reaches the window at once. A
+# second Open shows the remembered name selected, so the typed name replaces it.
+start dialogs "[lpedal]>[a]\r\n"
+printf '[lpedal]>[F5]\r\n' >"$drive/active/other.txt"
+click "$P_OPEN"
+type_into Open other.txt
+click "$P_LEFT"
+keys $K_B
+click "$P_DONE"
+click "$P_SAVE"
+answer Save "$K_ENTER"
+click "$P_OPEN"
+type_into Open pedals.txt
+click "$P_LEFT"
+keys $K_C
+click "$P_DONE"; save_and_quit
+expect_file "a click after a file typed in the open dialog" "$drive/active/other.txt" "[lpedal]>[b]\r\n"
+expect "a second open replaces the remembered name" "[lpedal]>[c]\r\n"
+
+# Save as adds .txt to a name typed without one.
+start save-as "[lpedal]>[a]\r\n"
+click "$P_LEFT"
+keys $K_B
+click "$P_DONE"
+click "$P_SAVE_AS"
+type_into "Save As" mine
+answer Save "$K_ENTER"
+click "$P_EXIT"
+wait_for_end
+expect_file "save as adds .txt" "$drive/active/mine.txt" "[lpedal]>[b]\r\n"
+expect "save as leaves the file it came from" "[lpedal]>[a]\r\n"
 
 # The special actions menu: Copy during a single action turns it into a macro.
 if [ -n "$menu_tool" ]; then
@@ -157,18 +304,17 @@ if [ -n "$menu_tool" ]; then
   click "$P_LEFT"
   keys $K_B
   click "$P_SPECIAL"
-  sleep 0.5
-  popup=$(xdotool search --onlyvisible --classname velmora-setwright 2>/dev/null | grep -vx "$window" | tail -1)
-  if [ -n "$popup" ]; then
+  find_popup() {
+    popup=$(xdotool search --onlyvisible --classname velmora-setwright 2>/dev/null | grep -vx "$window" | tail -1)
+    [ -n "$popup" ]
+  }
+  if wait_until "the special actions menu" find_popup; then
     eval "$(xdotool getwindowgeometry --shell "$popup")"
     read -r item_x item_y < <(QT_QPA_PLATFORM=xcb "$menu_tool" miCopy)
     xdotool mousemove $((X + item_x)) $((Y + item_y)) click 1
-    sleep 0.3
-  else
-    echo "the special actions menu did not open"
   fi
   click "$P_DONE"; save_and_quit
-  expect_line "menu copy during a single action" "{lpedal}>{-ctrl}{c}{+ctrl}"
+  expect "menu copy during a single action" "{lpedal}>{-ctrl}{c}{+ctrl}\r\n"
 fi
 
 echo "e2e: $passes passed, $failures failed"

@@ -3,10 +3,6 @@
 
 #include <gtest/gtest.h>
 
-void PrintTo(const TActionProblem& problem, std::ostream* os) {
-    *os << problem.Pos << ": " << problem.Message;
-}
-
 namespace {
 
 class ActionCheckTest : public testing::Test {
@@ -98,12 +94,91 @@ TEST_F(ActionCheckTest, QuotedPiecesAreSafeToPrint) {
         {std::string(39, 'x') + "\xC3\xA9" + "yy", "\"" + std::string(39, 'x') + "...\""},
         {std::string(38, 'x') + "\xC3\xA9" + "yy", "\"" + std::string(38, 'x') + "\xC3\xA9...\""},
         {"a\x1B[2Jb\tc\x7F", "\"a\\x1B[2Jb\\x09c\\x7F\""},
+        // C1 controls are two bytes in UTF-8; other characters stay as they are.
+        {"a\xC2\x9B"
+         "2J\xC2\x85\xC2\xA0\xC3\xA9",
+         "\"a\\xC2\\x9B2J\\xC2\\x85\xC2\xA0\xC3\xA9\""},
+        // Bytes that are no UTF-8 character, such as a piece that begins inside one.
+        {"\xA9[a]\xC3", "\"\\xA9[a]\\xC3\""},
+        {"\xED\xA0\x80\xF4\x90\x80\x80", "\"\\xED\\xA0\\x80\\xF4\\x90\\x80\\x80\""},
     };
     for (const Row& row : rows) {
         const auto problems = CheckActionText(service, TPedalText{"{a}{}" + row.rest, true});
         ASSERT_EQ(problems.size(), 1u);
         EXPECT_EQ(problems[0].Message,
                   "empty item \"{}\" ends the macro; " + row.shown + " is not read");
+    }
+}
+
+// A text whose meaning a save would change is reported at the first point where the saved
+// text does something else: the cases and their kin.
+TEST_F(ActionCheckTest, ReportsWhereASaveWouldChangeWhatTheMacroDoes) {
+    struct Row {
+        std::string text;
+        std::vector<TActionProblem> problems;
+    };
+    const std::vector<Row> rows = {
+        // A modifier key read as a tap of its own loses the modifiers held around it.
+        {"{-alt}{lalt}{ }", {{6, "a save drops the held \"{-alt}\" around \"{lalt}\""}}},
+        {"{-ctrl}{-alt}{shift}{+alt}{+ctrl}",
+         {{13, "a save drops the held \"{-ctrl}{-alt}\" around \"{shift}\""}}},
+        {"{-ctrl}{-shift}{+shift}{+ctrl}",
+         {{7, "a save drops the held \"{-ctrl}\" around \"{-shift}{+shift}\""}}},
+        // A key held down over other items comes up at once.
+        {"{-a}{ }{+a}",
+         {{0, "a save turns the press \"{-a}\" into a tap: the key no longer stays down over "
+              "what follows"}}},
+        {"{-a}{b}{+a}",
+         {{0, "a save turns the press \"{-a}\" into a tap: the key no longer stays down over "
+              "what follows"}}},
+        {"{x}{-ctrl}{-a}{+ctrl}{ }{+a}",
+         {{10, "a save turns the press \"{-a}\" into a tap: the key no longer stays down over "
+               "what follows"}}},
+        {"{-lshift}{-a}{ }",
+         {{0, "\"{-lshift}\" is held around keys that do not keep it (use \"{-shift}\")"},
+          {9, "a save turns the press \"{-a}\" into a tap: the key no longer stays down over "
+              "what follows"}}},
+        // A second separator inside one group: the key now comes up before it.
+        {"{-ctrl}{-a}{ }{ }{+a}{+ctrl}",
+         {{7, "a save releases \"{-a}\" sooner: the key no longer stays down over what "
+              "follows"}}},
+        // A release of a modifier that is not pressed right before it reads as a tap.
+        {"{ctrl}{+ctrl}", {{6, "a save adds a tap \"{ctrl}\" for \"{+ctrl}\""}}},
+        {"{-shift}{a}{+shift}{+shift}", {{19, "a save adds a tap \"{shift}\" for \"{+shift}\""}}},
+        {"{-win}{-win}{e}{+win}{+win}", {{21, "a save adds a tap \"{win}\" for \"{+win}\""}}},
+        // Reported once, at the first difference, among the other problems in text order.
+        {"{foo}{-alt}{lalt}{-b}{c}",
+         {{0, "unknown key \"foo\" in \"{foo}\" is skipped"},
+          {11, "a save drops the held \"{-alt}\" around \"{lalt}\""}}},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(CheckActionText(service, TPedalText{row.text, true}), row.problems) << row.text;
+    }
+}
+
+// Mere spelling is not a change of meaning: case, text between items, when modifiers are
+// released, a shared Shift, keys left down at the end, a setting written as a press.
+TEST_F(ActionCheckTest, SpellingIsNotAChangeOfMeaning) {
+    const std::vector<std::string> texts = {
+        "{3}{-shift}{ }",
+        "{-ctrl}{a}",
+        "{-SHIFT}{A}{B}{+Shift}",
+        "{-shift}{a}{+shift}{-shift}{b}{+shift}",
+        "{-ctrl}{-shift}{x}{+shift}{+ctrl}",
+        "{-ctrl}{-a}{ }{+ctrl}{+a}",
+        "{-ctrl}{-a}{ }",
+        "{-a}",
+        "{-a}{+a}{+a}",
+        "{-shift}{-shift}{+shift}",
+        "{-ctrl}{-d125}{ }{+d125}{+ctrl}",
+        "{-ctrl}{- }{+ }{+ctrl}",
+        "{-lctrl}{+lctrl}",
+        "{-shift}{-a}{ }{+a}{b}{+shift}",
+        "{-ctrl}{a}{ }{+ctrl}",
+    };
+    for (const std::string& text : texts) {
+        EXPECT_EQ(CheckActionText(service, TPedalText{text, true}), std::vector<TActionProblem>{})
+            << text;
     }
 }
 

@@ -98,10 +98,61 @@ TEST_F(ActionTextTest, ReadingForgetsModifiersHeldBefore) {
 
 TEST_F(ActionTextTest, ParseTextAppendsToTheListItIsGiven) {
     TKeyList list = MakeList(service, true, {{"a", "C"}});
-    service.ParseText(list, "{-shift}{ }{+shift}");
-    // The separator inside held modifiers marks the key before it, even one already there.
-    ASSERT_EQ(list.Count(), 1);
-    EXPECT_TRUE(list.Items(0)->DifPressRel);
+    service.ParseText(list, "{b}{-ctrl}{-c}{ }{+c}{+ctrl}");
+    const TKeyList expected = MakeList(service, true, {{"a", "C"}, {"b"}, {"c", "C", true}});
+    EXPECT_TRUE(list.SameAs(&expected)) << Describe(list);
+
+    // A key that was there before is not pressed by this text: a separator is a step of its own.
+    service.ParseText(list, "{-ctrl}{ }{+ctrl}");
+    ASSERT_EQ(list.Count(), 4);
+    EXPECT_TRUE(list.Items(2)->DifPressRel);
+    EXPECT_EQ(list.Items(3)->Code, 10011);
+    EXPECT_EQ(list.Items(3)->Modifiers, "C");
+}
+
+// A separator inside held modifiers marks the step before it as pressed and released apart
+// only where that step was just pressed ("{-x}") and is written back as such a group: a key
+// that carries the modifiers, is pressed and is neither a modifier nor a separator. Otherwise
+// it is a step of its own with the held modifiers, so nothing that reading gives changes when
+// it is written and read again.
+TEST_F(ActionTextTest, ASeparatorMarksOnlyAKeyJustPressedInsideTheModifiers) {
+    struct Row {
+        std::string text;
+        std::vector<TStep> expected;
+    };
+    const std::vector<Row> rows = {
+        // As the editor writes a group, with and without a shared Shift.
+        {"{-ctrl}{-a}{ }{+a}{+ctrl}", {{"a", "C", true}}},
+        {"{-shift}{-a}{ }{+a}{b}{+shift}", {{"a", "S", true}, {"b", "S"}}},
+        {"{-shift}{h}{-i}{ }{+i}{+shift}", {{"h", "S"}, {"i", "S", true}}},
+        {"{-ctrl}{-alt}{-delete}{ }{+delete}{+ctrl}{+alt}", {{"delete", "C,A", true}}},
+        // The key before the separator does not carry the held modifiers.
+        {"{3}{-shift}{ }", {{"3"}, {" ", "S"}}},
+        {"{-ctrl}{a}{+ctrl}{-shift}{ }{+shift}", {{"a", "C"}, {" ", "S"}}},
+        // A modifier key, or a modifier pressed between the key and the separator.
+        {"{-alt}{lalt}{ }", {{"lalt"}, {" ", "A"}}},
+        {"{-ctrl}{-a}{-shift}{ }", {{"a", "C"}, {" ", "C,S"}}},
+        // A tap is not a press.
+        {"{-ctrl}{a}{ }{+ctrl}", {{"a", "C"}, {" ", "C"}}},
+        {"{-shift}{a}{b}{ }{+shift}", {{"a", "S"}, {"b", "S"}, {" ", "S"}}},
+        // A setting is not pressed; nor is a separator.
+        {"{-ctrl}{-d125}{ }{+ctrl}", {{"d125", "C"}, {" ", "C"}}},
+        {"{-ctrl}{- }{ }{+ctrl}", {{" ", "C"}, {" ", "C"}}},
+        // A second separator is a step of its own.
+        {"{-ctrl}{-a}{ }{ }{+a}{+ctrl}", {{"a", "C", true}, {" ", "C"}}},
+        // An unknown item between the press and the separator is skipped as if not there.
+        {"{-ctrl}{-a}{nosuchkey}{ }{+ctrl}", {{"a", "C", true}}},
+        // Only a left or right modifier held: the key carries no letter.
+        {"{-lctrl}{-a}{ }{+a}{+lctrl}", {{"a"}, {" "}}},
+        // Without held modifiers a separator is always a step.
+        {"{-a}{ }{+a}", {{"a"}, {" "}}},
+    };
+    for (const Row& row : rows) {
+        const TKeyList read = Read(row.text, true);
+        const TKeyList expected = MakeList(service, true, row.expected);
+        EXPECT_TRUE(read.SameAs(&expected)) << "\"" << row.text << "\" gave " << Describe(read)
+                                            << ", expected " << Describe(expected);
+    }
 }
 
 TEST_F(ActionTextTest, Writing) {
@@ -119,6 +170,8 @@ TEST_F(ActionTextTest, Writing) {
         {true, {{"x", "C,S"}}, "{-ctrl}{-shift}{x}{+ctrl}{+shift}"},
         {true, {{"e", "W", false, 0}}, "{-win}{e}{+win}"},
         {true, {{"win", "W", false, 92}}, "{win}"},
+        {true, {{"e", "W,W"}}, "{-win}{e}{+win}"}, // both Windows keys: one press of "win"
+        {true, {{"e", "S,W,C,W"}}, "{-shift}{-win}{-ctrl}{e}{+shift}{+win}{+ctrl}"},
         {true, {{"a", "S;X"}}, "{-shift}{a}{+shift}"}, // unknown letters add nothing
         {true, {{"d125", "C", true}}, "{-ctrl}{d125}{+ctrl}"},
         {true, {{"a", "S", true}, {"b", "S"}}, "{-shift}{-a}{ }{+a}{b}{+shift}"},

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "keys/action_check.h"
 #include "keys/key.h"
 #include "keys/key_service.h"
 #include "keys/key_table.h"
 
 #include <cstdint>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -56,4 +58,9 @@ inline std::string Describe(const TKeyList& list) {
         }
     }
     return text;
+}
+
+// A problem found by a check, for failure messages.
+inline void PrintTo(const TActionProblem& problem, std::ostream* os) {
+    *os << problem.Pos << ": " << problem.Message;
 }

@@ -130,21 +130,16 @@ TKeyList ExpectedAfterRoundTrip(const TKeyService& service, const TKeyList& list
         std::unique_ptr<TKey> key = service.FindByToken(original.Token)->Clone();
         key->Modifiers = original.Modifiers;
         key->DifPressRel = original.DifPressRel;
-        bool extraLoneWin = false;
 
         if (IsModifierKey(key->Code)) {
             // Written as a bare tap.
             key->Modifiers.clear();
         } else {
-            // Both Windows keys held give two "W", written as two presses and two releases of
-            // "win". A modifier is held once, so the key reads back with the first "W" only;
-            // and where the two releases follow each other, the second reads as a lone Win.
+            // Both Windows keys held give two "W", written as one press and release of "win":
+            // the key reads back with one "W".
             const std::vector<std::string> letters = Letters(key->Modifiers);
             std::string kept;
             for (std::size_t k = 0; k < letters.size(); ++k) {
-                if (k + 1 < letters.size() && letters[k] == "W" && letters[k + 1] == "W") {
-                    extraLoneWin = true;
-                }
                 if (std::find(letters.begin(), letters.begin() + static_cast<std::ptrdiff_t>(k),
                               letters[k]) == letters.begin() + static_cast<std::ptrdiff_t>(k)) {
                     kept += (kept.empty() ? "" : ",") + letters[k];
@@ -157,9 +152,6 @@ TKeyList ExpectedAfterRoundTrip(const TKeyService& service, const TKeyList& list
             key->DifPressRel = false;
         }
         expected.Add(std::move(key));
-        if (extraLoneWin) {
-            expected.Add(service.FindByCode(KeyCode::LeftWin)->Clone());
-        }
     }
     return expected;
 }
@@ -183,6 +175,130 @@ TEST(RoundTripTest, ReadingTheWrittenTextGivesTheListBack) {
                 << "seed " << seed << " round " << round << "\nlist:     " << Describe(list)
                 << "\ntext:     " << text.Text << "\nread:     " << Describe(read)
                 << "\nexpected: " << Describe(expected);
+            // What the editor writes means what it says: a check finds nothing in it.
+            ASSERT_EQ(CheckActionText(service, text), std::vector<TActionProblem>{})
+                << "seed " << seed << " round " << round << "\ntext: " << text.Text;
+        }
+    }
+}
+
+// Texts that reading and writing once disagreed on: each is written as a text that reads back
+// as the same list, so a second normalize changes nothing.
+TEST(RoundTripTest, TextsOnceReadDifferentlyAfterASaveNowSettle) {
+    TKeyService service;
+    BuildTable(service);
+    struct Row {
+        std::string text;
+        std::string normalized;
+    };
+    const std::vector<Row> rows = {
+        {"{3}{-shift}{ }", "{3}{-shift}{ }{+shift}"},
+        {"{-alt}{lalt}{ }", "{lalt}{-alt}{ }{+alt}"},
+        {"{-ctrl}{a}{+ctrl}{-shift}{ }{+shift}", "{-ctrl}{a}{+ctrl}{-shift}{ }{+shift}"},
+        {"{-ctrl}{-d125}{ }", "{-ctrl}{d125}{+ctrl}{-ctrl}{ }{+ctrl}"},
+        {"{-shift}{a}{ }{+shift}", "{-shift}{a}{ }{+shift}"},
+        {"{-ctrl}{-a}{ }{ }", "{-ctrl}{-a}{ }{+a}{+ctrl}{-ctrl}{ }{+ctrl}"},
+        {"{-ctrl}{shift}{ }", "{shift}{-ctrl}{ }{+ctrl}"},
+        {"{-ctrl}{- }{ }{+ctrl}", "{-ctrl}{ }{+ctrl}{-ctrl}{ }{+ctrl}"},
+        {"{-lshift}{-a}{ }{+a}", "{a}{ }"},
+    };
+    for (const Row& row : rows) {
+        TKeyList once;
+        service.TextToKeys(&once, TPedalText{row.text, true});
+        const TPedalText written = service.KeysToText(&once);
+        EXPECT_EQ(written.Text, row.normalized) << row.text;
+        TKeyList twice;
+        service.TextToKeys(&twice, written);
+        EXPECT_TRUE(twice.SameAs(&once))
+            << row.text << "\nonce:  " << Describe(once) << "\ntwice: " << Describe(twice);
+        EXPECT_EQ(service.KeysToText(&twice).Text, row.normalized) << row.text;
+    }
+}
+
+// Builds random macro texts from the pieces of the grammar: known tokens in any case, presses,
+// releases and taps, separators, unknown tokens, empty items and text between items.
+class TTextMaker {
+public:
+    TTextMaker(const TKeyService& service, std::mt19937& random) : random_(random) {
+        for (int i = 0; i < service.Keys.Count(); ++i) {
+            tokens_.push_back(std::string(service.Keys.Items(i)->Token));
+        }
+    }
+
+    std::string Make() {
+        std::string text;
+        const int items = Pick(0, 16);
+        for (int i = 0; i < items; ++i) {
+            if (Chance(1, 30)) {
+                text += Pick(0, 1) == 0 ? " " : "x";
+            }
+            if (Chance(1, 60)) {
+                text += Chance(1, 2) ? "{}" : "{-"; // ends the reading
+                continue;
+            }
+            text += '{';
+            const int kind = Pick(0, 2);
+            if (kind == 1) {
+                text += '-';
+            } else if (kind == 2) {
+                text += '+';
+            }
+            text += Token();
+            text += '}';
+        }
+        return text;
+    }
+
+private:
+    int Pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
+    bool Chance(int n, int outOf) { return Pick(1, outOf) <= n; }
+
+    std::string Token() {
+        static const std::vector<std::string> kFrequent = {
+            "shift", "ctrl", "alt", "win", "lshift", "rctrl",  "lalt",   " ",
+            " ",     "a",    "b",   "3",   "d125",   "speed1", "lmouse", "nosuchkey"};
+        std::string token =
+            Chance(1, 2)
+                ? kFrequent[static_cast<std::size_t>(
+                      Pick(0, static_cast<int>(kFrequent.size()) - 1))]
+                : tokens_[static_cast<std::size_t>(Pick(0, static_cast<int>(tokens_.size()) - 1))];
+        if (Chance(1, 8)) {
+            for (char& c : token) {
+                if (c >= 'a' && c <= 'z') {
+                    c = static_cast<char>(c - 'a' + 'A');
+                }
+            }
+        }
+        return token;
+    }
+
+    std::mt19937& random_;
+    std::vector<std::string> tokens_;
+};
+
+// Whatever list reading gives is written as a text that reads back as that same list: a
+// normalize of a normalized text changes nothing.
+TEST(RoundTripTest, EveryListThatReadingGivesIsWrittenBackToItself) {
+    TKeyService service;
+    BuildTable(service);
+    for (const unsigned seed : {7u, 11u, 20240612u}) {
+        std::mt19937 random(seed);
+        TTextMaker maker(service, random);
+        for (int round = 0; round < 20000; ++round) {
+            const std::string text = maker.Make();
+            TKeyList once;
+            service.TextToKeys(&once, TPedalText{text, true});
+            const TPedalText written = service.KeysToText(&once);
+            TKeyList twice;
+            service.TextToKeys(&twice, written);
+            ASSERT_TRUE(twice.SameAs(&once))
+                << "seed " << seed << " round " << round << "\ntext:    " << text
+                << "\nwritten: " << written.Text << "\nonce:    " << Describe(once)
+                << "\ntwice:   " << Describe(twice);
+            // The written text is read completely and means what its list does.
+            ASSERT_EQ(CheckActionText(service, written), std::vector<TActionProblem>{})
+                << "seed " << seed << " round " << round << "\ntext:    " << text
+                << "\nwritten: " << written.Text;
         }
     }
 }

@@ -1,8 +1,11 @@
 #include "modal_helper.h"
 
+#include "support/dialog_pictures.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QTest>
 #include <QWindow>
 #include <algorithm>
@@ -22,18 +25,69 @@ QList<const TModalAnswer*>& WaitingAnswers() {
     return answers;
 }
 
+// A dialog that has closed may be shown again (the program keeps its file dialogs): it is then
+// a new dialog to answer.
+void ForgetClosedDialogs() {
+    AnsweredDialogs().removeIf(
+        [](const QPointer<QWidget>& d) { return d.isNull() || !d->isVisible(); });
+}
+
 bool AlreadyAnswered(QWidget* dialog) {
+    ForgetClosedDialogs();
     auto& dialogs = AnsweredDialogs();
-    dialogs.removeIf([](const QPointer<QWidget>& d) { return d.isNull() || !d->isVisible(); });
     return std::any_of(dialogs.cbegin(), dialogs.cend(),
                        [dialog](const QPointer<QWidget>& d) { return d.data() == dialog; });
 }
 
 } // namespace
 
+void CloseModalsDownTo(QWidget* dialog) {
+    // A dialog that another one opened on top of it ends only after that one has ended.
+    for (int left = 10; left > 0; --left) {
+        QWidget* top = QApplication::activeModalWidget();
+        if (top == nullptr) {
+            break;
+        }
+        if (auto* closing = qobject_cast<QDialog*>(top)) {
+            closing->done(-1);
+        } else {
+            top->close();
+        }
+        if (top == dialog) {
+            return;
+        }
+    }
+    if (dialog != nullptr && dialog->isVisible()) {
+        dialog->close();
+    }
+}
+
+TDialogWatch::TDialogWatch(std::chrono::milliseconds limit) : limit(limit) {
+    timer.setInterval(50);
+    QObject::connect(&timer, &QTimer::timeout, &timer, [this] { Check(); });
+    timer.start();
+}
+
+void TDialogWatch::Check() {
+    QWidget* top = QApplication::activeModalWidget();
+    const auto now = std::chrono::steady_clock::now();
+    if (top != watched.data()) {
+        watched = top;
+        since = now;
+        return;
+    }
+    if (top != nullptr && now - since > limit) {
+        QTest::qFail(qPrintable(QStringLiteral("the dialog %1 was left open: nothing answered it")
+                                    .arg(DescribeWindow(top))),
+                     __FILE__, __LINE__);
+        watched = nullptr;
+        CloseModalsDownTo(top);
+    }
+}
+
 TModalAnswer::TModalAnswer(Action action, std::chrono::milliseconds timeout)
-    : action(std::move(action)), timeout(timeout),
-      deadline(std::chrono::steady_clock::now() + timeout) {
+    : action(std::move(action)), timeout(timeout) {
+    ForgetClosedDialogs();
     WaitingAnswers().append(this);
     timer.setInterval(10);
     QObject::connect(&timer, &QTimer::timeout, &timer, [this] { Poll(); });
@@ -44,21 +98,44 @@ TModalAnswer::~TModalAnswer() {
     WaitingAnswers().removeAll(this);
 }
 
+void TModalAnswer::FailAndClose(QWidget* dialog, const QString& why) {
+    timer.stop();
+    WaitingAnswers().removeAll(this);
+    QTest::qFail(qPrintable(QStringLiteral("the dialog %1 %2").arg(DescribeWindow(dialog), why)),
+                 __FILE__, __LINE__);
+    CloseModalsDownTo(dialog);
+}
+
 void TModalAnswer::Poll() {
-    const bool late = std::chrono::steady_clock::now() > deadline;
+    const auto now = std::chrono::steady_clock::now();
     if (!answered) {
+        if (WaitingAnswers().value(0) != this) {
+            return; // not this answer's turn yet: its time has not begun
+        }
+        if (!deadline) {
+            deadline = now + timeout;
+        }
         QWidget* active = QApplication::activeModalWidget();
-        const bool myTurn = WaitingAnswers().value(0) == this;
-        if (myTurn && active != nullptr && active->isVisible() && !AlreadyAnswered(active)) {
-            WaitingAnswers().removeAll(this);
-            answered = true;
-            modal = active;
-            AnsweredDialogs().append(QPointer<QWidget>(active));
-            deadline = std::chrono::steady_clock::now() + timeout;
-            action(active);
-        } else if (late) {
-            timer.stop(); // no dialog came; the test sees Answered() false
-            WaitingAnswers().removeAll(this);
+        if (active == nullptr || !active->isVisible() || AlreadyAnswered(active)) {
+            // No dialog yet. Past the time-out the answer has given up, and the test sees
+            // Answered() false; it still watches, so that a late dialog cannot hang the test.
+            gaveUp = gaveUp || now > *deadline;
+            return;
+        }
+        if (gaveUp) {
+            FailAndClose(active, QStringLiteral("came after its answer had given up waiting"));
+            return;
+        }
+        WaitingAnswers().removeAll(this);
+        answered = true;
+        modal = active;
+        AnsweredDialogs().append(QPointer<QWidget>(active));
+        deadline = now + timeout;
+        const bool failedBefore = QTest::currentTestFailed();
+        action(active);
+        if (!failedBefore && QTest::currentTestFailed() && !modal.isNull() && modal->isVisible() &&
+            QApplication::activeModalWidget() == modal.data()) {
+            FailAndClose(modal, QStringLiteral("did not take the answer"));
         }
         return;
     }
@@ -66,15 +143,8 @@ void TModalAnswer::Poll() {
         timer.stop();
         return;
     }
-    if (late) {
-        timer.stop();
-        QTest::qFail("the modal dialog was still open after it had been answered", __FILE__,
-                     __LINE__);
-        if (auto* dialog = qobject_cast<QDialog*>(modal.data())) {
-            dialog->done(-1);
-        } else {
-            modal->close();
-        }
+    if (now > *deadline) {
+        FailAndClose(modal, QStringLiteral("was still open after it had been answered"));
     }
 }
 
@@ -88,6 +158,49 @@ TModalAnswer::Action PressKey(int key) {
 
 TModalAnswer::Action CloseByCloseBox() {
     return [](QWidget* modal) { CloseWindowByCloseBox(modal); };
+}
+
+TSeenMessage SeeMessage(QWidget* modal) {
+    TSeenMessage seen;
+    seen.caption = modal->windowTitle();
+    if (const auto* message = modal->findChild<QLabel*>(QStringLiteral("lblMessage"))) {
+        seen.message = message->text();
+    }
+    if (const auto* image = modal->findChild<QLabel*>(QStringLiteral("imgDialog"))) {
+        const QImage shown = image->pixmap().toImage();
+        for (int index : {DialogPictureWarning, DialogPictureError, DialogPictureInformation,
+                          DialogPictureQuestion}) {
+            if (!shown.isNull() && shown == DialogPicture(index).toImage()) {
+                seen.picture = index;
+            }
+        }
+    }
+    for (const QString& caption : {QStringLiteral("Yes"), QStringLiteral("No"),
+                                   QStringLiteral("OK"), QStringLiteral("Cancel")}) {
+        if (FindButton(modal, caption) != nullptr) {
+            seen.buttons << caption;
+        }
+    }
+    return seen;
+}
+
+TModalAnswer::Action Note(TSeenMessage& seen, const QString& button) {
+    return [&seen, button](QWidget* modal) {
+        seen = SeeMessage(modal);
+        if (button.isEmpty()) {
+            CloseWindowByCloseBox(modal);
+        } else {
+            ClickButtonIn(modal, button);
+        }
+    };
+}
+
+QString DescribeWindow(const QWidget* window) {
+    QString name = QString::fromLatin1(window->metaObject()->className());
+    if (!window->objectName().isEmpty()) {
+        name += QStringLiteral(" \"%1\"").arg(window->objectName());
+    }
+    return name + QStringLiteral(" (%1)").arg(window->windowTitle());
 }
 
 QAbstractButton* FindButton(QWidget* window, const QString& caption) {
@@ -104,11 +217,9 @@ QAbstractButton* FindButton(QWidget* window, const QString& caption) {
 void ClickButtonIn(QWidget* window, const QString& caption) {
     QAbstractButton* button = FindButton(window, caption);
     if (button == nullptr) {
-        QTest::qFail(
-            qPrintable(QStringLiteral("no button \"%1\" in the dialog %2 \"%3\"")
-                           .arg(caption, QString::fromLatin1(window->metaObject()->className()),
-                                window->windowTitle())),
-            __FILE__, __LINE__);
+        QTest::qFail(qPrintable(QStringLiteral("no button \"%1\" in the dialog %2")
+                                    .arg(caption, DescribeWindow(window))),
+                     __FILE__, __LINE__);
         return;
     }
     QTest::mouseClick(button, Qt::LeftButton);

@@ -3,8 +3,12 @@
 #include "support/error_box.h"
 #include "window_check.h"
 
+#include <QDir>
+#include <QFile>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTest>
+#include <stdexcept>
 
 namespace {
 
@@ -48,6 +52,25 @@ private slots:
         QCOMPARE(shown.format, Qt::PlainText);
         QCOMPARE(shown.icon, QMessageBox::Critical);
         QCOMPARE(shown.title, QStringLiteral("Error box test"));
+    }
+
+    // Two failures in the same millisecond get the same log name: the later log replaces the
+    // earlier one rather than adding to it.
+    void aLaterLogOfTheSameMomentReplacesTheEarlier() {
+        QTemporaryDir logs;
+        QVERIFY(logs.isValid());
+        const std::string name = (logs.path() + QStringLiteral("/20240102030405678")).toStdString();
+        WriteLogFile(name, std::runtime_error("first reason"), "Error loading file: a.txt");
+        WriteLogFile(name, std::runtime_error("second reason"), "Error saving file: b.txt");
+        QCOMPARE(QDir(logs.path()).entryList(QDir::Files),
+                 QStringList{QStringLiteral("20240102030405678.txt")});
+        QFile file(logs.path() + QStringLiteral("/20240102030405678.txt"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray content = file.readAll();
+        QVERIFY2(content.startsWith("Error saving file: b.txt\r\n"), content.constData());
+        QVERIFY(content.contains("Exception message: second reason\r\n"));
+        QVERIFY(!content.contains("first reason"));
+        QVERIFY(!content.contains("a.txt"));
     }
 
     void coreErrorsReachTheBox() {

@@ -1,3 +1,6 @@
+#include "config/file_service.h"
+#include "keys/key_service.h"
+#include "keys/key_table.h"
 #include "version.h"
 
 #include <cstdlib>
@@ -8,6 +11,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <vector>
 
@@ -30,6 +34,14 @@ std::string Quoted(const std::string& arg) {
         quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
     }
     return quoted + "'";
+}
+
+std::string Repeated(const std::string& piece, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) {
+        text += piece;
+    }
+    return text;
 }
 
 struct TRun {
@@ -57,10 +69,16 @@ protected:
         return (folder_ / name).string();
     }
 
-    TRun Run(const std::vector<std::string>& args) {
-        std::string command = Quoted(VELMORA_PEDALS_PROGRAM);
+    // Runs the program with the arguments. Shell text in before comes first (limits, a time
+    // limit); input names a file for standard input, if any.
+    TRun Run(const std::vector<std::string>& args, const std::string& before = "",
+             const std::string& input = "") {
+        std::string command = before + Quoted(VELMORA_PEDALS_PROGRAM);
         for (const std::string& arg : args) {
             command.append(" ").append(Quoted(arg));
+        }
+        if (!input.empty()) {
+            command.append(" <").append(Quoted(input));
         }
         command.append(" >").append(Quoted((folder_ / "stdout").string()));
         command.append(" 2>").append(Quoted((folder_ / "stderr").string()));
@@ -130,6 +148,37 @@ TEST_F(VelmoraPedalsTest, NormalizeWritesWhatASaveWouldAndLeavesTheFileAlone) {
         }
         expectedNames.insert(row.fixture);
         EXPECT_EQ(names, expectedNames) << "nothing is written beside the file";
+    }
+}
+
+// The editor's own save of the records it read, done here with the core, writes exactly what
+// normalize prints.
+TEST_F(VelmoraPedalsTest, NormalizeIsWhatASaveOfTheReadRecordsWrites) {
+    const std::vector<std::string> files = {
+        ReadBytes(Fixture("clean.txt")),
+        ReadBytes(Fixture("sparse.txt")),
+        ReadBytes(Fixture("problems.txt")),
+        "",
+        "{lpedal}>{3}{-shift}{ }\r\n{mpedal}>{-alt}{lalt}{ }\n[jack3]>[A]\rnote",
+    };
+    TKeyService keys;
+    BuildKeyTable(keys.Keys);
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const std::string path = FileWith("file" + std::to_string(i) + ".txt", files[i]);
+        const TRun run = Run({"normalize", path});
+        ASSERT_EQ(run.status, 0) << files[i];
+
+        TFileService service;
+        std::string error;
+        service.Load(path, error);
+        ASSERT_EQ(error, "");
+        for (int n = kFirstInput; n <= kLastInput; ++n) {
+            TKeyList list;
+            keys.TextToKeys(&list, service.Pedals[n]);
+            service.Pedals[n] = keys.KeysToText(&list);
+        }
+        ASSERT_TRUE(service.Save(error)) << error;
+        EXPECT_EQ(run.out, ReadBytes(path)) << files[i];
     }
 }
 
@@ -231,5 +280,141 @@ TEST_F(VelmoraPedalsTest, AReadErrorLeavesNoLogBehind) {
     EXPECT_EQ(std::distance(fs::directory_iterator(logs), fs::directory_iterator()), 105);
 }
 #endif
+
+// The texts that reading and writing once disagreed on: normalize settles them at once, and
+// check names what a save would change.
+TEST_F(VelmoraPedalsTest, NormalizeIsIdempotentAndCheckNamesChangedMeaning) {
+    const std::string path =
+        FileWith("pedals.txt", "{lpedal}>{3}{-shift}{ }\r\n{mpedal}>{-alt}{lalt}{ }\r\n");
+    const TRun once = Run({"normalize", path});
+    ASSERT_EQ(once.status, 0);
+    EXPECT_EQ(once.out, "{lpedal}>{3}{-shift}{ }{+shift}\r\n{mpedal}>{lalt}{-alt}{ }{+alt}\r\n");
+    const TRun twice = Run({"normalize", FileWith("once.txt", once.out)});
+    EXPECT_EQ(twice.out, once.out);
+
+    const TRun check = Run({"check", path});
+    EXPECT_EQ(check.status, 1);
+    EXPECT_EQ(check.out, path + ":2: mpedal: a save drops the held \"{-alt}\" around \"{lalt}\"\n");
+    EXPECT_EQ(Run({"check", FileWith("once.txt", once.out)}).out, "");
+}
+
+// "-" reads standard input, with the same limit as a file.
+TEST_F(VelmoraPedalsTest, ADashReadsStandardInput) {
+    const std::string input = Fixture("problems.txt");
+    for (const char* command : {"show", "normalize"}) {
+        const TRun fromFile = Run({command, input});
+        const TRun fromInput = Run({command, "-"}, "", input);
+        EXPECT_EQ(fromInput.status, 0) << command;
+        EXPECT_EQ(fromInput.err, "") << command;
+        EXPECT_EQ(fromInput.out, fromFile.out) << command;
+    }
+    const TRun check = Run({"check", "-"}, "", input);
+    EXPECT_EQ(check.status, 1);
+    EXPECT_EQ(check.out.rfind("(standard input):1: lpedal: ", 0), 0u) << check.out;
+
+    const TRun tooMuch = Run({"check", "-"}, "head -c 17000000 /dev/zero | ");
+    EXPECT_EQ(tooMuch.status, 2);
+    EXPECT_EQ(tooMuch.err, "velmora-pedals: cannot read standard input: File is larger than 16 "
+                           "MiB, too large for a configuration file\n");
+}
+
+// What is not a regular file is refused at once, with the reason; nothing waits on a FIFO that
+// has no writer, nor reads a device without end.
+TEST_F(VelmoraPedalsTest, OnlyRegularFilesAreRead) {
+    const std::string fifo = (folder_ / "fifo.txt").string();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string big = FileWith("big.txt", "");
+    fs::resize_file(big, 16 * 1024 * 1024 + 1);
+    fs::create_symlink("loop-b", folder_ / "loop-a");
+    fs::create_symlink("loop-a", folder_ / "loop-b");
+    const std::string loop = (folder_ / "loop-a").string();
+    struct Row {
+        std::string file;
+        std::string err;
+    };
+    const std::vector<Row> rows = {
+        {fifo, "velmora-pedals: Error loading file: " + fifo + ", Is a FIFO, not a regular file\n"},
+        {"/dev/zero",
+         "velmora-pedals: Error loading file: /dev/zero, Is a device, not a regular file\n"},
+        {big, "velmora-pedals: Error loading file: " + big +
+                  ", File is larger than 16 MiB, too large for a configuration file\n"},
+        {loop, "velmora-pedals: cannot read " + loop + ": Too many levels of symbolic links\n"},
+    };
+    for (const Row& row : rows) {
+        // The time limit only keeps a failing test from hanging.
+        const TRun run = Run({"check", row.file}, "timeout 60 ");
+        EXPECT_EQ(run.status, 2) << row.file;
+        EXPECT_EQ(run.out, "") << row.file;
+        EXPECT_EQ(run.err, row.err);
+    }
+}
+
+// A file-size limit on standard output makes the write fail, which the tool reports, instead
+// of ending it with a signal.
+TEST_F(VelmoraPedalsTest, AFileSizeLimitOnTheOutputIsAFailureToWrite) {
+    const std::string path = FileWith("long.txt", "{lpedal}>" + Repeated("{a}", 7000) + "\r\n");
+    const TRun run = Run({"normalize", path}, "ulimit -f 4; ");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "velmora-pedals: cannot write to standard output\n");
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+#define VELMORA_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VELMORA_ADDRESS_SANITIZER 1
+#endif
+#endif
+
+// Reading takes memory by what it reads: a line of braces that hold nothing reads as no
+// steps within a limit that room for a step per brace would break, and running out of memory
+// while reading is a failure that the tool reports.
+TEST_F(VelmoraPedalsTest, MemoryGoesByWhatIsRead) {
+#ifdef VELMORA_ADDRESS_SANITIZER
+    GTEST_SKIP() << "a limit on address space cannot be set under AddressSanitizer";
+#else
+    constexpr std::size_t kBytes = 16 * 1024 * 1024;
+    const std::string braces =
+        FileWith("braces.txt", "{lpedal}>" + std::string(kBytes - 11, '{') + "\r\n");
+    std::string steps = "{lpedal}>";
+    while (steps.size() + 5 <= kBytes) {
+        steps += "{a}";
+    }
+    const std::string many = FileWith("steps.txt", steps + "\r\n");
+    const std::string limit = "ulimit -v 200000; ";
+
+    const TRun empty = Run({"show", braces}, limit);
+    EXPECT_EQ(empty.status, 0) << empty.err;
+    EXPECT_EQ(empty.out.substr(0, empty.out.find('\n')), "lpedal\tmacro\t\t");
+
+    const TRun tooMany = Run({"check", many}, limit);
+    EXPECT_EQ(tooMany.status, 2);
+    EXPECT_EQ(tooMany.out, "");
+    EXPECT_EQ(tooMany.err, "velmora-pedals: cannot read " + many + ": Cannot allocate memory\n");
+
+    // Read within the limit, but a check needs about twice that: it stops with the reason.
+    const std::string fewer = FileWith("fewer.txt", "{lpedal}>" + Repeated("{a}", 2000000));
+    const std::string between = "ulimit -v 240000; ";
+    EXPECT_EQ(Run({"show", fewer}, between).status, 0);
+    const TRun check = Run({"check", fewer}, between);
+    EXPECT_EQ(check.status, 2);
+    EXPECT_EQ(check.err, "velmora-pedals: Cannot allocate memory\n");
+#endif
+}
+
+// A piece of a line quoted in a message never reaches the terminal as control characters or
+// broken UTF-8, even where the character after the tag is cut in two.
+TEST_F(VelmoraPedalsTest, QuotedPiecesAreEscaped) {
+    const std::string path = FileWith("pedals.txt", "[lpedal]\xC3\xA9[a]\r\n{mpedal}>{a}\xC2\x9B"
+                                                    "31m\x1B[0m{b}\r\n");
+    const TRun run = Run({"check", path});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, path +
+                           ":1: lpedal: the input is a single key, written \"[key]\": "
+                           "\"\\xA9[a]\" is not read\n" +
+                           path +
+                           ":2: mpedal: text between items is skipped: "
+                           "\"\\xC2\\x9B31m\\x1B[0m\"\n");
+}
 
 } // namespace

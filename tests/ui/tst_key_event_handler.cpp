@@ -1,5 +1,4 @@
-#include "keys/key_service.h"
-#include "keys/key_table.h"
+#include "table_key_service.h"
 #include "ui/key_event_handler.h"
 
 #include <QTest>
@@ -13,7 +12,6 @@ namespace {
 class TFakeClient : public TCaptureClient {
 public:
     explicit TFakeClient(bool macro) {
-        BuildKeyTable(service.Keys);
         service.CurrentInput = 1;
         service.CurrentKeys()->IsMacro = macro;
     }
@@ -31,7 +29,7 @@ public:
         return QStringLiteral("%1[%2]").arg(code).arg(QString::fromStdString(modifiers));
     }
 
-    mutable TKeyService service; // handed out by the const KeyService(), as a window does
+    mutable TTableKeyService service; // handed out by the const KeyService(), as a window does
     bool editing = true;
     bool serviceGone = false;
     QStringList added;

@@ -1,6 +1,5 @@
 #include "keys/key_codes.h"
-#include "keys/key_service.h"
-#include "keys/key_table.h"
+#include "table_key_service.h"
 #include "ui/key_translation.h"
 
 #include <QTest>
@@ -385,8 +384,6 @@ class TestKeyTranslation : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-
     void evdevTableKeys_data();
     void evdevTableKeys();
     void evdevOtherKeys_data();
@@ -401,12 +398,8 @@ private slots:
     void macGivesEachTableKeyFromOneKey();
 
 private:
-    TKeyService service_;
+    const TTableKeyService service_;
 };
-
-void TestKeyTranslation::initTestCase() {
-    BuildKeyTable(service_.Keys);
-}
 
 void TestKeyTranslation::evdevTableKeys_data() {
     AddNativeRows(std::begin(kEvdevTableKeys), std::end(kEvdevTableKeys));

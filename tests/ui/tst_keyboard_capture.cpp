@@ -1,18 +1,15 @@
-#include "config/paths.h"
+#include "file_dialog_helper.h"
 #include "keys/key_service.h"
 #include "modal_helper.h"
 #include "ui/action_box.h"
 #include "ui/form_keypress.h"
-#include "window_check.h"
+#include "window_fixture.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
-#include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
@@ -31,64 +28,53 @@ protected:
     }
 };
 
+// Records the key presses that reach it.
+class KeyProbe : public QWidget {
+public:
+    explicit KeyProbe(QWidget* parent) : QWidget(parent) {}
+    QList<int> pressed;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        pressed << event->key();
+        event->accept();
+    }
+};
+
+// The X11 key number (evdev code + 8) of Print Screen, as the platform puts it into the event.
+constexpr quint32 kPrintScanCode = 99 + 8;
+
 } // namespace
 
 class TestKeyboardCapture : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir drive;
-    std::unique_ptr<TFormKeyPress> form;
+    TWindowFixture window;
 
-    QPushButton* Button(const char* name) {
-        return form->findChild<QPushButton*>(QString::fromLatin1(name));
-    }
-    void Click(const char* name) { QTest::mouseClick(Button(name), Qt::LeftButton); }
-    QString Shown() {
-        return form->findChild<TActionBox*>(QStringLiteral("memoConfig"))->toPlainText();
-    }
-    TKeyList& Left() { return form->KeyService()->InputKeys[1]; }
+    TFormKeyPress* Form() { return window.Form(); }
+    QString Shown() { return window.EditingArea()->toPlainText(); }
+    TKeyList& Left() { return window.Keys(1); }
     QString LeftText() {
-        return QString::fromStdString(form->KeyService()->KeysToText(&Left()).Text);
+        return QString::fromStdString(Form()->KeyService()->KeysToText(&Left()).Text);
     }
     // Keys typed the way the platform delivers them: to the window, shortcut check first.
     void Type(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QTest::keyClick(form->windowHandle(), key, modifiers);
+        QTest::keyClick(Form()->windowHandle(), key, modifiers);
     }
     void EditLeftMacro() {
-        Click("bLeft");
-        Click("bMultipleKeys");
-        QVERIFY(form->Editing());
+        window.Click("bLeft");
+        window.Click("bMultipleKeys");
+        QVERIFY(Form()->Editing());
     }
 
 private slots:
-    void initTestCase() {
-        QVERIFY(QDir(drive.path()).mkdir(QStringLiteral("active")));
-        SetAppPaths(MakeAppPaths((drive.path() + QStringLiteral("/editor")).toStdString()));
-    }
-
     void init() {
-        QFile pedals(drive.path() + QStringLiteral("/active/pedals.txt"));
-        QVERIFY(pedals.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        pedals.write("[lpedal]>[F5]\r\n");
-        pedals.close();
-        form = std::make_unique<TFormKeyPress>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        window.ResetDrive();
+        window.StartWith("[lpedal]>[F5]\r\n");
     }
 
-    void cleanup() {
-        if (form) {
-            std::unique_ptr<TModalAnswer> discard;
-            if (form->ChangeState() == 1) {
-                discard = std::make_unique<TModalAnswer>(ClickButton(QStringLiteral("No")));
-            }
-            form->close();
-            form.reset();
-        }
-        const QStringList left = TakeLeftoverWindows();
-        QVERIFY2(left.isEmpty(), qPrintable(left.join(QStringLiteral(", "))));
-    }
+    void cleanup() { window.Finish(); }
 
     void keysBecomeStepsOnlyWhileEditing() {
         Type(Qt::Key_A);
@@ -101,9 +87,9 @@ private slots:
     }
 
     void shortcutsDoNotFireWhileEditing() {
-        QAction shortcut(form.get());
+        QAction shortcut(Form());
         shortcut.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-        form->addAction(&shortcut);
+        Form()->addAction(&shortcut);
         int fired = 0;
         connect(&shortcut, &QAction::triggered, this, [&fired] { ++fired; });
 
@@ -113,8 +99,8 @@ private slots:
         EditLeftMacro();
         Type(Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(fired, 1);
-        QCOMPARE(form->KeyService()->CurrentKeys()->Count(), 1);
-        QCOMPARE(form->KeyService()->CurrentKeys()->Items(0)->Code, std::uint16_t(83));
+        QCOMPARE(Form()->KeyService()->CurrentKeys()->Count(), 1);
+        QCOMPARE(Form()->KeyService()->CurrentKeys()->Items(0)->Code, std::uint16_t(83));
     }
 
     void tabEnterAndEscapeAreStepsNotCommands() {
@@ -123,14 +109,14 @@ private slots:
         Type(Qt::Key_Return);
         Type(Qt::Key_Enter, Qt::KeypadModifier);
         Type(Qt::Key_Escape);
-        QVERIFY(form->isVisible());
-        QVERIFY(form->Editing());
+        QVERIFY(Form()->isVisible());
+        QVERIFY(Form()->Editing());
         QCOMPARE(Shown(), QStringLiteral("{tab}{enter}{kpenter}{escape}"));
     }
 
     void aHeldKeyCountsOnce() {
         EditLeftMacro();
-        QWidget* target = form.get();
+        QWidget* target = Form();
         QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
         QApplication::sendEvent(target, &press);
         for (int i = 0; i < 3; ++i) {
@@ -165,7 +151,7 @@ private slots:
             QKeyEvent event(i % 2 == 0 ? QEvent::KeyPress : QEvent::KeyRelease, Qt::Key_A,
                             Qt::NoModifier, QStringLiteral("a"));
             event.setTimestamp(static_cast<quint64>(times[i]));
-            QApplication::sendEvent(form.get(), &event);
+            QApplication::sendEvent(Form(), &event);
         }
         QTRY_COMPARE(Shown(), shown);
         Type(Qt::Key_B);
@@ -183,10 +169,10 @@ private slots:
             stillOpen = modal->isVisible();
             ClickButtonIn(modal, QStringLiteral("Cancel"));
         });
-        Click("bMiddle");
+        window.Click("bMiddle");
         QVERIFY(answer.Answered());
         QVERIFY(stillOpen);
-        QCOMPARE(form->KeyService()->CurrentInput, 1);
+        QCOMPARE(Form()->KeyService()->CurrentInput, 1);
         QCOMPARE(Shown(), QStringLiteral("a{enter}x"));
     }
 
@@ -195,21 +181,25 @@ private slots:
         Type(Qt::Key_A);
         QString typed;
         TModalAnswer answer([&](QWidget* modal) {
-            auto* name = modal->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            QVERIFY(name != nullptr);
-            QTest::keyClicks(name, QStringLiteral("zq"));
-            typed = name->text();
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            QVERIFY(dialog != nullptr);
+            QVERIFY(
+                QTest::qWaitFor([dialog] { return ShowsItsFolder(dialog); }, kFileDialogPatience));
+            // Keys as the platform delivers them, to the dialog's window.
+            QTest::keyClick(modal->windowHandle(), Qt::Key_Z);
+            QTest::keyClick(modal->windowHandle(), Qt::Key_Q);
+            typed = FileNameBox(dialog)->text();
             ClickButtonIn(modal, QStringLiteral("Cancel"));
         });
-        Click("bSaveAs");
+        window.Click("bSaveAs");
         QVERIFY(answer.Answered());
-        // The dialog may fill in its proposed name at any moment; the keys follow it.
-        QVERIFY2(typed.endsWith(QStringLiteral("zq")), qPrintable(typed));
+        // The proposed name was selected, so the typed keys replace it.
+        QCOMPARE(typed, QStringLiteral("zq"));
         QCOMPARE(Shown(), QStringLiteral("a"));
     }
 
     void keyboardContextMenuIsSwallowedWhileEditing() {
-        auto* probe = new ContextProbe(form->centralWidget());
+        auto* probe = new ContextProbe(Form()->centralWidget());
         QContextMenuEvent byKeyboard(QContextMenuEvent::Keyboard, QPoint(1, 1), QPoint(1, 1));
         QApplication::sendEvent(probe, &byKeyboard);
         QCOMPARE(probe->seen, 1);
@@ -222,13 +212,66 @@ private slots:
         QCOMPARE(probe->seen, 2);
     }
 
-    void keysAfterTheServicesAreGoneAreIgnored() {
+    // Once the window has closed and let its services go, keys reach the widgets as usual:
+    // the capture takes none of them.
+    void keysAfterTheServicesAreGoneReachTheWidgets() {
+        auto* probe = new KeyProbe(Form()->centralWidget());
         EditLeftMacro();
-        form->close();
-        QVERIFY(form->KeyService() == nullptr);
+        {
+            TModalAnswer dropEdit(ClickButton(QStringLiteral("No")));
+            Form()->close();
+            QVERIFY(dropEdit.Answered());
+        }
+        QVERIFY(Form()->KeyService() == nullptr);
         QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
-        QApplication::sendEvent(form.get(), &press);
-        form.reset();
+        QApplication::sendEvent(probe, &press);
+        QCOMPARE(probe->pressed, QList<int>{Qt::Key_A});
+        window.CloseAndRelease();
+    }
+
+    // Print Screen is added once, at its release, also where the platform reports its press.
+    void printScreenCountsOnceAtItsRelease() {
+        EditLeftMacro();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Print, Qt::NoModifier, kPrintScanCode, 0, 0);
+        QApplication::sendEvent(Form(), &press);
+        QCOMPARE(Shown(), QString());
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Print, Qt::NoModifier, kPrintScanCode, 0, 0);
+        QApplication::sendEvent(Form(), &release);
+        QCOMPARE(Shown(), QStringLiteral("{prtscr}"));
+        Type(Qt::Key_A);
+        QCOMPARE(Shown(), QStringLiteral("{prtscr}a"));
+    }
+
+    // Each edit starts with the capture's registers and the held modifiers cleared: what the
+    // keyboard did during an earlier edit does not carry over into the next.
+    void eachEditStartsAfresh_data() {
+        QTest::addColumn<int>("held");        // pressed during the first edit, not released
+        QTest::addColumn<bool>("pressAgain"); // pressed again in the second edit, else released
+        QTest::addColumn<QString>("shown");   // the second edit's action
+        QTest::newRow("a key held over both edits counts in the second")
+            << int(Qt::Key_A) << true << QStringLiteral("[a]");
+        QTest::newRow("a modifier from the first edit is not added at its release")
+            << int(Qt::Key_Control) << false << QString();
+        QTest::newRow("a held Shift is forgotten") << int(Qt::Key_Shift) << true << QString();
+    }
+    void eachEditStartsAfresh() {
+        QFETCH(int, held);
+        QFETCH(bool, pressAgain);
+        QFETCH(QString, shown);
+        const auto key = static_cast<Qt::Key>(held);
+        window.Click("bLeft");
+        QTest::keyPress(Form()->windowHandle(), key);
+        window.Click("bDone");
+        QCOMPARE(QString::fromStdString(Form()->KeyService()->HeldModifiers()), QString());
+        window.Click("bLeft");
+        QCOMPARE(QString::fromStdString(Form()->KeyService()->HeldModifiers()), QString());
+        if (pressAgain) {
+            QTest::keyPress(Form()->windowHandle(), key);
+        } else {
+            QTest::keyRelease(Form()->windowHandle(), key);
+        }
+        QCOMPARE(Shown(), shown);
+        window.Click("bCancel");
     }
 };
 

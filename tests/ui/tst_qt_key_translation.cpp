@@ -1,6 +1,5 @@
 #include "config/pedal_records.h"
-#include "keys/key_service.h"
-#include "keys/key_table.h"
+#include "table_key_service.h"
 #include "ui/qt_key_translation.h"
 
 #include <QTest>
@@ -61,8 +60,7 @@ private slots:
         QFETCH(int, code);
         QFETCH(QString, token);
         QCOMPARE(int(KeyCodeFromQtKey(key, keypad)), code);
-        TKeyService service;
-        BuildKeyTable(service.Keys);
+        const TTableKeyService service;
         const TKey* found = service.FindByCode(static_cast<std::uint16_t>(code));
         QVERIFY(found != nullptr);
         QCOMPARE(QString::fromStdString(found->Token), token);
@@ -78,8 +76,7 @@ private slots:
     }
     void keysOutsideTheTableFindNothing() {
         QFETCH(int, key);
-        TKeyService service;
-        BuildKeyTable(service.Keys);
+        const TTableKeyService service;
         QVERIFY(service.FindByCode(KeyCodeFromQtKey(key, false)) == nullptr);
     }
 

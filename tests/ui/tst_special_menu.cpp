@@ -1,22 +1,17 @@
-#include "config/paths.h"
 #include "keys/key.h"
 #include "keys/key_service.h"
 #include "modal_helper.h"
+#include "support/dialog_pictures.h"
 #include "ui/action_box.h"
 #include "ui/form_keypress.h"
-#include "window_check.h"
+#include "window_fixture.h"
 
 #include <QAction>
-#include <QDir>
-#include <QFile>
 #include <QKeySequence>
-#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QTest>
-#include <memory>
 #include <string_view>
 
 namespace {
@@ -26,35 +21,6 @@ constexpr std::uint16_t kRightWin = 92;
 constexpr std::uint16_t kShift = 16;
 
 enum ItemKind { SeparatorItem, HeaderItem, ActionItem };
-
-// What the question about a key with modifiers looks like to the user, and the button chosen.
-struct SeenQuestion {
-    QString caption;
-    QString message;
-    QStringList buttons;
-};
-
-TModalAnswer::Action Answer(SeenQuestion& seen, const QString& button) {
-    return [&seen, button](QWidget* modal) {
-        seen.caption = modal->windowTitle();
-        for (const QLabel* label : modal->findChildren<QLabel*>()) {
-            if (label->text().size() > seen.message.size()) {
-                seen.message = label->text();
-            }
-        }
-        for (const QString& caption : {QStringLiteral("Yes"), QStringLiteral("No"),
-                                       QStringLiteral("OK"), QStringLiteral("Cancel")}) {
-            if (FindButton(modal, caption) != nullptr) {
-                seen.buttons << caption;
-            }
-        }
-        if (button.isEmpty()) {
-            CloseWindowByCloseBox(modal);
-        } else {
-            ClickButtonIn(modal, button);
-        }
-    };
-}
 
 QString Text(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -66,21 +32,13 @@ class TestSpecialMenu : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir drive;
-    QString pedals;
-    std::unique_ptr<TFormKeyPress> form;
+    TWindowFixture window;
 
-    template <typename T> T* Find(const char* name) {
-        T* widget = form->findChild<T*>(QString::fromLatin1(name));
-        if (widget == nullptr) {
-            qFatal("no widget %s", name);
-        }
-        return widget;
-    }
+    template <typename T> T* Find(const char* name) { return window.Find<T>(name); }
     QMenu* Menu() { return Find<QMenu>("pmSpecial"); }
     QPushButton* SpecialButton() { return Find<QPushButton>("bSpecialAction"); }
     QString EditingArea() { return Find<TActionBox>("memoConfig")->toPlainText(); }
-    TKeyService& Keys() { return *form->KeyService(); }
+    TKeyService& Keys() { return *window.Form()->KeyService(); }
 
     QAction* Item(const QString& name) {
         for (QAction* action : Menu()->actions()) {
@@ -92,21 +50,14 @@ private:
     }
 
     // The window on a drive whose pedals.txt gives the left pedal an action.
-    void Start() {
-        QFile file(pedals);
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write("[lpedal]>[F5]\r\n");
-        file.close();
-        form = std::make_unique<TFormKeyPress>();
-        form->show();
-    }
+    void Start() { window.StartWith("[lpedal]>[F5]\r\n"); }
 
     // Starts editing the left pedal in the given mode, with these keys already in the action
     // ("token/modifiers") and these modifier codes held.
     void Edit(bool macro, const QStringList& before = {}, const QList<int>& held = {}) {
         Start();
         QTest::mouseClick(Find<QPushButton>("bLeft"), Qt::LeftButton);
-        QVERIFY(form->Editing());
+        QVERIFY(window.Form()->Editing());
         if (macro) {
             QTest::mouseClick(Find<QPushButton>("bMultipleKeys"), Qt::LeftButton);
         }
@@ -114,7 +65,7 @@ private:
             const QStringList parts = step.split(QLatin1Char('/'));
             const TKey* key = Keys().FindByToken(parts[0].toStdString());
             QVERIFY2(key != nullptr, qPrintable(step));
-            form->AddKeyToAction(key->Code, parts.value(1).toStdString());
+            window.Form()->AddKeyToAction(key->Code, parts.value(1).toStdString());
         }
         for (int code : held) {
             Keys().PressModifier(static_cast<std::uint16_t>(code));
@@ -153,23 +104,8 @@ private:
     }
 
 private slots:
-    void initTestCase() {
-        QVERIFY(drive.isValid());
-        QVERIFY(QDir(drive.path()).mkpath(QStringLiteral("active")));
-        pedals = drive.path() + QStringLiteral("/active/pedals.txt");
-        SetAppPaths(MakeAppPaths((drive.path() + QStringLiteral("/editor")).toStdString()));
-    }
-
-    void cleanup() {
-        if (form) {
-            // Nothing here is ever applied with Done, so closing asks nothing.
-            form->close();
-            form.reset();
-        }
-        QDir(drive.path() + QStringLiteral("/Logs")).removeRecursively();
-        const QStringList left = TakeLeftoverWindows();
-        QVERIFY2(left.isEmpty(), qPrintable(left.join(QStringLiteral(", "))));
-    }
+    void init() { window.ResetDrive(); }
+    void cleanup() { window.Finish(); }
 
     void menuHoldsItsItemsInOrder_data() {
         QTest::addColumn<int>("position");
@@ -268,10 +204,7 @@ private slots:
 
     void menuOpensAtTheButton() {
         Edit(true);
-        // Bring the button near the screen's top-left corner, where the whole menu fits below it
-        // and nothing moves it away from the screen's edge.
-        const QPoint corner = form->screen()->availableGeometry().topLeft() + QPoint(20, 20);
-        form->move(form->pos() + corner - SpecialButton()->mapToGlobal(QPoint(0, 0)));
+        const QPoint corner = window.PlaceNearScreenCorner(SpecialButton());
         QCOMPARE(SpecialButton()->mapToGlobal(QPoint(0, 0)), corner);
         OpenMenu();
         QCOMPARE(Menu()->geometry().topLeft(), SpecialButton()->mapToGlobal(QPoint(0, 0)));
@@ -461,9 +394,9 @@ private slots:
         QFETCH(QStringList, action);
         QFETCH(QString, shown);
         Edit(true, before);
-        SeenQuestion seen;
+        TSeenMessage seen;
         {
-            TModalAnswer question(Answer(seen, answer));
+            TModalAnswer question(Note(seen, answer));
             Pick(QStringLiteral("miDifPressRel"));
             QVERIFY(question.Answered());
         }
@@ -471,6 +404,7 @@ private slots:
         QCOMPARE(seen.message,
                  QStringLiteral("Add \"Different Press & Release\" to current macro?"));
         QCOMPARE(seen.buttons, (QStringList{QStringLiteral("Yes"), QStringLiteral("No")}));
+        QCOMPARE(seen.picture, DialogPictureQuestion);
         QVERIFY(Keys().CurrentKeys()->IsMacro);
         QCOMPARE(Action(), action);
         QCOMPARE(EditingArea(), shown);

@@ -1,12 +1,16 @@
 // velmora-pedals: reads a pedal configuration file the way the editor does, without writing it.
 #include "config/error_log.h"
+#include "config/file_io.h"
 #include "pedal_commands.h"
 #include "version.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <iostream>
+#include <new>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #ifdef _WIN32
@@ -25,7 +29,7 @@ constexpr std::string_view kHelp =
     "       velmora-pedals --help | --version\n"
     "\n"
     "Reads a pedal configuration file (pedals.txt) as the editor reads it. The file is never\n"
-    "written.\n"
+    "written. FILE may be - for standard input; at most 16 MiB are read.\n"
     "\n"
     "Commands:\n"
     "  show FILE       one line per input, lpedal to jack4: tag, mode (single or macro),\n"
@@ -33,7 +37,8 @@ constexpr std::string_view kHelp =
     "                  (start-end, comma-separated), separated by tabs\n"
     "  normalize FILE  writes to standard output the file as the editor would save it\n"
     "  check FILE      lists what the editor cannot read in the actions and would drop,\n"
-    "                  one line each as FILE:LINE: TAG: message\n"
+    "                  and where a save would change what an action does, one line each\n"
+    "                  as FILE:LINE: TAG: message\n"
     "\n"
     "Exit status: 0 success (check: nothing found), 1 check found something,\n"
     "2 wrong usage or a file that cannot be read.\n";
@@ -95,10 +100,19 @@ int Run(const std::vector<std::string_view>& args) {
 } // namespace
 
 int main(int argc, char** argv) {
+    IgnoreFileSizeSignal();
     std::vector<std::string_view> args(argv + 1, argv + argc);
-    const int status = Run(args);
+    int status = kOk;
+    try {
+        status = Run(args);
+    } catch (const std::bad_alloc&) {
+        // A file near the size limit can hold more steps than memory takes: say so and stop.
+        std::cerr << "velmora-pedals: " << std::generic_category().message(ENOMEM) << "\n";
+        return kUsageError;
+    }
     std::cout.flush();
-    if (!std::cout || std::fflush(stdout) != 0) {
+    // A write that failed before (a full disk, a size limit) leaves the stream's error set.
+    if (!std::cout || std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
         std::cerr << "velmora-pedals: cannot write to standard output\n";
         return kUsageError;
     }

@@ -1,28 +1,39 @@
 #include "pedal_commands.h"
 
+#include "config/file_error.h"
+#include "config/file_io.h"
+#include "config/paths.h"
 #include "keys/action_check.h"
 #include "keys/key_table.h"
 
 #include <cerrno>
-#include <cstring>
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
+#include <new>
 #include <system_error>
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
 
 namespace {
 
-// Why a path cannot be read, or empty when it can.
+constexpr std::string_view kStandardInput = "-";
+
+// Why a path cannot be read, or empty when it can be tried. Files of the wrong kind or size are
+// refused by the file service itself, in its own words.
 std::string Unreadable(const std::string& path) {
     std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) {
-        return "is a folder, not a file";
-    }
-    if (!TFileService::IsExistingFile(path)) {
+    const auto status = std::filesystem::status(ToFsPath(path), ec);
+    if (ec == std::errc::no_such_file_or_directory) {
         return "no such file";
     }
-    std::ifstream probe(path, std::ios::binary);
-    if (!probe) {
-        return std::strerror(errno);
+    if (ec) {
+        return ec.message();
+    }
+    if (std::filesystem::is_directory(status)) {
+        return "is a folder, not a file";
     }
     return {};
 }
@@ -45,19 +56,39 @@ TPedalFile::TPedalFile() {
 }
 
 bool TPedalFile::Load(const std::string& path, std::string& errorText) {
+    errorText.clear();
     path_ = path;
-    if (const std::string why = Unreadable(path); !why.empty()) {
-        errorText = "cannot read " + path + ": " + why;
+    try {
+        if (path == kStandardInput) {
+            path_ = "(standard input)";
+#ifdef _WIN32
+            // In text mode the C library would turn each CR LF into LF.
+            _setmode(_fileno(stdin), _O_BINARY);
+#endif
+            try {
+                file_.LoadBytes(ReadWholeStream(stdin));
+            } catch (const FileError& failure) {
+                errorText = std::string("cannot read standard input: ") + failure.what();
+                return false;
+            }
+        } else {
+            if (const std::string why = Unreadable(path); !why.empty()) {
+                errorText = "cannot read " + path + ": " + why;
+                return false;
+            }
+            // A failure past the check above (a file of the wrong kind or size, a read error)
+            // comes back from the file service as its error text; the caller prints that line.
+            file_.Load(path, errorText);
+            if (!errorText.empty()) {
+                return false;
+            }
+        }
+        for (int n = kFirstInput; n <= kLastInput; ++n) {
+            keys_.TextToKeys(&keys_.InputKeys[n], file_.Pedals[n]);
+        }
+    } catch (const std::bad_alloc&) {
+        errorText = "cannot read " + path_ + ": " + std::generic_category().message(ENOMEM);
         return false;
-    }
-    // A failure past the check above (the file vanished, a read error) comes back from the file
-    // service as its error text; the caller prints that one line.
-    file_.Load(path, errorText);
-    if (!errorText.empty()) {
-        return false;
-    }
-    for (int n = kFirstInput; n <= kLastInput; ++n) {
-        keys_.TextToKeys(&keys_.InputKeys[n], file_.Pedals[n]);
     }
     return true;
 }
@@ -87,7 +118,7 @@ std::string TPedalFile::NormalizedBytes() {
     return file_.PrepareSave();
 }
 
-std::string TPedalFile::CheckReport() const {
+std::string TPedalFile::CheckReport() {
     // The editor takes an input's action from the last of its lines; earlier ones are replaced.
     PerInput<int> lineOfInput{};
     for (std::size_t i = 0; i < file_.Lines.size(); ++i) {

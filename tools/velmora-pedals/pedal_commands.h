@@ -11,16 +11,18 @@ class TPedalFile {
 public:
     TPedalFile();
 
-    // Reads the file; on failure returns false with one line of explanation in errorText. A file
-    // that cannot be opened is found out before the file service is asked to read it.
+    // Reads the file, or standard input for "-"; on failure returns false with one line of
+    // explanation in errorText. A path that names no file is found out before the file service
+    // is asked to read it. Running out of memory is a failure like any other.
     bool Load(const std::string& path, std::string& errorText);
 
     // One line per input: tag, mode, display text and highlighted ranges, tab-separated.
     std::string ShowText() const;
     // The bytes a save would write with every action written anew from its list.
     std::string NormalizedBytes();
-    // "FILE:LINE: TAG: message" lines for whatever reading the actions skips or drops.
-    std::string CheckReport() const;
+    // "FILE:LINE: TAG: message" lines for whatever reading the actions skips or drops, and for
+    // an action whose meaning a save would change.
+    std::string CheckReport();
 
 private:
     std::string path_;

@@ -1,0 +1,135 @@
+#include "app/start_up.h"
+
+#include "config/error_log.h"
+#include "config/paths.h"
+#include "config/unit_drive.h"
+#include "version.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <array>
+
+namespace {
+
+struct TToolkitOption {
+    const char* name;
+    bool takesValue;
+};
+
+// The options that the application object and its platform plugins take from the command line.
+// Each may be written with one dash or two, and one that takes a value as "-name value" or
+// "-name=value".
+constexpr std::array<TToolkitOption, 22> kToolkitOptions{{
+    {"platform", true},
+    {"platformpluginpath", true},
+    {"platformtheme", true},
+    {"plugin", true},
+    {"qwindowgeometry", true},
+    {"qwindowicon", true},
+    {"qwindowtitle", true},
+    {"session", true},
+    {"style", true},
+    {"stylesheet", true},
+    {"qmljsdebugger", true},
+    {"reverse", false},
+    {"widgetcount", false},
+    {"testability", false},
+    {"nograb", false},
+    {"dograb", false},
+    {"display", true},
+    {"geometry", true},
+    {"title", true},
+    {"icon", true},
+    {"name", true},
+    {"visual", true},
+}};
+
+const TToolkitOption* ToolkitOption(QStringView argument, bool& valueAttached) {
+    if (!argument.startsWith(u'-')) {
+        return nullptr;
+    }
+    argument = argument.mid(argument.startsWith(u"--") ? 2 : 1);
+    const qsizetype equals = argument.indexOf(u'=');
+    valueAttached = equals >= 0;
+    const QStringView name = valueAttached ? argument.left(equals) : argument;
+    for (const TToolkitOption& option : kToolkitOptions) {
+        if (name == QLatin1String(option.name) && (!valueAttached || option.takesValue)) {
+            return &option;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QStringList WithoutToolkitOptions(const QStringList& arguments) {
+    QStringList kept;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (i > 0 && argument == QStringLiteral("--")) {
+            kept << arguments.mid(i); // everything after it is a file
+            break;
+        }
+        bool valueAttached = false;
+        const TToolkitOption* option = i > 0 ? ToolkitOption(argument, valueAttached) : nullptr;
+        if (option == nullptr) {
+            kept << argument;
+        } else if (option->takesValue && !valueAttached) {
+            ++i; // its value
+        }
+    }
+    return kept;
+}
+
+TCommandLine ReadCommandLine(const QStringList& arguments) {
+    QCommandLineParser options;
+    options.setApplicationDescription(
+        QStringLiteral("Edits the pedal and jack actions of a Velmora unit."));
+    const QCommandLineOption help = options.addHelpOption();
+    const QCommandLineOption version = options.addVersionOption();
+    options.addPositionalArgument(
+        QStringLiteral("file"),
+        QStringLiteral("A configuration file to open instead of the unit's pedals.txt."),
+        QStringLiteral("[file]"));
+
+    TCommandLine line;
+    if (!options.parse(arguments)) {
+        line.Action = TCommandLine::TAction::Refuse;
+        line.Output = options.errorText();
+    } else if (options.isSet(help) || options.isSet(QStringLiteral("help-all"))) {
+        line.Action = TCommandLine::TAction::ShowHelp;
+        line.Output = options.helpText();
+        // The program's name, not the path it was started by (or a placeholder).
+        const QString usage = QStringLiteral("Usage: ");
+        const qsizetype end = line.Output.indexOf(QStringLiteral(" [options]"));
+        if (line.Output.startsWith(usage) && end > usage.size()) {
+            line.Output.replace(usage.size(), end - usage.size(),
+                                QStringLiteral("velmora-setwright"));
+        }
+    } else if (options.isSet(version)) {
+        line.Action = TCommandLine::TAction::ShowVersion;
+        line.Output = QStringLiteral("velmora-setwright " VELMORA_VERSION_STRING "\n");
+    } else if (options.positionalArguments().size() > 1) {
+        line.Action = TCommandLine::TAction::Refuse;
+        line.Output = QStringLiteral("Only one file can be opened; %1 were given.")
+                          .arg(options.positionalArguments().size());
+    } else if (!options.positionalArguments().isEmpty()) {
+        line.File = QFileInfo(options.positionalArguments().constFirst()).absoluteFilePath();
+    }
+    return line;
+}
+
+void SetApplicationTitle() {
+    QCoreApplication::setApplicationName(QStringLiteral("VM2 Setwright App (Win)"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(VELMORA_VERSION_STRING));
+}
+
+void LocateUnitAndLogFolder(const std::vector<std::string>& unitPlaces,
+                            const std::string& dataFolder) {
+    SetAppPaths(LocateUnit(TAppPaths{AppFolder(), ActiveFolder(), PedalsFile(), VersionFile()},
+                           FindUnitDrives(unitPlaces)));
+    if (!IsWritableFolder(AppFolder())) {
+        SetDefaultLogFolder(dataFolder + "/velmora-setwright/Logs");
+    }
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <string>
+#include <vector>
+
+// What the command line asks the program to do.
+struct TCommandLine {
+    enum class TAction { Run, ShowHelp, ShowVersion, Refuse };
+
+    TAction Action = TAction::Run;
+    // The help or version text to print, or why the command line is refused.
+    QString Output;
+    // The file to open instead of the unit's pedals.txt, as an absolute path; empty for none.
+    QString File;
+};
+
+// The arguments less the options that the application object takes for itself (-style,
+// -platform, -reverse, -qwindowgeometry and the like) and their values.
+QStringList WithoutToolkitOptions(const QStringList& arguments);
+
+// Reads the program's own command line, arguments[0] being the program: --help, --version and
+// at most one file. Anything else is refused with the reason.
+TCommandLine ReadCommandLine(const QStringList& arguments);
+
+// The application's title and version, under which the platform lists the running program.
+void SetApplicationTitle();
+
+// Where an installed program finds the unit and keeps its logs: the one unit drive found among
+// the places, when there is no active folder beside the program; and a Logs folder in the
+// user's data folder when the program's own folder cannot take files.
+void LocateUnitAndLogFolder(const std::vector<std::string>& unitPlaces,
+                            const std::string& dataFolder);

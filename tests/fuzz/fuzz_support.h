@@ -1,0 +1,42 @@
+#pragma once
+
+#include "keys/key.h"
+#include "keys/key_service.h"
+#include "keys/key_table.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+// The key service with its table, built once for all inputs as the editor builds it once.
+inline TKeyService& FuzzKeyService() {
+    static TKeyService service;
+    static const bool built = (BuildKeyTable(service.Keys), true);
+    static_cast<void>(built);
+    return service;
+}
+
+// Stops the run with what went wrong; libFuzzer keeps the input that did it.
+[[noreturn]] inline void FuzzFailure(const std::string& what) {
+    std::fprintf(stderr, "\n%s\n", what.c_str());
+    std::fflush(stderr);
+    std::abort();
+}
+
+// "macro: a/S, b*" for failure messages.
+inline std::string FuzzDescribe(const TKeyList& list) {
+    std::string text = list.IsMacro ? "macro:" : "single:";
+    for (int i = 0; i < list.Count(); ++i) {
+        const TKey& key = *list.Items(i);
+        text.append(i == 0 ? " " : ", ").append(key.Token).append("#");
+        text += std::to_string(key.Code);
+        if (!key.Modifiers.empty()) {
+            text.append("/").append(key.Modifiers);
+        }
+        if (key.DifPressRel) {
+            text += "*";
+        }
+    }
+    return text;
+}

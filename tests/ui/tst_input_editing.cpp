@@ -1,0 +1,315 @@
+// Editing one input's action in the main window: Configure, the two modes, Backspace, Clear,
+// Done and Cancel, the "*Modified" marks and Save's enabling, the seven boxes and Show more.
+#include "keys/key_service.h"
+#include "modal_helper.h"
+#include "support/dialog_pictures.h"
+#include "ui/action_box.h"
+#include "ui/form_keypress.h"
+#include "window_fixture.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTextDocument>
+
+namespace {
+
+constexpr std::uint16_t kA = 65;
+constexpr std::uint16_t kB = 66;
+constexpr std::uint16_t kC = 67;
+constexpr std::uint16_t kF5 = 116;
+constexpr std::uint16_t kSpace = 32;
+
+} // namespace
+
+class TestInputEditing : public QObject {
+    Q_OBJECT
+
+private:
+    TWindowFixture window;
+
+    TFormKeyPress* Form() { return window.Form(); }
+    TKeyList& Keys(int input) { return window.Keys(input); }
+
+    void ExpectIdle() {
+        QVERIFY(!Form()->Editing());
+        QCOMPARE(Form()->KeyService()->CurrentInput, 0);
+        for (const char* name : kEditingControls) {
+            QVERIFY2(!window.Button(name)->isEnabled(), name);
+        }
+        for (int n = 1; n <= 7; ++n) {
+            QVERIFY(!window.Button(kConfigureNames[n])->isChecked());
+        }
+        QCOMPARE(window.Find<QLabel>("lblPedal")->text(), QString());
+        QCOMPARE(window.EditingArea()->Background(), QColor(255, 255, 255));
+        QCOMPARE(window.EditingArea()->toPlainText(), QString());
+    }
+
+    void ExpectEditing(int input, const QString& name) {
+        QVERIFY(Form()->Editing());
+        QCOMPARE(Form()->KeyService()->CurrentInput, input);
+        for (const char* control : kEditingControls) {
+            QVERIFY2(window.Button(control)->isEnabled(), control);
+        }
+        for (int n = 1; n <= 7; ++n) {
+            QCOMPARE(window.Button(kConfigureNames[n])->isChecked(), n == input);
+        }
+        QCOMPARE(window.Find<QLabel>("lblPedal")->text(), name);
+        QCOMPARE(window.EditingArea()->Background(), QColor(255, 255, 0));
+    }
+
+private slots:
+    void init() { window.ResetDrive(); }
+    void cleanup() { window.Finish(); }
+
+    void configureStartsAnEditOfEachInput_data() {
+        QTest::addColumn<int>("input");
+        QTest::addColumn<QString>("name");
+        const char* const names[] = {"",       "Left pedal", "Middle pedal", "Right pedal",
+                                     "Jack 1", "Jack 2",     "Jack 3",       "Jack 4"};
+        for (int n = 1; n <= 7; ++n) {
+            QTest::newRow(names[n]) << n << QString::fromLatin1(names[n]);
+        }
+    }
+    void configureStartsAnEditOfEachInput() {
+        QFETCH(int, input);
+        QFETCH(QString, name);
+        window.StartWith("[lpedal]>[a]\r\n[mpedal]>[a]\r\n[rpedal]>[a]\r\n[jack1]>[a]\r\n"
+                         "[jack2]>[a]\r\n[jack3]>[a]\r\n[jack4]>[a]\r\n");
+        window.Configure(input);
+        ExpectEditing(input, name);
+        QCOMPARE(Keys(input).Count(), 0);
+        for (int n = 1; n <= 7; ++n) {
+            QCOMPARE(Keys(n).Count(), n == input ? 0 : 1);
+        }
+        window.Click("bCancel");
+        ExpectIdle();
+        QCOMPARE(Keys(input).Count(), 1);
+    }
+
+    void doneMarksOnlyChangedInputs_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("input");
+        QTest::addColumn<bool>("marked");
+        QTest::newRow("non-empty action emptied") << QByteArray("[rpedal]>[a]") << 3 << true;
+        QTest::newRow("empty single action stays empty") << QByteArray("note") << 3 << false;
+        QTest::newRow("empty macro becomes an empty single action")
+            << QByteArray("{jack2}>") << 5 << true;
+    }
+    void doneMarksOnlyChangedInputs() {
+        QFETCH(QByteArray, file);
+        QFETCH(int, input);
+        QFETCH(bool, marked);
+        window.StartWith(file);
+        window.Configure(input);
+        QVERIFY(Keys(input).Count() == 0);
+        window.Click("bDone");
+        ExpectIdle();
+        QCOMPARE(window.Mark(input)->isVisible(), marked);
+        QCOMPARE(window.Button("bSave")->isEnabled(), marked);
+        QCOMPARE(Form()->ChangeState(), marked ? 1 : 0);
+        QCOMPARE(Keys(input).Count(), 0);
+        QVERIFY(!Keys(input).IsMacro);
+    }
+
+    // A mark once shown stays until the changes are saved or dropped: a later Cancel, or a Done
+    // that changes nothing, on the same input does not hide it.
+    void aShownMarkStaysShown_data() {
+        QTest::addColumn<QString>("then");
+        QTest::newRow("Cancel") << QStringLiteral("bCancel");
+        QTest::newRow("Done without a change") << QStringLiteral("bDone");
+    }
+    void aShownMarkStaysShown() {
+        QFETCH(QString, then);
+        window.StartWith("[lpedal]>[a]\r\n");
+        window.Configure(1);
+        window.Click("bDone"); // emptied: a change
+        QVERIFY(window.Mark(1)->isVisible());
+        window.Configure(1);
+        window.Click(qPrintable(then)); // still empty: no change either way
+        ExpectIdle();
+        QVERIFY(window.Mark(1)->isVisible());
+        QVERIFY(window.Button("bSave")->isEnabled());
+        QCOMPARE(Form()->ChangeState(), 1);
+        QCOMPARE(Keys(1).Count(), 0);
+    }
+
+    void editingBuildsTheActionAndDoneShowsIt() {
+        window.StartWith("");
+        window.Configure(7);
+        ExpectEditing(7, QStringLiteral("Jack 4"));
+        QVERIFY(window.Button("bSingleKey")->isChecked());
+        TActionBox* memo = window.EditingArea();
+
+        // A single action keeps only the last key, without modifiers.
+        Form()->AddKeyToAction(kA, "");
+        Form()->AddKeyToAction(kB, "S");
+        QCOMPARE(memo->toPlainText(), QStringLiteral("[b]"));
+
+        window.Click("bMultipleKeys");
+        QVERIFY(window.Button("bMultipleKeys")->isChecked());
+        QVERIFY(!window.Button("bSingleKey")->isChecked());
+        QCOMPARE(Keys(7).Count(), 0);
+        Form()->AddKeyToAction(kC, "C");
+        Form()->AddKeyToAction(kSpace, "");
+        Form()->AddKeyToAction(kA, "S");
+        Form()->AddKeyToAction(12, ""); // not in the key table: ignored
+        // Spaces show as the open-box sign in the editing area only.
+        QCOMPARE(memo->toPlainText(), QStringLiteral("{ctrl+c}\u2423A"));
+        QCOMPARE(memo->ColorAt(0), QColor(255, 0, 0));
+        QVERIFY(memo->ColorAt(8) != QColor(255, 0, 0));
+
+        window.Click("bBackspace");
+        QCOMPARE(memo->toPlainText(), QStringLiteral("{ctrl+c}\u2423"));
+        window.Click("bDone");
+        ExpectIdle();
+        QCOMPARE(window.Box(7)->toPlainText(), QStringLiteral("{ctrl+c} "));
+        QVERIFY(window.Mark(7)->isVisible());
+        QVERIFY(window.Button("bSave")->isEnabled());
+    }
+
+    void modeSwitchEmptiesAndTheSameModeKeeps() {
+        window.StartWith("");
+        window.Configure(1);
+        Form()->AddKeyToAction(kA, "");
+        window.Click("bSingleKey");
+        QCOMPARE(Keys(1).Count(), 1);
+        window.Click("bMultipleKeys");
+        QCOMPARE(Keys(1).Count(), 0);
+        QCOMPARE(window.EditingArea()->toPlainText(), QString());
+        Form()->AddKeyToAction(kA, "");
+        Form()->AddKeyToAction(kB, "");
+        window.Click("bMultipleKeys");
+        QCOMPARE(Keys(1).Count(), 2);
+        QVERIFY(Keys(1).IsMacro);
+    }
+
+    void clearEmptiesAndBackspaceOnEmptyDoesNothing() {
+        window.StartWith("");
+        window.Configure(1);
+        window.Click("bMultipleKeys");
+        Form()->AddKeyToAction(kA, "");
+        Form()->KeyService()->PressModifier(16);
+        window.Click("bClear");
+        QCOMPARE(Keys(1).Count(), 0);
+        QVERIFY(Keys(1).IsMacro);
+        QCOMPARE(Form()->KeyService()->HeldKeys.Count(), 0);
+        QCOMPARE(window.EditingArea()->toPlainText(), QString());
+        window.Click("bBackspace");
+        QCOMPARE(Keys(1).Count(), 0);
+        QVERIFY(Form()->Editing());
+    }
+
+    void cancelBringsBackTheMacro() {
+        window.StartWith("{lpedal}>{-ctrl}{c}{+ctrl}\r\n");
+        window.Configure(1);
+        QVERIFY(!Keys(1).IsMacro);
+        QCOMPARE(Keys(1).Count(), 0);
+        Form()->AddKeyToAction(kF5, "");
+        window.Click("bCancel");
+        ExpectIdle();
+        QVERIFY(Keys(1).IsMacro);
+        QCOMPARE(Keys(1).Count(), 1);
+        QCOMPARE(Keys(1).Items(0)->Modifiers, std::string("C"));
+        QVERIFY(window.Mark(1)->isHidden());
+        QVERIFY(!window.Button("bSave")->isEnabled());
+    }
+
+    void secondConfigureAsksWhatToDoWithTheEdit_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<int>("second");
+        QTest::addColumn<int>("editedAfter");
+        QTest::addColumn<int>("leftKeys");
+        QTest::addColumn<bool>("leftMarked");
+        QTest::newRow("Yes applies and edits the other input")
+            << QStringLiteral("Yes") << 2 << 2 << 1 << true;
+        QTest::newRow("No restores and edits the other input")
+            << QStringLiteral("No") << 2 << 2 << 2 << false;
+        QTest::newRow("Cancel keeps the edit going")
+            << QStringLiteral("Cancel") << 2 << 1 << 1 << false;
+        QTest::newRow("Yes on the same input starts afresh")
+            << QStringLiteral("Yes") << 1 << 1 << 0 << true;
+        QTest::newRow("close box keeps the edit going") << QString() << 2 << 1 << 1 << false;
+    }
+    void secondConfigureAsksWhatToDoWithTheEdit() {
+        QFETCH(QString, answer);
+        QFETCH(int, second);
+        QFETCH(int, editedAfter);
+        QFETCH(int, leftKeys);
+        QFETCH(bool, leftMarked);
+        window.StartWith("{lpedal}>{a}{b}\r\n");
+        window.Configure(1);
+        window.Click("bMultipleKeys");
+        Form()->AddKeyToAction(kC, "");
+
+        TSeenMessage asked;
+        {
+            TModalAnswer question(Note(asked, answer));
+            window.Configure(second);
+            QVERIFY(question.Answered());
+        }
+        QCOMPARE(asked.caption, QStringLiteral("Apply changes"));
+        QCOMPARE(asked.message, QStringLiteral("Key modification in progress, apply changes?"));
+        QCOMPARE(asked.picture, DialogPictureQuestion);
+        QCOMPARE(asked.buttons, (QStringList{QStringLiteral("Yes"), QStringLiteral("No"),
+                                             QStringLiteral("Cancel")}));
+        QVERIFY(Form()->Editing());
+        QCOMPARE(Form()->KeyService()->CurrentInput, editedAfter);
+        for (int n = 1; n <= 7; ++n) {
+            QCOMPARE(window.Button(kConfigureNames[n])->isChecked(), n == editedAfter);
+        }
+        QCOMPARE(Keys(1).Count(), leftKeys);
+        QCOMPARE(window.Mark(1)->isVisible(), leftMarked);
+        if (editedAfter == 1 && answer != QStringLiteral("Yes")) {
+            QCOMPARE(window.EditingArea()->toPlainText(), QStringLiteral("c"));
+        }
+    }
+
+    void showMoreExpandsOneBoxAtATime() {
+        window.StartWith("");
+        // A macro of letters wraps anywhere; grow it until the box shows the wanted lines.
+        const auto fill = [this](int input, int lines) {
+            TKeyList& list = Keys(input);
+            list.Clear();
+            list.IsMacro = true;
+            while (window.Box(input)->ShownLineCount() < lines) {
+                list.Add(Form()->KeyService()->FindByCode(kA)->Clone());
+                Form()->ShowActions(false);
+            }
+            QCOMPARE(window.Box(input)->ShownLineCount(), lines);
+        };
+        fill(1, 1);
+        fill(2, 2);
+        fill(3, 5);
+        // The lines counted are the lines the document lays out.
+        const QTextDocument* doc = window.Box(3)->document();
+        const qreal textHeight =
+            doc->documentLayout()->documentSize().height() - 2 * doc->documentMargin();
+        QCOMPARE(qRound(textHeight / QFontMetricsF(doc->defaultFont()).lineSpacing()), 5);
+
+        const QColor normal = QApplication::palette().color(QPalette::Base);
+        window.Click(kMoreNames[1]);
+        QCOMPARE(window.Box(1)->height(), 43);
+        QCOMPARE(window.Box(1)->Background(), normal);
+
+        window.Click(kMoreNames[2]);
+        QCOMPARE(window.Box(2)->height(), 50);
+        QCOMPARE(window.Box(2)->Background(), QColor(255, 255, 200));
+
+        window.Click(kMoreNames[3]);
+        QCOMPARE(window.Box(3)->height(), 125);
+        QCOMPARE(window.Box(3)->Background(), QColor(255, 255, 200));
+        QCOMPARE(window.Box(2)->height(), 43);
+        QCOMPARE(window.Box(2)->Background(), normal);
+
+        window.Click(kMoreNames[3]);
+        QCOMPARE(window.Box(3)->height(), 43);
+        QCOMPARE(window.Box(3)->Background(), normal);
+    }
+};
+
+QTEST_MAIN(TestInputEditing)
+#include "tst_input_editing.moc"
