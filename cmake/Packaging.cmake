@@ -1,9 +1,11 @@
 # Desktop integration and packages.
 # Linux: the desktop entry, the icon (SVG and PNG sizes) and the AppStream metadata are installed
-# where the freedesktop conventions put them, and CPack makes a .deb (cpack -G DEB).
-# The program itself and the help document are installed by src/app.
+# where the freedesktop conventions put them, the manual pages, the copyright file and the
+# changelog where Debian's policy puts them, and CPack makes a .deb (cpack -G DEB).
+# The programs and the help document are installed by src/app and tools/velmora-pedals.
 include(GNUInstallDirs)
 
+set(VELMORA_PACKAGE_NAME velmora-setwright)
 set(VELMORA_PACKAGE_MAINTAINER "Velmora Devices <support@velmora.example>" CACHE STRING
     "Maintainer named in the Debian package")
 set(VELMORA_HOMEPAGE "https://${VELMORA_MAKER_WEBSITE}")
@@ -22,9 +24,44 @@ if(UNIX AND NOT APPLE)
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
   # The PNG sizes, drawn by tools/icon-png into <build>/icons/hicolor/<n>x<n>/apps.
   install(DIRECTORY ${PROJECT_BINARY_DIR}/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
+
+  # Manual pages and the changelog are installed compressed. gzip -n leaves out the name and the
+  # time stamp, so the bytes depend on the text alone; -9 is what Debian's checks expect.
+  find_program(VELMORA_GZIP gzip REQUIRED)
+  set(_compressed_dir ${PROJECT_BINARY_DIR}/packaging/compressed)
+  set(_man_pages velmora-setwright.1 velmora-pedals.1)
+  set(_sources)
+  foreach(page ${_man_pages})
+    list(APPEND _sources ${PROJECT_SOURCE_DIR}/docs/man/${page})
+  endforeach()
+  list(APPEND _sources ${PROJECT_SOURCE_DIR}/packaging/debian/changelog)
+  set(_compressed)
+  foreach(source ${_sources})
+    get_filename_component(_name ${source} NAME)
+    add_custom_command(
+      OUTPUT ${_compressed_dir}/${_name}.gz
+      COMMAND ${CMAKE_COMMAND} -E copy ${source} ${_compressed_dir}/${_name}
+      COMMAND ${VELMORA_GZIP} -n -9 -f ${_compressed_dir}/${_name}
+      DEPENDS ${source}
+      COMMENT "Compressing ${_name}"
+      VERBATIM
+    )
+    list(APPEND _compressed ${_compressed_dir}/${_name}.gz)
+  endforeach()
+  add_custom_target(velmora_compressed_docs ALL DEPENDS ${_compressed})
+
+  list(TRANSFORM _man_pages APPEND .gz)
+  list(TRANSFORM _man_pages PREPEND ${_compressed_dir}/)
+  install(FILES ${_man_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+  # The copyright file in Debian's machine-readable format, with the maker's name and address.
+  configure_file(${PROJECT_SOURCE_DIR}/packaging/debian/copyright.in
+                 ${PROJECT_BINARY_DIR}/packaging/copyright @ONLY)
+  install(FILES ${PROJECT_BINARY_DIR}/packaging/copyright ${_compressed_dir}/changelog.gz
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${VELMORA_PACKAGE_NAME})
 endif()
 
-set(CPACK_PACKAGE_NAME velmora-setwright)
+set(CPACK_PACKAGE_NAME ${VELMORA_PACKAGE_NAME})
 set(CPACK_PACKAGE_VENDOR "${VELMORA_MAKER_NAME}")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "editor for the Velmora foot-pedal unit's keys and macros")
@@ -32,7 +69,9 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "editor for the Velmora foot-pedal unit's 
 set(CPACK_PACKAGE_DESCRIPTION
     "Velmora Setwright gives each pedal and switch of a Velmora USB foot-pedal unit\n"
     "a single key or a macro (key taps, mouse clicks, media keys, pauses). It reads\n"
-    "the unit's programming from the unit's drive and writes it back.")
+    "the unit's programming from the unit's drive and writes it back.\n"
+    "velmora-pedals shows, normalizes and checks that programming from the command\n"
+    "line without writing to it.")
 string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
 set(CPACK_PACKAGE_HOMEPAGE_URL "${VELMORA_HOMEPAGE}")
 set(CPACK_PACKAGE_CONTACT "${VELMORA_PACKAGE_MAINTAINER}")

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds the editor's .deb and installs it on a fresh, minimal Debian 12 made with debootstrap in
-# a folder of the build, with apt and without recommended packages, so that only what the package
+# Builds the editor's .deb with Debian's hardening build flags, checks it with lintian (no error
+# and no warning), and installs it on a fresh, minimal Debian 12 made with debootstrap in a
+# folder of the build, with apt and without recommended packages, so that only what the package
 # declares is there. Then, inside that system:
-#   - the program prints its version;
+#   - both programs print their version, and velmora-pedals checks a unit's pedals.txt;
 #   - it starts on an X display (an Xvfb of this machine), loads a unit's pedals.txt given as
 #     its file argument, paints its window and ends with status 0; started with no argument, it
 #     finds a unit drive under /mnt and loads that drive's pedals.txt;
@@ -31,13 +32,21 @@ bash "$source_dir/scripts/deps.sh"
 command -v debootstrap >/dev/null || apt-get install -y debootstrap
 
 echo "== Building the package"
+# The compiler and linker flags of a Debian build with every hardening feature: fortified
+# library calls, and relocations bound and made read-only at start.
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 cmake -S "$source_dir" -B "$build_dir/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DVELMORA_BUILD_TESTS=OFF -DVELMORA_BUILD_BENCHMARKS=OFF >/dev/null
+  -DVELMORA_BUILD_TESTS=OFF -DVELMORA_BUILD_BENCHMARKS=OFF \
+  -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
+  -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" >/dev/null
 cmake --build "$build_dir/build" -j "$jobs" >/dev/null
 rm -f "$build_dir"/build/velmora-setwright_*.deb
 (cd "$build_dir/build" && cpack -G DEB >/dev/null)
 deb=$(ls "$build_dir"/build/velmora-setwright_*.deb)
 echo "$(basename "$deb")"
+
+echo "== Checking it with lintian"
+bash "$source_dir/tests/packaging/lintian_clean.sh" "$deb"
 
 pristine=$build_dir/bookworm-pristine
 if [ ! -e "$pristine/.complete" ]; then
@@ -78,6 +87,7 @@ in_root dpkg -s velmora-setwright | grep -E '^(Status|Version|Depends):'
 
 echo "== Running it there"
 in_root velmora-setwright --version
+in_root velmora-pedals --version
 
 display=""
 for n in $(seq 150 190); do
@@ -94,6 +104,8 @@ chmod 700 "$root/tmp/runtime"
 cp "$source_dir/demo/active/pedals.txt" "$source_dir/demo/active/version.txt" \
   "$root/tmp/unit/active/"
 before=$(sha256sum <"$root/tmp/unit/active/pedals.txt")
+in_root velmora-pedals check /tmp/unit/active/pedals.txt
+echo "velmora-pedals finds nothing in the unit's pedals.txt that the editor would drop."
 if ! in_root env DISPLAY="$display" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=/tmp/runtime \
   VELMORA_BENCH_EXIT_AFTER_PAINT=1 timeout 60 velmora-setwright /tmp/unit/active/pedals.txt \
   >"$build_dir/run.log" 2>&1; then
@@ -127,7 +139,8 @@ echo "Started with no argument, it found the unit drive under /mnt and loaded it
 echo "== Checking what it installed"
 desktop-file-validate "$root"/usr/share/applications/*.desktop
 appstreamcli validate --no-net --pedantic "$root"/usr/share/metainfo/*.metainfo.xml
-in_root dpkg -L velmora-setwright | grep -E 'bin/|\.desktop|metainfo|icons/.*(scalable|256)|\.pdf'
+in_root dpkg -L velmora-setwright |
+  grep -E 'bin/|\.desktop|metainfo|icons/.*(scalable|256)|\.pdf|man1/|doc/.*/'
 
 echo "== Removing it"
 in_root env DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq velmora-setwright >/dev/null

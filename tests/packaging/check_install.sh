@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary DESTDIR and checks that every file lands where the
-# freedesktop conventions put it, that the files name one another consistently, and that no
-# build-time tool is installed.
+# freedesktop conventions and Debian's policy put it, that the files name one another
+# consistently, and that no build-time tool is installed.
 #   check_install.sh <build folder> <application id> <version>
 set -euo pipefail
 build=$1
@@ -16,6 +16,12 @@ DESTDIR="$root" cmake --install "$build" --prefix /usr >/dev/null
 usr="$root/usr"
 share="$usr/share"
 [ -x "$usr/bin/velmora-setwright" ] || fail "no program in /usr/bin"
+[ -x "$usr/bin/velmora-pedals" ] || fail "no velmora-pedals in /usr/bin"
+# The installed programs run: --help and --version need no display.
+[ "$("$usr/bin/velmora-setwright" --version)" = "velmora-setwright $version" ] ||
+  fail "the installed program does not print version $version"
+[ "$("$usr/bin/velmora-pedals" --version)" = "$version" ] ||
+  fail "the installed velmora-pedals does not print version $version"
 for tool in velmora-help-pdf velmora-icon-png; do
   [ ! -e "$usr/bin/$tool" ] || fail "the build-time tool $tool was installed"
 done
@@ -49,4 +55,68 @@ grep -q "<release version=\"$version\" date=\"[0-9]\{4\}-[0-9][0-9]-[0-9][0-9]\"
 help="$share/velmora-setwright/VM2 Setwright App Help.pdf"
 [ -f "$help" ] || fail "no help document in /usr/share/velmora-setwright"
 [ "$(head -c 5 "$help")" = "%PDF-" ] || fail "the installed help document is not a PDF"
+
+# A gzip file as Debian wants it: compressed with -9 (the header's XFL byte is 2) and with -n
+# (no file name, time stamp 0), so that the same text always gives the same bytes.
+check_gzip() {
+  local file=$1
+  [ -f "$file" ] || fail "no $file"
+  gzip -t "$file" || fail "$file is not a gzip file"
+  read -r -a header < <(od -An -tu1 -N10 "$file")
+  [ $((header[3] & 8)) -eq 0 ] || fail "$file records its file name (not made with gzip -n)"
+  [ "${header[4]}${header[5]}${header[6]}${header[7]}" = 0000 ] ||
+    fail "$file records a time stamp (not made with gzip -n)"
+  [ "${header[8]}" = 2 ] || fail "$file is not compressed with gzip -9"
+}
+
+# Each program has its manual page, and the page names every command and option that the
+# program's --help lists.
+for program in velmora-setwright velmora-pedals; do
+  page="$share/man/man1/$program.1.gz"
+  check_gzip "$page"
+  # In roff a minus sign is written \-; the comparison is with the plain text.
+  text=$(gzip -dc "$page" | sed 's/\\-/-/g')
+  upper=$(tr 'a-z' 'A-Z' <<<"$program")
+  grep -q "^\.TH $upper 1 " <<<"$text" || fail "$page is not the section 1 page of $program"
+  grep -q "^$program - " <<<"$text" || fail "$page has no NAME line for $program"
+  help=$("$usr/bin/$program" --help)
+  options=$(tr ' ,|[]' '\n' <<<"$help" | grep -E '^--?[A-Za-z][A-Za-z-]*$' | sort -u)
+  [ -n "$options" ] || fail "no options found in $program --help"
+  for option in $options; do
+    grep -q -E -e "(^|[^-[:alnum:]])$option([^-[:alnum:]]|\$)" <<<"$text" ||
+      fail "$page does not describe $option"
+  done
+  for command in $(sed -n 's/^  \([a-z]\+\) FILE .*/\1/p' <<<"$help"); do
+    grep -q "^\.BI\? $command\>" <<<"$text" || fail "$page does not describe the command $command"
+  done
+done
+
+doc="$share/doc/velmora-setwright"
+copyright="$doc/copyright"
+[ -f "$copyright" ] || fail "no copyright file in /usr/share/doc/velmora-setwright"
+head -n 1 "$copyright" |
+  grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+  fail "the copyright file is not in the machine-readable format"
+! grep -n '@[A-Z_]*@' "$copyright" || fail "the copyright file has unfilled placeholders"
+# The licence of the whole program is the one the AppStream metadata names.
+licence=$(awk '/^Files: \*$/ { whole = 1; next } /^$/ { whole = 0 }
+               whole && /^License:/ { print $2; exit }' "$copyright")
+project_licence=$(sed -n 's:.*<project_license>\(.*\)</project_license>.*:\1:p' "$metainfo")
+[ -n "$licence" ] && [ "$licence" = "$project_licence" ] ||
+  fail "the copyright file's licence '$licence' is not the metadata's '$project_licence'"
+# Every licence named has its text: after its name, or in a paragraph of its own.
+awk '
+  /^License: / { name = $2; named[name] = 1; next }
+  name != "" && /^ / { text[name] = 1 }
+  { name = "" }
+  END { for (n in named) if (!(n in text)) { print n; bad = 1 } exit bad }' "$copyright" ||
+  fail "licences without their text in the copyright file"
+
+changelog="$doc/changelog.gz"
+check_gzip "$changelog"
+gzip -dc "$changelog" >"$root/changelog"
+[ "$(dpkg-parsechangelog -l "$root/changelog" -S Source)" = velmora-setwright ] ||
+  fail "the changelog is not the package's"
+[ "$(dpkg-parsechangelog -l "$root/changelog" -S Version)" = "$version" ] ||
+  fail "the changelog's newest entry is not version $version"
 echo "OK: installed into $root"
