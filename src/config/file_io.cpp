@@ -306,7 +306,7 @@ std::string ReadWholeFile(const std::string& path) {
     return ReadWholeStream(stream);
 }
 
-void ReplaceFile(const std::string& path, std::string_view content) {
+void ReplaceFileContent(const std::string& path, std::string_view content) {
     const fs::path target = FinalTarget(ToFsPath(path));
     fs::path folder = target.parent_path();
     if (folder.empty()) {

@@ -117,7 +117,7 @@ TEST_F(LogErrorTest, SilentWritesWithoutShowing) {
 
 TEST_F(LogErrorTest, GivenFolderIsCreatedWithItsParentsAndATrailingDelimiterChangesNothing) {
     const fs::path nested = drive.Path() / "a" / "b";
-    LogError(FileError("e"), true, "m", nested.string() + "/");
+    LogError(FileError("e"), true, "m", FromFsPath(nested) + PathDelim);
     LogError(FileError("e"), true, "m", nested.string());
     EXPECT_GE(EntryNames(nested).size(), 1u);
     EXPECT_FALSE(fs::exists(drive.Path() / "Logs"));
@@ -177,7 +177,7 @@ TEST_F(LogErrorTest, PruningLeavesOtherExtensionsAndFoldersAlone) {
     WriteBytes(logs / "readme.txt.bak", "keep");
     fs::create_directory(logs / "folder.txt");
     for (const char* name : {"notes.log", "readme.txt.bak", "folder.txt"}) {
-        fs::last_write_time(logs / name, ancient);
+        SetWriteTime(logs / name, ancient);
     }
 
     LogError(FileError("e"), true, "m", "");
