@@ -98,6 +98,59 @@ TEST_F(FileServiceTest, WorkedExampleLoadsAndSavesByteForByte) {
     EXPECT_TRUE(TemporaryFiles(drive.Path() / "active").empty());
 }
 
+// Folder and file names outside ASCII reach the file system as the characters they are: a
+// load, a save, a new file and the log of a failure all find their way, and the texts name the
+// paths as given.
+TEST_F(FileServiceTest, PathsWithCharactersOutsideAsciiWork) {
+    const std::string unit = drive.File("P\xC3\xA9"
+                                        "dales \xC3\xBC \xE6\x97\xA5\xE6\x9C\xAC \xF0\x9F\x8E\xB9");
+    fs::create_directories(ToFsPath(unit) / "active");
+    SetAppPaths(MakeAppPaths(unit + Native("/editor.exe")));
+    const std::string file = unit + Native("/active/r\xC3\xA9glage.txt");
+    WriteBytes(ToFsPath(file), "[lpedal]>[a]\r\nnote \xC3\xA9\r\n");
+
+    std::string error;
+    service.Load(file, error);
+    ASSERT_EQ(error, "");
+    EXPECT_EQ(service.Folder, unit + Native("/active/"));
+    EXPECT_EQ(service.FileName, "r\xC3\xA9glage.txt");
+    EXPECT_EQ(service.Pedals[1], (TPedalText{"[a]", false}));
+    EXPECT_TRUE(service.IsValid());
+    service.Pedals[1] = {"[b]", false};
+    ASSERT_TRUE(service.Save(error)) << error;
+    EXPECT_EQ(ReadBytes(ToFsPath(file)), "[lpedal]>[b]\r\nnote \xC3\xA9\r\n");
+    EXPECT_TRUE(TemporaryFiles(ToFsPath(unit) / "active").empty());
+
+    const std::string fresh = unit + Native("/active/neu \xC3\xB6.txt");
+    ASSERT_TRUE(service.SetPath(fresh));
+    EXPECT_TRUE(service.IsNew);
+    ASSERT_TRUE(service.Save(error)) << error;
+    EXPECT_EQ(ReadBytes(ToFsPath(fresh)), "[lpedal]>[b]\r\nnote \xC3\xA9\r\n");
+
+    const std::string missing = unit + Native("/active/fehlt \xC3\xA4.txt");
+    service.Load(missing, error);
+    const std::string expected = "Error loading file: " + missing + ", No such file or directory";
+    EXPECT_EQ(error, expected);
+    const auto logs = EntryNames(ToFsPath(unit) / "Logs");
+    ASSERT_EQ(logs.size(), 1u);
+    EXPECT_TRUE(ReadBytes(ToFsPath(unit) / "Logs" / logs[0]).starts_with(expected + "\r\n"));
+    EXPECT_TRUE(LogFiles().empty());
+}
+
+// The new file takes the old one's place whole: a shorter content leaves nothing of the longer
+// one behind, and a longer one is not cut at the old length.
+TEST_F(FileServiceTest, ASaveOverAnExistingFileReplacesItWhole) {
+    LoadBytes("[lpedal]>" + std::string(5000, 'x') + "\r\nnote\r\n");
+    for (const std::size_t length : {3u, 9000u, 0u}) {
+        service.Pedals[1] = {std::string(length, 'y'), false};
+        std::string error;
+        ASSERT_TRUE(service.Save(error)) << error;
+        EXPECT_EQ(ReadBytes(pedals), "[lpedal]>" + std::string(length, 'y') + "\r\nnote\r\n");
+        EXPECT_TRUE(TemporaryFiles(drive.Path() / "active").empty());
+    }
+    EXPECT_TRUE(LogFiles().empty());
+}
+
 // An action of an input without a recognised line gets a line of its own after the last line,
 // in input order; inputs without an action get none. The new line is then the input's line.
 TEST_F(FileServiceTest, ActionsOfInputsWithoutALineAreAppended) {
@@ -624,6 +677,34 @@ TEST_F(FileServiceTest, AReadOnlyFileIsNotReplaced) {
     EXPECT_EQ(outcome.End, TChildOutcome::TEnd::Passed) << outcome.Message;
     EXPECT_EQ(fs::status(pedals).permissions(),
               fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+#endif
+}
+
+// On Windows a file whose read-only attribute is set is not replaced, although its folder would
+// let a new file take its place; the attribute stays, and once it is cleared the save goes on.
+TEST_F(FileServiceTest, TheReadOnlyAttributeRefusesASave) {
+#ifndef _WIN32
+    GTEST_SKIP() << kSkipNoReadOnlyAttribute;
+#else
+    const std::string original = "[lpedal]>[a]\r\nnote\r\n";
+    LoadBytes(original);
+    const std::wstring file = ToFsPath(pedals).wstring();
+    ASSERT_TRUE(SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_READONLY));
+    service.Pedals[1] = {"[b]", false};
+
+    std::string error;
+    EXPECT_FALSE(service.Save(error));
+    const std::string expected = "Error saving file: " + pedals + ", Permission denied";
+    EXPECT_EQ(error, expected);
+    EXPECT_EQ(shown, std::vector<std::string>{expected});
+    EXPECT_EQ(LogFiles().size(), 1u);
+    EXPECT_EQ(ReadBytes(pedals), original);
+    EXPECT_TRUE(TemporaryFiles(drive.Path() / "active").empty());
+    EXPECT_NE(GetFileAttributesW(file.c_str()) & FILE_ATTRIBUTE_READONLY, 0u);
+
+    ASSERT_TRUE(SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_NORMAL));
+    EXPECT_TRUE(service.Save(error)) << error;
+    EXPECT_EQ(ReadBytes(pedals), "[lpedal]>[b]\r\nnote\r\n");
 #endif
 }
 

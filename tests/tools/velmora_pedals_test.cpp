@@ -31,6 +31,15 @@ void WriteBytes(const fs::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
+fs::path Utf8Path(const std::string& text) {
+    return fs::path(std::u8string(text.begin(), text.end()));
+}
+
+std::string Utf8Text(const fs::path& path) {
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
+
 // Used only by tests that need a POSIX shell.
 [[maybe_unused]] std::string Repeated(const std::string& piece, int times) {
     std::string text;
@@ -257,6 +266,32 @@ TEST_F(VelmoraPedalsTest, AReadErrorLeavesNoLogBehind) {
     EXPECT_EQ(kept, 105u);
     EXPECT_EQ(std::distance(fs::directory_iterator(logs), fs::directory_iterator()), 105);
 #endif
+}
+
+// A path outside ASCII given on the command line names the file, on Windows too, where the
+// program's narrow arguments are in the ANSI code page; messages name the path as given.
+TEST_F(VelmoraPedalsTest, PathsWithCharactersOutsideAsciiAreRead) {
+    const std::string utf8Folder = "P\xC3\xA9"
+                                   "dales \xE6\x97\xA5\xE6\x9C\xAC \xF0\x9F\x8E\xB9";
+    const fs::path folder = folder_ / Utf8Path(utf8Folder);
+    fs::create_directories(folder);
+    const std::string file = Utf8Text(folder / Utf8Path("r\xC3\xA9glage.txt"));
+    WriteBytes(Utf8Path(file), ReadBytes(Fixture("clean.txt")));
+
+    for (const char* command : {"show", "normalize", "check"}) {
+        const TRun expected = Run({command, Fixture("clean.txt")});
+        const TRun run = Run({command, file});
+        EXPECT_EQ(run.status, expected.status) << command;
+        EXPECT_EQ(run.err, "") << command;
+        EXPECT_EQ(run.outBytes, expected.outBytes) << command;
+    }
+    const TRun fromInput = Run({"show", "-"}, "", file);
+    EXPECT_EQ(fromInput.out, Run({"show", Fixture("clean.txt")}).out);
+
+    const std::string missing = Utf8Text(folder / Utf8Path("fehlt \xC3\xA4.txt"));
+    const TRun run = Run({"show", missing});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "velmora-pedals: cannot read " + missing + ": no such file\n");
 }
 
 // The texts that reading and writing once disagreed on: normalize settles them at once, and
