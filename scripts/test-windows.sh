@@ -14,7 +14,7 @@ fi
 
 cmake -S . -B "$dir" -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/mingw-w64-x86_64.cmake \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_BUILD_TYPE=Release \
   -DVELMORA_BUILD_GUI=OFF -DVELMORA_BUILD_BENCHMARKS=OFF "$@"
 
 mkdir -p "$dir/wine"
@@ -39,3 +39,4 @@ trap '"$wine_bin/wineserver" -k 2>/dev/null || true' EXIT
 
 cmake --build "$dir" -j "$(nproc)"
 ctest --test-dir "$dir" --output-on-failure -j "$(nproc)"
+echo "Windows build and tests under Wine: ${SECONDS} s"
