@@ -25,10 +25,14 @@ export WINEDLLOVERRIDES="mscoree,mshtml="
 unset DISPLAY
 
 trap '"$wine_bin/wineserver" -k 2>/dev/null || true' EXIT
-# The programs run on a Windows 10; the server takes the version when it starts, so it starts
-# again once the prefix is made and set.
-"$wine_bin/wine64" reg add 'HKCU\Software\Wine' /v Version /t REG_SZ /d win10 /f \
-  </dev/null >/dev/null 2>&1
+# The programs run on a Windows 10 for a user whose dates and times are not written with "/" and
+# ":". The server takes the version when it starts, so it starts again once the prefix is set.
+reg_add() {
+  "$wine_bin/wine64" reg add "$1" /v "$2" /t REG_SZ /d "$3" /f </dev/null >/dev/null 2>&1
+}
+reg_add 'HKCU\Software\Wine' Version win10
+reg_add 'HKCU\Control Panel\International' sShortDate yyyy-MM-dd
+reg_add 'HKCU\Control Panel\International' sTimeFormat HH.mm.ss
 "$wine_bin/wineserver" -k 2>/dev/null || true
 "$wine_bin/wineserver" -w
 # One server for the whole run, so that each program starts without making a new one; ended

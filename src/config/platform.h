@@ -4,8 +4,9 @@
 #include <string>
 #include <vector>
 
-// The few things a command-line program does differently on each system. Each system has its
-// own implementation file; the build takes the one for its target.
+// What the core does differently on each system, beyond what the standard library hides. Each
+// system has its own implementation file; the build takes the one for its target. The files also
+// define LocaleDateSeparator and LocaleTimeSeparator (config/local_time.h).
 
 // The program's command-line arguments after its own name, as UTF-8 text. Windows hands a
 // program its narrow arguments in the ANSI code page, which cannot hold every file name, so

@@ -1,8 +1,12 @@
+#include "config/local_time.h"
 #include "config/platform.h"
 
+#include <cwctype>
 #include <fcntl.h>
 #include <io.h>
+#include <iterator>
 #include <memory>
+#include <string_view>
 // The system's other headers need windows.h first.
 // clang-format off
 #include <windows.h>
@@ -20,6 +24,28 @@ std::string Utf8Of(const wchar_t* wide) {
     WideCharToMultiByte(CP_UTF8, 0, wide, -1, text.data(), size, nullptr, nullptr);
     text.pop_back(); // the terminating zero
     return text;
+}
+
+// The first ASCII punctuation character of a date or time as the system writes it for the
+// user: the user's own choice in the regional settings, else their locale's. The C library's
+// locales of MinGW programs know only "C", so they cannot tell.
+template <typename Format> char SeparatorOfUserFormat(Format format, char fallback) {
+    SYSTEMTIME sample{};
+    sample.wYear = 2001;
+    sample.wMonth = 12;
+    sample.wDay = 31;
+    sample.wHour = 13;
+    sample.wMinute = 45;
+    sample.wSecond = 56;
+    wchar_t text[128] = {};
+    if (format(sample, text, static_cast<int>(std::size(text))) > 0) {
+        for (const wchar_t c : std::wstring_view(text)) {
+            if (c < 128 && std::iswpunct(static_cast<wint_t>(c))) {
+                return static_cast<char>(c);
+            }
+        }
+    }
+    return fallback;
 }
 
 } // namespace
@@ -42,4 +68,21 @@ std::vector<std::string> ProgramArguments(int argc, char** argv) {
 
 void SetBinaryMode(std::FILE* stream) {
     _setmode(_fileno(stream), _O_BINARY);
+}
+
+char LocaleDateSeparator() {
+    return SeparatorOfUserFormat(
+        [](const SYSTEMTIME& t, wchar_t* text, int size) {
+            return GetDateFormatEx(LOCALE_NAME_USER_DEFAULT, DATE_SHORTDATE, &t, nullptr, text,
+                                   size, nullptr);
+        },
+        '/');
+}
+
+char LocaleTimeSeparator() {
+    return SeparatorOfUserFormat(
+        [](const SYSTEMTIME& t, wchar_t* text, int size) {
+            return GetTimeFormatEx(LOCALE_NAME_USER_DEFAULT, 0, &t, nullptr, text, size);
+        },
+        ':');
 }
