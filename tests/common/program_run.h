@@ -21,15 +21,21 @@ struct TRun {
     std::string err;      // standard error read as text
 };
 
+// A path given as UTF-8 text, and the UTF-8 text of a path, whatever the system's own form.
+inline std::filesystem::path Utf8Path(const std::string& text) {
+    return std::filesystem::path(std::u8string(text.begin(), text.end()));
+}
+
+inline std::string Utf8Text(const std::filesystem::path& path) {
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
+
 namespace program_run_detail {
 
 inline std::string ReadFile(const std::filesystem::path& file, std::ios::openmode mode) {
     std::ifstream in(file, mode);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-inline std::filesystem::path Utf8Path(const std::string& text) {
-    return std::filesystem::path(std::u8string(text.begin(), text.end()));
 }
 
 #ifdef _WIN32
