@@ -11,6 +11,7 @@ packages=(
   xvfb xauth xdotool x11-utils
   desktop-file-utils appstream dpkg-dev file lintian
   clang libclang-rt-14-dev
+  g++-mingw-w64-x86-64-posix wine64 googletest
 )
 
 missing=()

@@ -12,7 +12,9 @@
 #include <utility>
 
 #ifdef _WIN32
+#include <fcntl.h>
 #include <io.h>
+#include <sys/stat.h>
 #include <windows.h>
 #else
 #include <fcntl.h>
@@ -215,9 +217,18 @@ std::FILE* CreateTemporaryFile(const fs::path& folder, fs::path& created) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         created = folder / TemporaryName(random);
         errno = 0;
-        // "x": fail rather than reuse a file that is already there.
-        if (std::FILE* file = _wfopen(created.c_str(), L"wbx")) {
-            return file;
+        // Fails rather than reuse a file that is already there. (The C library that MinGW
+        // programs use, msvcrt.dll, does not document fopen's "x" mode.)
+        const int fd = _wopen(created.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY,
+                              _S_IREAD | _S_IWRITE);
+        if (fd >= 0) {
+            if (std::FILE* file = _fdopen(fd, "wb")) {
+                return file;
+            }
+            error = errno;
+            _close(fd);
+            _wremove(created.c_str());
+            break;
         }
         error = errno;
         if (error != EEXIST) {
@@ -306,7 +317,7 @@ std::string ReadWholeFile(const std::string& path) {
     return ReadWholeStream(stream);
 }
 
-void ReplaceFile(const std::string& path, std::string_view content) {
+void ReplaceFileContent(const std::string& path, std::string_view content) {
     const fs::path target = FinalTarget(ToFsPath(path));
     fs::path folder = target.parent_path();
     if (folder.empty()) {

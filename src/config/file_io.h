@@ -24,7 +24,7 @@ std::string ReadWholeStream(std::FILE* stream);
 // file replaced; the link stays. A file that this process may not write is not replaced. On
 // failure the old file is untouched, the temporary file is removed and FileError carries the
 // system's message.
-void ReplaceFile(const std::string& path, std::string_view content);
+void ReplaceFileContent(const std::string& path, std::string_view content);
 
 // Makes a write beyond the process's file-size limit fail with "File too large" instead of
 // ending the program with a signal. Called at the start of each program; does nothing where the

@@ -127,7 +127,7 @@ void TFileService::LoadBytes(std::string_view bytes) {
 bool TFileService::Save(std::string& errorText) {
     errorText.clear();
     try {
-        ReplaceFile(FullPath(), PrepareSave());
+        ReplaceFileContent(FullPath(), PrepareSave());
     } catch (const std::exception& failure) {
         errorText = "Error saving file: " + Folder + FileName + ", " + failure.what();
         LogError(failure, false, errorText, "");

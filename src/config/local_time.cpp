@@ -1,9 +1,7 @@
 #include "config/local_time.h"
 
-#include <cctype>
 #include <ctime>
 #include <iomanip>
-#include <locale>
 #include <sstream>
 
 namespace {
@@ -22,31 +20,6 @@ std::string Digits(int value, int width) {
     std::ostringstream out;
     out << std::setw(width) << std::setfill('0') << value;
     return out.str();
-}
-
-// The first punctuation character of a date or time formatted by the user's locale.
-char SeparatorOfLocaleFormat(const char* format, char fallback) {
-    try {
-        std::tm sample{};
-        sample.tm_year = 2001 - 1900;
-        sample.tm_mon = 11;
-        sample.tm_mday = 31;
-        sample.tm_hour = 13;
-        sample.tm_min = 45;
-        sample.tm_sec = 56;
-        std::ostringstream out;
-        out.imbue(std::locale(""));
-        out << std::put_time(&sample, format);
-        for (const char c : out.str()) {
-            const auto u = static_cast<unsigned char>(c);
-            if (u < 128 && std::ispunct(u)) {
-                return c;
-            }
-        }
-    } catch (const std::exception&) {
-        // An unknown locale name in the environment: keep the fallback.
-    }
-    return fallback;
 }
 
 } // namespace
@@ -83,12 +56,4 @@ std::string LocaleDateTime(const LocalTime& t, char dateSeparator, char timeSepa
     return Digits(t.year, 4) + dateSeparator + Digits(t.month, 2) + dateSeparator +
            Digits(t.day, 2) + ", " + Digits(t.hour, 2) + timeSeparator + Digits(t.minute, 2) +
            timeSeparator + Digits(t.second, 2);
-}
-
-char LocaleDateSeparator() {
-    return SeparatorOfLocaleFormat("%x", '/');
-}
-
-char LocaleTimeSeparator() {
-    return SeparatorOfLocaleFormat("%X", ':');
 }

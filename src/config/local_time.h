@@ -24,6 +24,9 @@ std::string CompactTimeStamp(const LocalTime& t);
 // ":".
 std::string LocaleDateTime(const LocalTime& t, char dateSeparator, char timeSeparator);
 
-// The user's locale's date and time separators; "/" and ":" when the locale does not tell.
+// The user's locale's date and time separators: the first punctuation character of a date and of
+// a time as the user's locale writes them; "/" and ":" when the locale does not tell. Each system
+// has its own way to the user's locale, so these are defined with the rest of what differs by
+// system (config/platform.h).
 char LocaleDateSeparator();
 char LocaleTimeSeparator();

@@ -8,6 +8,12 @@
 #include <gtest/gtest.h>
 #include <regex>
 
+#ifdef _WIN32
+#include <cwctype>
+#include <string_view>
+#include <windows.h>
+#endif
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -47,6 +53,29 @@ TEST(LogFileContentTest, HasTheLinesInOrder) {
     EXPECT_EQ(lines[4], "Exception message: No space left on device");
     EXPECT_EQ(lines[5], std::string(69, '-'));
     EXPECT_TRUE(std::regex_match(lines[6], std::regex("Windows version: \\d+\\.\\d+"))) << lines[6];
+}
+
+// On Windows the separators are the user's own from the regional settings, which the C library
+// of MinGW programs does not see: the first punctuation of the user's short date and time
+// patterns. (The Windows test run sets them to other than "/" and ":".)
+TEST(LocaleSeparatorsTest, AreThoseOfTheUsersRegionalSettings) {
+#ifndef _WIN32
+    GTEST_SKIP() << "regional settings are Windows's; elsewhere the environment names the locale";
+#else
+    const auto firstPunctuation = [](LCTYPE type) {
+        wchar_t pattern[128] = {};
+        GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, type, pattern, 128);
+        for (const wchar_t c : std::wstring_view(pattern)) {
+            // A quote only encloses literal text in a pattern.
+            if (c < 128 && c != L'\'' && std::iswpunct(static_cast<wint_t>(c))) {
+                return static_cast<char>(c);
+            }
+        }
+        return '?';
+    };
+    EXPECT_EQ(LocaleDateSeparator(), firstPunctuation(LOCALE_SSHORTDATE));
+    EXPECT_EQ(LocaleTimeSeparator(), firstPunctuation(LOCALE_STIMEFORMAT));
+#endif
 }
 
 TEST(LogFileContentTest, EmptyMessageLeavesOutTheFirstTwoLines) {
@@ -117,7 +146,7 @@ TEST_F(LogErrorTest, SilentWritesWithoutShowing) {
 
 TEST_F(LogErrorTest, GivenFolderIsCreatedWithItsParentsAndATrailingDelimiterChangesNothing) {
     const fs::path nested = drive.Path() / "a" / "b";
-    LogError(FileError("e"), true, "m", nested.string() + "/");
+    LogError(FileError("e"), true, "m", FromFsPath(nested) + PathDelim);
     LogError(FileError("e"), true, "m", nested.string());
     EXPECT_GE(EntryNames(nested).size(), 1u);
     EXPECT_FALSE(fs::exists(drive.Path() / "Logs"));
@@ -177,7 +206,7 @@ TEST_F(LogErrorTest, PruningLeavesOtherExtensionsAndFoldersAlone) {
     WriteBytes(logs / "readme.txt.bak", "keep");
     fs::create_directory(logs / "folder.txt");
     for (const char* name : {"notes.log", "readme.txt.bak", "folder.txt"}) {
-        fs::last_write_time(logs / name, ancient);
+        SetWriteTime(logs / name, ancient);
     }
 
     LogError(FileError("e"), true, "m", "");

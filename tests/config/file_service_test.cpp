@@ -1,15 +1,22 @@
-#include "child_process.h"
 #include "config/error_log.h"
 #include "config/file_io.h"
 #include "config/file_service.h"
 #include "config/paths.h"
-#include "file_size_limit.h"
+#include "platform_skips.h"
 #include "temp_folder.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include "child_process.h"
+#include "file_size_limit.h"
+
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#endif
 
 namespace fs = std::filesystem;
 
@@ -89,6 +96,59 @@ TEST_F(FileServiceTest, WorkedExampleLoadsAndSavesByteForByte) {
                                  "[jack1]>[a]\r\n"
                                  "[jack3]>[e]\r\n");
     EXPECT_TRUE(TemporaryFiles(drive.Path() / "active").empty());
+}
+
+// Folder and file names outside ASCII reach the file system as the characters they are: a
+// load, a save, a new file and the log of a failure all find their way, and the texts name the
+// paths as given.
+TEST_F(FileServiceTest, PathsWithCharactersOutsideAsciiWork) {
+    const std::string unit = drive.File("P\xC3\xA9"
+                                        "dales \xC3\xBC \xE6\x97\xA5\xE6\x9C\xAC \xF0\x9F\x8E\xB9");
+    fs::create_directories(ToFsPath(unit) / "active");
+    SetAppPaths(MakeAppPaths(unit + Native("/editor.exe")));
+    const std::string file = unit + Native("/active/r\xC3\xA9glage.txt");
+    WriteBytes(ToFsPath(file), "[lpedal]>[a]\r\nnote \xC3\xA9\r\n");
+
+    std::string error;
+    service.Load(file, error);
+    ASSERT_EQ(error, "");
+    EXPECT_EQ(service.Folder, unit + Native("/active/"));
+    EXPECT_EQ(service.FileName, "r\xC3\xA9glage.txt");
+    EXPECT_EQ(service.Pedals[1], (TPedalText{"[a]", false}));
+    EXPECT_TRUE(service.IsValid());
+    service.Pedals[1] = {"[b]", false};
+    ASSERT_TRUE(service.Save(error)) << error;
+    EXPECT_EQ(ReadBytes(ToFsPath(file)), "[lpedal]>[b]\r\nnote \xC3\xA9\r\n");
+    EXPECT_TRUE(TemporaryFiles(ToFsPath(unit) / "active").empty());
+
+    const std::string fresh = unit + Native("/active/neu \xC3\xB6.txt");
+    ASSERT_TRUE(service.SetPath(fresh));
+    EXPECT_TRUE(service.IsNew);
+    ASSERT_TRUE(service.Save(error)) << error;
+    EXPECT_EQ(ReadBytes(ToFsPath(fresh)), "[lpedal]>[b]\r\nnote \xC3\xA9\r\n");
+
+    const std::string missing = unit + Native("/active/fehlt \xC3\xA4.txt");
+    service.Load(missing, error);
+    const std::string expected = "Error loading file: " + missing + ", No such file or directory";
+    EXPECT_EQ(error, expected);
+    const auto logs = EntryNames(ToFsPath(unit) / "Logs");
+    ASSERT_EQ(logs.size(), 1u);
+    EXPECT_TRUE(ReadBytes(ToFsPath(unit) / "Logs" / logs[0]).starts_with(expected + "\r\n"));
+    EXPECT_TRUE(LogFiles().empty());
+}
+
+// The new file takes the old one's place whole: a shorter content leaves nothing of the longer
+// one behind, and a longer one is not cut at the old length.
+TEST_F(FileServiceTest, ASaveOverAnExistingFileReplacesItWhole) {
+    LoadBytes("[lpedal]>" + std::string(5000, 'x') + "\r\nnote\r\n");
+    for (const std::size_t length : {3u, 9000u, 0u}) {
+        service.Pedals[1] = {std::string(length, 'y'), false};
+        std::string error;
+        ASSERT_TRUE(service.Save(error)) << error;
+        EXPECT_EQ(ReadBytes(pedals), "[lpedal]>" + std::string(length, 'y') + "\r\nnote\r\n");
+        EXPECT_TRUE(TemporaryFiles(drive.Path() / "active").empty());
+    }
+    EXPECT_TRUE(LogFiles().empty());
 }
 
 // An action of an input without a recognised line gets a line of its own after the last line,
@@ -267,12 +327,16 @@ TEST_F(FileServiceTest, NewFileSavesSevenLinesInInputOrder) {
 }
 
 TEST_F(FileServiceTest, SaveKeepsTheFilesPermissions) {
+#ifdef _WIN32
+    GTEST_SKIP() << kSkipNoFileModes;
+#else
     LoadBytes("[lpedal]>[a]\r\n");
     fs::permissions(pedals, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     std::string error;
     ASSERT_TRUE(service.Save(error));
     EXPECT_EQ(fs::status(pedals).permissions(),
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+#endif
 }
 
 TEST_F(FileServiceTest, SetPathNeedsAnExistingFolder) {
@@ -286,12 +350,12 @@ TEST_F(FileServiceTest, SetPathNeedsAnExistingFolder) {
 
     WriteBytes(pedals, "x");
     ASSERT_TRUE(service.SetPath(pedals));
-    EXPECT_EQ(service.Folder, drive.Text() + "active/");
+    EXPECT_EQ(service.Folder, drive.Text() + Native("active/"));
     EXPECT_EQ(service.FileName, "pedals.txt");
     EXPECT_FALSE(service.IsNew);
 
-    ASSERT_TRUE(service.SetPath(drive.Text() + "active//other.txt"));
-    EXPECT_EQ(service.Folder, drive.Text() + "active/");
+    ASSERT_TRUE(service.SetPath(drive.Text() + Native("active//other.txt")));
+    EXPECT_EQ(service.Folder, drive.Text() + Native("active/"));
     EXPECT_TRUE(service.IsNew);
     // Never set back to false here.
     ASSERT_TRUE(service.SetPath(pedals));
@@ -324,7 +388,7 @@ TEST_F(FileServiceTest, FailedLoadReportsLogsAndKeepsTheRecords) {
     EXPECT_EQ(shown, std::vector<std::string>{expected});
     ASSERT_EQ(LogFiles().size(), 1u);
     EXPECT_TRUE(ReadBytes(drive.Path() / "Logs" / LogFiles()[0]).starts_with(expected + "\r\n"));
-    EXPECT_EQ(service.Folder, drive.Text() + "gone/");
+    EXPECT_EQ(service.Folder, drive.Text() + Native("gone/"));
     EXPECT_EQ(service.FileName, "pedals.txt");
     EXPECT_TRUE(service.Lines.empty());
     EXPECT_EQ(service.Pedals[1], (TPedalText{"[a]", false}));
@@ -384,7 +448,7 @@ fs::path FolderGone(const TempFolder& drive, TFileService&) {
 
 fs::path ParentIsAFile(const TempFolder& drive, TFileService& service) {
     WriteBytes(drive.Path() / "plain", "");
-    service.Folder = drive.Text() + "plain/";
+    service.Folder = drive.Text() + Native("plain/");
     return drive.Path();
 }
 
@@ -394,15 +458,28 @@ fs::path FolderInPlaceOfTheFile(const TempFolder& drive, TFileService& service) 
     return drive.Path() / "active";
 }
 
+// Windows reports a file in the place of a folder, and a name longer than the file system
+// takes, as a path that does not exist.
+#ifdef _WIN32
+constexpr const char* kNotAFolderReason = "No such file or directory";
+constexpr const char* kNameTooLongReason = "No such file or directory";
+#else
+constexpr const char* kNotAFolderReason = "Not a directory";
+constexpr const char* kNameTooLongReason = "File name too long";
+#endif
+
 INSTANTIATE_TEST_SUITE_P(
     Failures, SaveFailureTest,
     ::testing::Values(SaveFailure{"FolderNoLongerExists", FolderGone, "No such file or directory"},
-                      SaveFailure{"ParentIsAFile", ParentIsAFile, "Not a directory"},
+                      SaveFailure{"ParentIsAFile", ParentIsAFile, kNotAFolderReason},
                       SaveFailure{"FolderInPlaceOfTheFile", FolderInPlaceOfTheFile,
                                   "Is a directory"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FileServiceTest, DiskFullDuringWriteKeepsTheOldFile) {
+#ifdef _WIN32
+    GTEST_SKIP() << kSkipNoFileSizeLimit;
+#else
     const std::string original = "[lpedal]>[a]\r\n";
     LoadBytes(original);
     service.Pedals[1] = {std::string(8000, 'x'), false};
@@ -415,6 +492,7 @@ TEST_F(FileServiceTest, DiskFullDuringWriteKeepsTheOldFile) {
     EXPECT_EQ(ReadBytes(pedals), original);
     EXPECT_TRUE(TemporaryFiles(drive.Path() / "active").empty());
     EXPECT_EQ(LogFiles().size(), 1u);
+#endif
 }
 
 TEST_F(FileServiceTest, LongPathsWorkAsFarAsTheFileSystemAllows) {
@@ -438,7 +516,7 @@ TEST_F(FileServiceTest, LongPathsWorkAsFarAsTheFileSystemAllows) {
     // A name longer than the file system takes is refused by the system, and said so.
     const std::string tooLong = drive.File(std::string(300, 'n') + ".txt");
     service.Load(tooLong, error);
-    EXPECT_EQ(error, "Error loading file: " + tooLong + ", File name too long");
+    EXPECT_EQ(error, "Error loading file: " + tooLong + ", " + kNameTooLongReason);
 }
 
 // A file of the given size whose bytes take no room on disk.
@@ -486,9 +564,27 @@ TEST_F(FileServiceTest, AFileThatFailedToLoadIsNotValidUntilReadOrChosen) {
     EXPECT_TRUE(service.IsValid());
 }
 
-// Only a regular file (or a link to one) of at most 16 MiB is read; anything else is refused at
-// once, before a byte is read, with a message that says why.
-TEST_F(FileServiceTest, OnlyRegularFilesOfModestSizeAreRead) {
+// A file of more than 16 MiB is refused at once, before a byte is read, with a message that
+// says why; the records keep the previous file's actions.
+TEST_F(FileServiceTest, FilesOfMoreThanSixteenMebibytesAreRefused) {
+    const std::string big = drive.File("active/big.txt");
+    MakeSparseFile(big, kMaxConfigFileBytes + 1);
+    LoadBytes("[lpedal]>[a]\r\n");
+    std::string error;
+    service.Load(big, error);
+    EXPECT_EQ(error, "Error loading file: " + big +
+                         ", File is larger than 16 MiB, too large for a configuration file");
+    EXPECT_TRUE(service.Lines.empty());
+    EXPECT_EQ(service.Pedals[1], (TPedalText{"[a]", false}));
+    EXPECT_EQ(LogFiles().size(), 1u);
+}
+
+// Only a regular file (or a link to one) is read; anything else is refused at once, before a
+// byte is read, with a message that says why.
+TEST_F(FileServiceTest, OnlyRegularFilesAreRead) {
+#ifdef _WIN32
+    GTEST_SKIP() << kSkipNoSpecialFiles;
+#else
     const fs::path active = drive.Path() / "active";
     const std::string fifo = (active / "fifo.txt").string();
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
@@ -506,7 +602,6 @@ TEST_F(FileServiceTest, OnlyRegularFilesOfModestSizeAreRead) {
         {(active / "link-to-fifo.txt").string(), "Is a FIFO, not a regular file"},
         {"/dev/zero", "Is a device, not a regular file"},
         {"/dev/null", "Is a device, not a regular file"},
-        {big, "File is larger than 16 MiB, too large for a configuration file"},
         {(active / "link-to-big.txt").string(),
          "File is larger than 16 MiB, too large for a configuration file"},
     };
@@ -519,6 +614,7 @@ TEST_F(FileServiceTest, OnlyRegularFilesOfModestSizeAreRead) {
         EXPECT_EQ(service.Pedals[1], (TPedalText{"[a]", false})) << row.path;
     }
     EXPECT_EQ(LogFiles().size(), rows.size());
+#endif
 }
 
 TEST_F(FileServiceTest, AFileOfExactlySixteenMebibytesIsRead) {
@@ -536,6 +632,9 @@ TEST_F(FileServiceTest, AFileOfExactlySixteenMebibytesIsRead) {
 // A read-only file is not replaced, even though its folder would let a new file take its
 // place. Root may write any file, so the save runs as an ordinary user.
 TEST_F(FileServiceTest, AReadOnlyFileIsNotReplaced) {
+#ifdef _WIN32
+    GTEST_SKIP() << kSkipNoFileModes;
+#else
     const std::string original = "[lpedal]>[a]\r\nnote\r\n";
     WriteBytes(pedals, original);
     const bool asRoot = geteuid() == 0;
@@ -578,11 +677,43 @@ TEST_F(FileServiceTest, AReadOnlyFileIsNotReplaced) {
     EXPECT_EQ(outcome.End, TChildOutcome::TEnd::Passed) << outcome.Message;
     EXPECT_EQ(fs::status(pedals).permissions(),
               fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+#endif
+}
+
+// On Windows a file whose read-only attribute is set is not replaced, although its folder would
+// let a new file take its place; the attribute stays, and once it is cleared the save goes on.
+TEST_F(FileServiceTest, TheReadOnlyAttributeRefusesASave) {
+#ifndef _WIN32
+    GTEST_SKIP() << kSkipNoReadOnlyAttribute;
+#else
+    const std::string original = "[lpedal]>[a]\r\nnote\r\n";
+    LoadBytes(original);
+    const std::wstring file = ToFsPath(pedals).wstring();
+    ASSERT_TRUE(SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_READONLY));
+    service.Pedals[1] = {"[b]", false};
+
+    std::string error;
+    EXPECT_FALSE(service.Save(error));
+    const std::string expected = "Error saving file: " + pedals + ", Permission denied";
+    EXPECT_EQ(error, expected);
+    EXPECT_EQ(shown, std::vector<std::string>{expected});
+    EXPECT_EQ(LogFiles().size(), 1u);
+    EXPECT_EQ(ReadBytes(pedals), original);
+    EXPECT_TRUE(TemporaryFiles(drive.Path() / "active").empty());
+    EXPECT_NE(GetFileAttributesW(file.c_str()) & FILE_ATTRIBUTE_READONLY, 0u);
+
+    ASSERT_TRUE(SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_NORMAL));
+    EXPECT_TRUE(service.Save(error)) << error;
+    EXPECT_EQ(ReadBytes(pedals), "[lpedal]>[b]\r\nnote\r\n");
+#endif
 }
 
 // A file-size limit would end the program with a signal in the middle of a save. With the
 // signal ignored, as both programs do at start, the save fails like any other.
 TEST_F(FileServiceTest, AFileSizeLimitFailsTheSaveInsteadOfEndingTheProgram) {
+#ifdef _WIN32
+    GTEST_SKIP() << kSkipNoFileSizeLimit;
+#else
     const std::string original = "[lpedal]>[a]\r\n";
     LoadBytes(original);
     service.Pedals[1] = {std::string(64 * 1024, 'x'), false};
@@ -619,12 +750,16 @@ TEST_F(FileServiceTest, AFileSizeLimitFailsTheSaveInsteadOfEndingTheProgram) {
     EXPECT_EQ(outcome.End, TChildOutcome::TEnd::Passed) << outcome.Message;
     EXPECT_EQ(ReadBytes(pedals), original);
     EXPECT_TRUE(TemporaryFiles(drive.Path() / "active").empty());
+#endif
 }
 
 // The new content is never readable by more users than the old: the temporary file has the
 // target's mode and owner before anything is written to it. A child killed mid-write leaves
 // its temporary file behind to show how it was made.
 TEST_F(FileServiceTest, TheTemporaryFileHasTheTargetsModeAndOwnerBeforeItIsWritten) {
+#ifdef _WIN32
+    GTEST_SKIP() << kSkipNoFileModes;
+#else
     LoadBytes("[lpedal]>[a]\r\n");
     ASSERT_EQ(chmod(pedals.c_str(), 0600), 0);
     const bool asRoot = geteuid() == 0;
@@ -657,10 +792,14 @@ TEST_F(FileServiceTest, TheTemporaryFileHasTheTargetsModeAndOwnerBeforeItIsWritt
         EXPECT_EQ(status.st_gid, kNobodyGroup);
     }
     EXPECT_EQ(ReadBytes(pedals), "[lpedal]>[a]\r\n");
+#endif
 }
 
 // A new file gets the mode that any new file gets.
 TEST_F(FileServiceTest, ANewFileGetsTheDefaultMode) {
+#ifdef _WIN32
+    GTEST_SKIP() << kSkipNoFileModes;
+#else
     const mode_t saved = umask(027);
     ASSERT_TRUE(service.SetPath(drive.File("active/new.txt")));
     std::string error;
@@ -670,6 +809,7 @@ TEST_F(FileServiceTest, ANewFileGetsTheDefaultMode) {
     struct stat status {};
     ASSERT_EQ(stat(drive.File("active/new.txt").c_str(), &status), 0);
     EXPECT_EQ(status.st_mode & 07777, 0640u);
+#endif
 }
 
 // A save through a symbolic link replaces the file that the link finally names, beside which
@@ -688,6 +828,9 @@ class SaveThroughLinkTest : public FileServiceTest,
                             public ::testing::WithParamInterface<LinkCase> {};
 
 TEST_P(SaveThroughLinkTest, ReplacesTheLinksTarget) {
+#ifdef _WIN32
+    GTEST_SKIP() << kSkipNoSymbolicLinks;
+#else
     const fs::path target = GetParam().arrange(drive.Path());
     const bool existed = fs::exists(target);
     std::string error;
@@ -716,6 +859,7 @@ TEST_P(SaveThroughLinkTest, ReplacesTheLinksTarget) {
     reread.Load(pedals, error);
     ASSERT_EQ(error, "");
     EXPECT_EQ(reread.Pedals[1], (TPedalText{"[b]", false}));
+#endif
 }
 
 fs::path AbsoluteLink(const fs::path& drive) {
@@ -757,6 +901,9 @@ INSTANTIATE_TEST_SUITE_P(Links, SaveThroughLinkTest,
 
 // A loop of links is reported with the system's reason, by a load and by a save.
 TEST_F(FileServiceTest, ALoopOfLinksIsReportedAsSuch) {
+#ifdef _WIN32
+    GTEST_SKIP() << kSkipNoSymbolicLinks;
+#else
     const fs::path active = drive.Path() / "active";
     fs::create_symlink("other.txt", active / "pedals.txt");
     fs::create_symlink("pedals.txt", active / "other.txt");
@@ -769,6 +916,7 @@ TEST_F(FileServiceTest, ALoopOfLinksIsReportedAsSuch) {
     EXPECT_EQ(error, "Error saving file: " + pedals + ", Too many levels of symbolic links");
     EXPECT_TRUE(fs::is_symlink(active / "pedals.txt"));
     EXPECT_TRUE(TemporaryFiles(active).empty());
+#endif
 }
 
 } // namespace

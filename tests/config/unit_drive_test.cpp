@@ -17,9 +17,9 @@ protected:
         if (unit) {
             WriteBytes(root / "active" / "pedals.txt", "[lpedal]>[a]\r\n");
         }
-        return root.string() + "/";
+        return FromFsPath(root) + PathDelim;
     }
-    std::string Media() const { return (root_.Path() / "media" / "user").string(); }
+    std::string Media() const { return FromFsPath(root_.Path() / "media" / "user"); }
 
     TempFolder root_;
 };
@@ -39,17 +39,17 @@ TEST_F(UnitDriveTest, FindsTheVolumesThatHoldAUnitsFile) {
 
 TEST_F(UnitDriveTest, AnInstalledProgramUsesTheOneUnitFound) {
     const std::string pedal = Volume("PEDAL", true);
-    const TAppPaths installed = MakeAppPaths(root_.Text() + "usr/bin/velmora-setwright");
+    const TAppPaths installed = MakeAppPaths(root_.Text() + Native("usr/bin/velmora-setwright"));
 
     const TAppPaths located = LocateUnit(installed, FindUnitDrives({Media()}));
     EXPECT_EQ(located.AppFolder, installed.AppFolder);
-    EXPECT_EQ(located.ActiveFolder, pedal + "active/");
-    EXPECT_EQ(located.PedalsFile, pedal + "active/pedals.txt");
-    EXPECT_EQ(located.VersionFile, pedal + "active/version.txt");
+    EXPECT_EQ(located.ActiveFolder, pedal + Native("active/"));
+    EXPECT_EQ(located.PedalsFile, pedal + Native("active/pedals.txt"));
+    EXPECT_EQ(located.VersionFile, pedal + Native("active/version.txt"));
 }
 
 TEST_F(UnitDriveTest, KeepsItsOwnPathsWhenTheChoiceIsNotClear) {
-    const TAppPaths installed = MakeAppPaths(root_.Text() + "usr/bin/velmora-setwright");
+    const TAppPaths installed = MakeAppPaths(root_.Text() + Native("usr/bin/velmora-setwright"));
     const std::string one = Volume("ONE", true);
     const std::string two = Volume("TWO", true);
 
@@ -67,7 +67,7 @@ TEST_F(UnitDriveTest, KeepsItsOwnPathsWhenTheChoiceIsNotClear) {
 
 TEST_F(UnitDriveTest, WritableFolders) {
     EXPECT_TRUE(IsWritableFolder(root_.Text()));
-    EXPECT_FALSE(IsWritableFolder(root_.Text() + "missing/"));
+    EXPECT_FALSE(IsWritableFolder(root_.Text() + Native("missing/")));
 }
 
 } // namespace

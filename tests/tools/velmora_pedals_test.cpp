@@ -1,9 +1,10 @@
 #include "config/file_service.h"
 #include "keys/key_service.h"
 #include "keys/key_table.h"
+#include "platform_skips.h"
+#include "program_run.h"
 #include "version.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -11,9 +12,11 @@
 #include <random>
 #include <set>
 #include <string>
-#include <sys/stat.h>
-#include <sys/wait.h>
 #include <vector>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 namespace fs = std::filesystem;
 
@@ -28,27 +31,14 @@ void WriteBytes(const fs::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
-std::string Quoted(const std::string& arg) {
-    std::string quoted = "'";
-    for (const char c : arg) {
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    }
-    return quoted + "'";
-}
-
-std::string Repeated(const std::string& piece, int times) {
+// Used only by tests that need a POSIX shell.
+[[maybe_unused]] std::string Repeated(const std::string& piece, int times) {
     std::string text;
     for (int i = 0; i < times; ++i) {
         text += piece;
     }
     return text;
 }
-
-struct TRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
 
 class VelmoraPedalsTest : public testing::Test {
 protected:
@@ -70,24 +60,10 @@ protected:
     }
 
     // Runs the program with the arguments. Shell text in before comes first (limits, a time
-    // limit); input names a file for standard input, if any.
+    // limit; POSIX only); input names a file for standard input, if any.
     TRun Run(const std::vector<std::string>& args, const std::string& before = "",
              const std::string& input = "") {
-        std::string command = before + Quoted(VELMORA_PEDALS_PROGRAM);
-        for (const std::string& arg : args) {
-            command.append(" ").append(Quoted(arg));
-        }
-        if (!input.empty()) {
-            command.append(" <").append(Quoted(input));
-        }
-        command.append(" >").append(Quoted((folder_ / "stdout").string()));
-        command.append(" 2>").append(Quoted((folder_ / "stderr").string()));
-        const int raw = std::system(command.c_str());
-        TRun run;
-        run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        run.out = ReadBytes(folder_ / "stdout");
-        run.err = ReadBytes(folder_ / "stderr");
-        return run;
+        return RunProgram(VELMORA_PEDALS_PROGRAM, args, folder_, input, before);
     }
 
     fs::path folder_;
@@ -140,7 +116,7 @@ TEST_F(VelmoraPedalsTest, NormalizeWritesWhatASaveWouldAndLeavesTheFileAlone) {
         const TRun run = Run({"normalize", path});
         EXPECT_EQ(run.status, 0) << row.fixture;
         EXPECT_EQ(run.err, "") << row.fixture;
-        EXPECT_EQ(run.out, row.expected) << row.fixture;
+        EXPECT_EQ(run.outBytes, row.expected) << row.fixture;
         EXPECT_EQ(ReadBytes(path), original) << row.fixture;
         std::set<std::string> names;
         for (const auto& entry : fs::directory_iterator(folder_)) {
@@ -178,14 +154,14 @@ TEST_F(VelmoraPedalsTest, NormalizeIsWhatASaveOfTheReadRecordsWrites) {
             service.Pedals[n] = keys.KeysToText(&list);
         }
         ASSERT_TRUE(service.Save(error)) << error;
-        EXPECT_EQ(run.out, ReadBytes(path)) << files[i];
+        EXPECT_EQ(run.outBytes, ReadBytes(path)) << files[i];
     }
 }
 
 TEST_F(VelmoraPedalsTest, NormalizeOfAnEmptyFileIsOneEmptyLine) {
     const TRun run = Run({"normalize", FileWith("empty.txt", "")});
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out, "\r\n");
+    EXPECT_EQ(run.outBytes, "\r\n");
 }
 
 TEST_F(VelmoraPedalsTest, CheckFindsNothingInACleanFile) {
@@ -257,10 +233,12 @@ TEST_F(VelmoraPedalsTest, WrongUseAndUnreadableFilesGiveOneLineAndStatusTwo) {
     }
 }
 
-#ifdef __linux__
 // The file opens but its reading fails: the error goes to standard error, and no log folder
 // appears where the tool runs (a folder there may hold the user's own text files).
 TEST_F(VelmoraPedalsTest, AReadErrorLeavesNoLogBehind) {
+#ifndef __linux__
+    GTEST_SKIP() << kSkipNoProcFileSystem;
+#else
     const fs::path logs = folder_ / "Logs";
     fs::create_directories(logs);
     for (int i = 0; i < 105; ++i) {
@@ -278,8 +256,34 @@ TEST_F(VelmoraPedalsTest, AReadErrorLeavesNoLogBehind) {
     }
     EXPECT_EQ(kept, 105u);
     EXPECT_EQ(std::distance(fs::directory_iterator(logs), fs::directory_iterator()), 105);
-}
 #endif
+}
+
+// A path outside ASCII given on the command line names the file, on Windows too, where the
+// program's narrow arguments are in the ANSI code page; messages name the path as given.
+TEST_F(VelmoraPedalsTest, PathsWithCharactersOutsideAsciiAreRead) {
+    const std::string utf8Folder = "P\xC3\xA9"
+                                   "dales \xE6\x97\xA5\xE6\x9C\xAC \xF0\x9F\x8E\xB9";
+    const fs::path folder = folder_ / Utf8Path(utf8Folder);
+    fs::create_directories(folder);
+    const std::string file = Utf8Text(folder / Utf8Path("r\xC3\xA9glage.txt"));
+    WriteBytes(Utf8Path(file), ReadBytes(Fixture("clean.txt")));
+
+    for (const char* command : {"show", "normalize", "check"}) {
+        const TRun expected = Run({command, Fixture("clean.txt")});
+        const TRun run = Run({command, file});
+        EXPECT_EQ(run.status, expected.status) << command;
+        EXPECT_EQ(run.err, "") << command;
+        EXPECT_EQ(run.outBytes, expected.outBytes) << command;
+    }
+    const TRun fromInput = Run({"show", "-"}, "", file);
+    EXPECT_EQ(fromInput.out, Run({"show", Fixture("clean.txt")}).out);
+
+    const std::string missing = Utf8Text(folder / Utf8Path("fehlt \xC3\xA4.txt"));
+    const TRun run = Run({"show", missing});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "velmora-pedals: cannot read " + missing + ": no such file\n");
+}
 
 // The texts that reading and writing once disagreed on: normalize settles them at once, and
 // check names what a save would change.
@@ -288,14 +292,15 @@ TEST_F(VelmoraPedalsTest, NormalizeIsIdempotentAndCheckNamesChangedMeaning) {
         FileWith("pedals.txt", "{lpedal}>{3}{-shift}{ }\r\n{mpedal}>{-alt}{lalt}{ }\r\n");
     const TRun once = Run({"normalize", path});
     ASSERT_EQ(once.status, 0);
-    EXPECT_EQ(once.out, "{lpedal}>{3}{-shift}{ }{+shift}\r\n{mpedal}>{lalt}{-alt}{ }{+alt}\r\n");
-    const TRun twice = Run({"normalize", FileWith("once.txt", once.out)});
-    EXPECT_EQ(twice.out, once.out);
+    EXPECT_EQ(once.outBytes,
+              "{lpedal}>{3}{-shift}{ }{+shift}\r\n{mpedal}>{lalt}{-alt}{ }{+alt}\r\n");
+    const TRun twice = Run({"normalize", FileWith("once.txt", once.outBytes)});
+    EXPECT_EQ(twice.outBytes, once.outBytes);
 
     const TRun check = Run({"check", path});
     EXPECT_EQ(check.status, 1);
     EXPECT_EQ(check.out, path + ":2: mpedal: a save drops the held \"{-alt}\" around \"{lalt}\"\n");
-    EXPECT_EQ(Run({"check", FileWith("once.txt", once.out)}).out, "");
+    EXPECT_EQ(Run({"check", FileWith("once.txt", once.outBytes)}).out, "");
 }
 
 // "-" reads standard input, with the same limit as a file.
@@ -306,25 +311,45 @@ TEST_F(VelmoraPedalsTest, ADashReadsStandardInput) {
         const TRun fromInput = Run({command, "-"}, "", input);
         EXPECT_EQ(fromInput.status, 0) << command;
         EXPECT_EQ(fromInput.err, "") << command;
-        EXPECT_EQ(fromInput.out, fromFile.out) << command;
+        EXPECT_EQ(fromInput.outBytes, fromFile.outBytes) << command;
     }
     const TRun check = Run({"check", "-"}, "", input);
     EXPECT_EQ(check.status, 1);
     EXPECT_EQ(check.out.rfind("(standard input):1: lpedal: ", 0), 0u) << check.out;
 
-    const TRun tooMuch = Run({"check", "-"}, "head -c 17000000 /dev/zero | ");
-    EXPECT_EQ(tooMuch.status, 2);
-    EXPECT_EQ(tooMuch.err, "velmora-pedals: cannot read standard input: File is larger than 16 "
+    // Too much from a file given as standard input and, where there is a shell, from a pipe.
+    const std::string zeros = FileWith("zeros.txt", "");
+    fs::resize_file(zeros, 17000000);
+    std::vector<TRun> tooMuch = {Run({"check", "-"}, "", zeros)};
+#ifndef _WIN32
+    tooMuch.push_back(Run({"check", "-"}, "head -c 17000000 /dev/zero | "));
+#endif
+    for (const TRun& run : tooMuch) {
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err, "velmora-pedals: cannot read standard input: File is larger than 16 "
                            "MiB, too large for a configuration file\n");
+    }
+}
+
+// A file of more than 16 MiB is refused before a byte is read, with the reason.
+TEST_F(VelmoraPedalsTest, FilesOfMoreThanSixteenMebibytesAreRefused) {
+    const std::string big = FileWith("big.txt", "");
+    fs::resize_file(big, 16 * 1024 * 1024 + 1);
+    const TRun run = Run({"check", big});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "velmora-pedals: Error loading file: " + big +
+                           ", File is larger than 16 MiB, too large for a configuration file\n");
 }
 
 // What is not a regular file is refused at once, with the reason; nothing waits on a FIFO that
 // has no writer, nor reads a device without end.
 TEST_F(VelmoraPedalsTest, OnlyRegularFilesAreRead) {
+#ifdef _WIN32
+    GTEST_SKIP() << kSkipNoSpecialFiles;
+#else
     const std::string fifo = (folder_ / "fifo.txt").string();
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-    const std::string big = FileWith("big.txt", "");
-    fs::resize_file(big, 16 * 1024 * 1024 + 1);
     fs::create_symlink("loop-b", folder_ / "loop-a");
     fs::create_symlink("loop-a", folder_ / "loop-b");
     const std::string loop = (folder_ / "loop-a").string();
@@ -336,8 +361,6 @@ TEST_F(VelmoraPedalsTest, OnlyRegularFilesAreRead) {
         {fifo, "velmora-pedals: Error loading file: " + fifo + ", Is a FIFO, not a regular file\n"},
         {"/dev/zero",
          "velmora-pedals: Error loading file: /dev/zero, Is a device, not a regular file\n"},
-        {big, "velmora-pedals: Error loading file: " + big +
-                  ", File is larger than 16 MiB, too large for a configuration file\n"},
         {loop, "velmora-pedals: cannot read " + loop + ": Too many levels of symbolic links\n"},
     };
     for (const Row& row : rows) {
@@ -347,15 +370,20 @@ TEST_F(VelmoraPedalsTest, OnlyRegularFilesAreRead) {
         EXPECT_EQ(run.out, "") << row.file;
         EXPECT_EQ(run.err, row.err);
     }
+#endif
 }
 
 // A file-size limit on standard output makes the write fail, which the tool reports, instead
 // of ending it with a signal.
 TEST_F(VelmoraPedalsTest, AFileSizeLimitOnTheOutputIsAFailureToWrite) {
+#ifdef _WIN32
+    GTEST_SKIP() << kSkipNoFileSizeLimit;
+#else
     const std::string path = FileWith("long.txt", "{lpedal}>" + Repeated("{a}", 7000) + "\r\n");
     const TRun run = Run({"normalize", path}, "ulimit -f 4; ");
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.err, "velmora-pedals: cannot write to standard output\n");
+#endif
 }
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -370,7 +398,9 @@ TEST_F(VelmoraPedalsTest, AFileSizeLimitOnTheOutputIsAFailureToWrite) {
 // steps within a limit that room for a step per brace would break, and running out of memory
 // while reading is a failure that the tool reports.
 TEST_F(VelmoraPedalsTest, MemoryGoesByWhatIsRead) {
-#ifdef VELMORA_ADDRESS_SANITIZER
+#if defined(_WIN32)
+    GTEST_SKIP() << kSkipNoMemoryLimit;
+#elif defined(VELMORA_ADDRESS_SANITIZER)
     GTEST_SKIP() << "a limit on address space cannot be set under AddressSanitizer";
 #else
     constexpr std::size_t kBytes = 16 * 1024 * 1024;

@@ -1,6 +1,7 @@
 // velmora-pedals: reads a pedal configuration file the way the editor does, without writing it.
 #include "config/error_log.h"
 #include "config/file_io.h"
+#include "config/platform.h"
 #include "pedal_commands.h"
 #include "version.h"
 
@@ -12,11 +13,6 @@
 #include <string_view>
 #include <system_error>
 #include <vector>
-
-#ifdef _WIN32
-#include <fcntl.h>
-#include <io.h>
-#endif
 
 namespace {
 
@@ -84,10 +80,8 @@ int Run(const std::vector<std::string_view>& args) {
         std::cout << file.ShowText();
     } else if (command == "normalize") {
         const std::string bytes = file.NormalizedBytes();
-#ifdef _WIN32
-        // In text mode the C library would write each CR LF as CR CR LF.
-        _setmode(_fileno(stdout), _O_BINARY);
-#endif
+        // The file's own bytes: in text mode each CR LF would become CR CR LF on Windows.
+        SetBinaryMode(stdout);
         std::fwrite(bytes.data(), 1, bytes.size(), stdout);
     } else {
         const std::string report = file.CheckReport();
@@ -101,7 +95,8 @@ int Run(const std::vector<std::string_view>& args) {
 
 int main(int argc, char** argv) {
     IgnoreFileSizeSignal();
-    std::vector<std::string_view> args(argv + 1, argv + argc);
+    const std::vector<std::string> arguments = ProgramArguments(argc, argv);
+    const std::vector<std::string_view> args(arguments.begin(), arguments.end());
     int status = kOk;
     try {
         status = Run(args);

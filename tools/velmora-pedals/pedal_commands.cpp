@@ -3,6 +3,7 @@
 #include "config/file_error.h"
 #include "config/file_io.h"
 #include "config/paths.h"
+#include "config/platform.h"
 #include "keys/action_check.h"
 #include "keys/key_table.h"
 
@@ -11,11 +12,6 @@
 #include <filesystem>
 #include <new>
 #include <system_error>
-
-#ifdef _WIN32
-#include <fcntl.h>
-#include <io.h>
-#endif
 
 namespace {
 
@@ -61,10 +57,8 @@ bool TPedalFile::Load(const std::string& path, std::string& errorText) {
     try {
         if (path == kStandardInput) {
             path_ = "(standard input)";
-#ifdef _WIN32
-            // In text mode the C library would turn each CR LF into LF.
-            _setmode(_fileno(stdin), _O_BINARY);
-#endif
+            // The file's own bytes: in text mode each CR LF would become LF on Windows.
+            SetBinaryMode(stdin);
             try {
                 file_.LoadBytes(ReadWholeStream(stdin));
             } catch (const FileError& failure) {

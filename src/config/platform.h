@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+// What the core does differently on each system, beyond what the standard library hides. Each
+// system has its own implementation file; the build takes the one for its target. The files also
+// define LocaleDateSeparator and LocaleTimeSeparator (config/local_time.h).
+
+// The program's command-line arguments after its own name, as UTF-8 text. Windows hands a
+// program its narrow arguments in the ANSI code page, which cannot hold every file name, so
+// there they are taken from the wide command line.
+std::vector<std::string> ProgramArguments(int argc, char** argv);
+
+// Makes a standard stream pass bytes through unchanged. On Windows a stream in text mode writes
+// each LF as CR LF and reads each CR LF as LF.
+void SetBinaryMode(std::FILE* stream);

@@ -1,0 +1,54 @@
+#include "config/local_time.h"
+#include "config/platform.h"
+
+#include <cctype>
+#include <ctime>
+#include <iomanip>
+#include <locale>
+#include <sstream>
+
+namespace {
+
+// The first punctuation character of a date or time formatted by the user's locale, which the
+// environment (LC_ALL, LC_TIME, LANG) names.
+char SeparatorOfLocaleFormat(const char* format, char fallback) {
+    try {
+        std::tm sample{};
+        sample.tm_year = 2001 - 1900;
+        sample.tm_mon = 11;
+        sample.tm_mday = 31;
+        sample.tm_hour = 13;
+        sample.tm_min = 45;
+        sample.tm_sec = 56;
+        std::ostringstream out;
+        out.imbue(std::locale(""));
+        out << std::put_time(&sample, format);
+        for (const char c : out.str()) {
+            const auto u = static_cast<unsigned char>(c);
+            if (u < 128 && std::ispunct(u)) {
+                return c;
+            }
+        }
+    } catch (const std::exception&) {
+        // An unknown locale name in the environment: keep the fallback.
+    }
+    return fallback;
+}
+
+} // namespace
+
+std::vector<std::string> ProgramArguments(int argc, char** argv) {
+    return std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc);
+}
+
+void SetBinaryMode(std::FILE*) {
+    // POSIX streams make no difference between text and bytes.
+}
+
+char LocaleDateSeparator() {
+    return SeparatorOfLocaleFormat("%x", '/');
+}
+
+char LocaleTimeSeparator() {
+    return SeparatorOfLocaleFormat("%X", ':');
+}

@@ -1,0 +1,88 @@
+#include "config/local_time.h"
+#include "config/platform.h"
+
+#include <cwctype>
+#include <fcntl.h>
+#include <io.h>
+#include <iterator>
+#include <memory>
+#include <string_view>
+// The system's other headers need windows.h first.
+// clang-format off
+#include <windows.h>
+#include <shellapi.h>
+// clang-format on
+
+namespace {
+
+std::string Utf8Of(const wchar_t* wide) {
+    const int size = WideCharToMultiByte(CP_UTF8, 0, wide, -1, nullptr, 0, nullptr, nullptr);
+    if (size <= 0) {
+        return {};
+    }
+    std::string text(static_cast<std::size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, wide, -1, text.data(), size, nullptr, nullptr);
+    text.pop_back(); // the terminating zero
+    return text;
+}
+
+// The first ASCII punctuation character of a date or time as the system writes it for the
+// user: the user's own choice in the regional settings, else their locale's. The C library's
+// locales of MinGW programs know only "C", so they cannot tell.
+template <typename Format> char SeparatorOfUserFormat(Format format, char fallback) {
+    SYSTEMTIME sample{};
+    sample.wYear = 2001;
+    sample.wMonth = 12;
+    sample.wDay = 31;
+    sample.wHour = 13;
+    sample.wMinute = 45;
+    sample.wSecond = 56;
+    wchar_t text[128] = {};
+    if (format(sample, text, static_cast<int>(std::size(text))) > 0) {
+        for (const wchar_t c : std::wstring_view(text)) {
+            if (c < 128 && std::iswpunct(static_cast<wint_t>(c))) {
+                return static_cast<char>(c);
+            }
+        }
+    }
+    return fallback;
+}
+
+} // namespace
+
+std::vector<std::string> ProgramArguments(int argc, char** argv) {
+    int count = 0;
+    const std::unique_ptr<LPWSTR, decltype(&LocalFree)> wide(
+        CommandLineToArgvW(GetCommandLineW(), &count), &LocalFree);
+    // The wide command line is split the way the C library split argv; should it ever not be
+    // there, the narrow arguments are better than none.
+    if (!wide || count != argc) {
+        return std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc);
+    }
+    std::vector<std::string> arguments;
+    for (int i = 1; i < count; ++i) {
+        arguments.push_back(Utf8Of(wide.get()[i]));
+    }
+    return arguments;
+}
+
+void SetBinaryMode(std::FILE* stream) {
+    _setmode(_fileno(stream), _O_BINARY);
+}
+
+char LocaleDateSeparator() {
+    return SeparatorOfUserFormat(
+        [](const SYSTEMTIME& t, wchar_t* text, int size) {
+            return GetDateFormatEx(LOCALE_NAME_USER_DEFAULT, DATE_SHORTDATE, &t, nullptr, text,
+                                   size, nullptr);
+        },
+        '/');
+}
+
+char LocaleTimeSeparator() {
+    return SeparatorOfUserFormat(
+        [](const SYSTEMTIME& t, wchar_t* text, int size) {
+            return GetTimeFormatEx(LOCALE_NAME_USER_DEFAULT, 0, &t, nullptr, text, size);
+        },
+        ':');
+}
