@@ -31,3 +31,12 @@ QPixmap DialogPicture(int index) {
     renderer.render(&painter);
     return picture;
 }
+
+QString DialogPictureName(int index) {
+    static constexpr std::array<const char*, 4> names = {"Warning", "Error", "Information",
+                                                         "Question"};
+    if (index < 0 || index >= static_cast<int>(names.size())) {
+        return {};
+    }
+    return QString::fromLatin1(names[static_cast<std::size_t>(index)]);
+}

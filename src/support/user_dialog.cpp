@@ -96,6 +96,7 @@ void TFormUserDialog::SetMessage(const QString& message) {
 
 void TFormUserDialog::SetPicture(int index) {
     imgDialog->setPixmap(DialogPicture(index));
+    imgDialog->setAccessibleName(DialogPictureName(index));
 }
 
 void TFormUserDialog::AddDialogButton(const QString& caption, TDialogButtonKind kind) {

@@ -7,6 +7,7 @@
 #include "support/form_font.h"
 #include "support/system_opener.h"
 #include "support/user_dialog.h"
+#include "ui/accessibility.h"
 #include "ui/action_box.h"
 #include "ui/file_dialogs.h"
 #include "ui/keyboard_capture.h"
@@ -153,6 +154,7 @@ TFormKeyPress::TFormKeyPress(std::string fileToOpen, QWidget* parent)
 
     CreateLeftPanel(pnlLeft);
     CreateRightPanel(pnlRight);
+    DescribeForAssistiveTech(*this);
     FormCreate();
 }
 

@@ -1,10 +1,13 @@
 #include "ui/svg_picture.h"
 
+#include "ui/accessibility.h"
+
 #include <QPainter>
 #include <QSvgRenderer>
 
 TSvgPicture::TSvgPicture(const QString& resource, QWidget* parent)
     : QWidget(parent), renderer(new QSvgRenderer(resource, this)) {
+    InstallAccessibleInterfaces();
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
