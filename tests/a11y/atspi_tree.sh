@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Runs the real editor as a screen reader meets it: a virtual X server, a session bus of its
+# own, the accessibility bus (started by the session bus on first request, as on a desktop)
+# and the editor with accessibility on, on a unit drive of its own; then walks the editor's
+# accessible tree with walk_tree.py. Every process started here is ended on the way out.
+# Usage: atspi_tree.sh PROGRAM WALKER
+set -uo pipefail
+
+program=$1
+walker=$2
+# Debian's AT-SPI bindings live in the system's own Python.
+python=${VELMORA_SYSTEM_PYTHON:-/usr/bin/python3}
+work=$(mktemp -d)
+patience=30
+
+cleanup() {
+  [ -n "${app:-}" ] && kill "$app" 2>/dev/null
+  [ -n "${bus:-}" ] && kill "$bus" 2>/dev/null
+  [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+wait_until() { # wait_until DESCRIPTION COMMAND...: polls; fails after $patience s
+  local what=$1 deadline=$((SECONDS + patience))
+  shift
+  until "$@" >/dev/null 2>&1; do
+    if [ "$SECONDS" -ge "$deadline" ]; then
+      echo "gave up waiting for $what"
+      return 1
+    fi
+    sleep 0.02
+  done
+}
+
+# The server picks a free display and writes its number once it accepts clients; -noreset keeps
+# it from resetting when its last client leaves.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -noreset -nolisten tcp 3>"$work/display" \
+  2>"$work/xvfb.log" &
+xvfb=$!
+display_known() { [ -s "$work/display" ]; }
+wait_until "the X server" display_known || { cat "$work/xvfb.log"; exit 1; }
+export DISPLAY=:$(head -1 "$work/display")
+
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+dbus-daemon --session --fork --print-address=1 --print-pid=1 >"$work/bus" || exit 1
+DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p "$work/bus")
+bus=$(sed -n 2p "$work/bus")
+export DBUS_SESSION_BUS_ADDRESS
+
+# The left pedal's file text differs from what its box shows: the test reads the box.
+drive=$work/drive
+mkdir -p "$drive/active"
+cp "$program" "$drive/velmora-setwright"
+printf '{lpedal}>{-ctrl}{c}{+ctrl}\r\n[jack4]>[F5]\r\n' >"$drive/active/pedals.txt"
+QT_QPA_PLATFORM=xcb QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
+  "$drive/velmora-setwright" >"$work/app.log" 2>&1 &
+app=$!
+
+timeout 240 "$python" "$walker" "$app" "{ctrl+c}" "[F5]"
+result=$?
+
+app_ended() { ! kill -0 "$app" 2>/dev/null; }
+if wait_until "the editor to end" app_ended; then
+  app=""
+fi
+if [ "$result" -ne 0 ]; then
+  echo "--- the editor's output"
+  cat "$work/app.log"
+fi
+exit "$result"

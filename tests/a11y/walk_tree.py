@@ -1,0 +1,334 @@
+"""Walks the running editor's accessible tree as a screen reader sees it on the AT-SPI bus, and
+drives it through the bus's own actions (and, for menu items, a real click where their extents
+say): checks the names, roles, texts and states that a screen reader reads out.
+
+Usage: walk_tree.py PID  (the editor's process; DISPLAY and the session bus are set up)
+Exit status 0 when every check passed."""
+
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+PATIENCE = 30  # seconds a step may wait for what it needs
+
+# Roles of the things a user acts on or types into: each one shown must carry a name.
+REACHABLE_ROLES = {
+    "push button", "toggle button", "check box", "radio button", "text", "entry",
+    "menu item", "check menu item", "radio menu item", "combo box", "link", "spin button",
+}
+
+INPUTS = ["Left Pedal", "Middle Pedal", "Right Pedal", "Jack 1", "Jack 2", "Jack 3", "Jack 4"]
+
+failures = []
+
+
+def check(condition, message):
+    if condition:
+        print("PASS " + message)
+    else:
+        print("FAIL " + message)
+        failures.append(message)
+    return condition
+
+
+class GaveUp(Exception):
+    pass
+
+
+def wait_for(what, probe):
+    """Polls probe() until it gives something true; gives up after PATIENCE seconds."""
+    deadline = time.monotonic() + PATIENCE
+    while True:
+        try:
+            found = probe()
+        except Exception:  # a node went away under the walk: look again
+            found = None
+        if found:
+            return found
+        if time.monotonic() >= deadline:
+            raise GaveUp("gave up waiting for " + what)
+        time.sleep(0.05)
+
+
+def states(node):
+    return {pyatspi.stateToString(s) for s in node.getState().getStates()}
+
+
+def showing(node):
+    return "showing" in states(node)
+
+
+def walk(root):
+    """Every node under root, root included, depth first; nodes that vanish are skipped."""
+    stack = [root]
+    while stack:
+        node = stack.pop()
+        if node is None:
+            continue
+        yield node
+        try:
+            count = node.childCount
+        except Exception:
+            continue
+        for i in reversed(range(count)):
+            try:
+                stack.append(node.getChildAtIndex(i))
+            except Exception:
+                pass
+
+
+def find(root, role=None, name=None, only_showing=False):
+    for node in walk(root):
+        try:
+            if role is not None and node.getRoleName() != role:
+                continue
+            if name is not None and node.name != name:
+                continue
+            if only_showing and not showing(node):
+                continue
+            return node
+        except Exception:
+            continue
+    return None
+
+
+def text_of(node):
+    text = node.queryText()
+    return text.getText(0, text.characterCount)
+
+
+def action_names(node):
+    try:
+        action = node.queryAction()
+    except NotImplementedError:
+        return []
+    return [action.getName(i) for i in range(action.nActions)]
+
+
+def act(node, action_name):
+    action = node.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    if action_name not in names:
+        raise GaveUp(f"{node.name!r} offers no {action_name!r} action, only {names}")
+    action.doAction(names.index(action_name))
+
+
+def click_at(node):
+    """A real mouse click in the middle of the node, where the bus says it is on screen."""
+    box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    subprocess.run(["xdotool", "mousemove", str(box.x + box.width // 2),
+                    str(box.y + box.height // 2), "click", "1"], check=True)
+
+
+def application(pid):
+    def probe():
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.get_process_id() == pid:
+                return app
+        return None
+    return wait_for("the editor on the accessibility bus", probe)
+
+
+def top_level(app, role, name):
+    """A window of the application (a dialog, a pop-up menu) that is being shown."""
+    def probe():
+        for i in range(app.childCount):
+            child = app.getChildAtIndex(i)
+            if child is not None and child.getRoleName() == role and \
+                    (name is None or child.name == name) and showing(child):
+                return child
+        return None
+    try:
+        return wait_for(f"the {role} {name!r}", probe)
+    except GaveUp:
+        for i in range(app.childCount):
+            child = app.getChildAtIndex(i)
+            if child is not None:
+                print(f"  the application shows: {child.getRoleName()} {child.name!r} "
+                      f"{sorted(states(child))}")
+        raise
+
+
+def gone(node):
+    try:
+        return not showing(node)
+    except Exception:
+        return True
+
+
+def unnamed_controls(root):
+    found = []
+    for node in walk(root):
+        try:
+            if node.getRoleName() in REACHABLE_ROLES and showing(node) and not node.name.strip():
+                found.append(f"{node.getRoleName()} under {node.parent.name!r}")
+        except Exception:
+            continue
+    return found
+
+
+def check_all_named(root, where):
+    unnamed = unnamed_controls(root)
+    check(not unnamed, f"{where}: every control shown has a name {unnamed if unnamed else ''}")
+
+
+def check_main_window(window, left_shown, jack4_shown):
+    check_all_named(window, "main window")
+
+    for input_name in INPUTS:
+        box = find(window, role="text", name=input_name + " action")
+        check(box is not None, f"the box {input_name + ' action'!r} is there as a text")
+    left = find(window, role="text", name="Left Pedal action")
+    if left is not None:
+        shown = text_of(left)
+        check(shown == left_shown, f"the left pedal's box reads {left_shown!r} (got {shown!r})")
+    jack4 = find(window, role="text", name="Jack 4 action")
+    if jack4 is not None:
+        check(text_of(jack4) == jack4_shown, f"the Jack 4 box reads {jack4_shown!r}")
+    editing = find(window, role="text", name="Action being edited")
+    check(editing is not None and "read only" in states(editing),
+          "the editing area is named and read-only")
+
+    picture = find(window, role="image", name="Picture of the unit")
+    check(picture is not None, "the unit's picture is an image with a name")
+    if picture is not None:
+        words = picture.description
+        check(all(part in words for part in ["USB", "Jack 1", "Jack 2", "Jack 3", "Jack 4",
+                                             "left", "middle", "right pedal"]),
+              "the picture's description names the cable, the four jacks and the pedals")
+
+    for input_name in INPUTS:
+        mark = find(window, role="label", name=input_name + " modified")
+        check(mark is not None and not showing(mark),
+              f"the mark {input_name + ' modified'!r} is there and not shown")
+
+    for input_name in INPUTS:
+        name = "Configure " + input_name.lower()
+        button = find(window, name=name)
+        check(button is not None and button.getRoleName() == "check box" and
+              "Toggle" in action_names(button) and "checked" not in states(button),
+              f"{name!r} is a checkable button, released, with a Toggle action")
+    single = find(window, name="Single Action")
+    macro = find(window, name="Multiple Actions (Macro)")
+    check(single is not None and single.getRoleName() == "check box" and
+          "checked" in states(single), "'Single Action' is a checkable button, pressed")
+    check(macro is not None and macro.getRoleName() == "check box" and
+          "checked" not in states(macro), "'Multiple Actions (Macro)' is released")
+
+
+def check_editing(app, window):
+    configure = find(window, name="Configure left pedal")
+    act(configure, "Toggle")
+    wait_for("the left pedal's Configure button to read checked",
+             lambda: "checked" in states(configure))
+    check(True, "pressing 'Configure left pedal' through the bus makes it read checked")
+    others = [find(window, name="Configure " + n.lower()) for n in INPUTS[1:]]
+    check(all("checked" not in states(b) for b in others),
+          "the other Configure buttons stay released")
+
+    macro = find(window, name="Multiple Actions (Macro)")
+    single = find(window, name="Single Action")
+    act(macro, "Toggle")
+    wait_for("the macro mode to read checked", lambda: "checked" in states(macro))
+    check("checked" not in states(single), "pressing the macro mode releases 'Single Action'")
+
+    # The special actions menu: every item named; one chosen with a real click.
+    special = find(window, role="push button", name="Special Actions")
+    act(special, "Press")
+    menu = top_level(app, "popup menu", None)
+    items = [n for n in walk(menu) if n.getRoleName().endswith("menu item") and showing(n)]
+    check(len(items) > 10, f"the special actions menu shows its items ({len(items)})")
+    check_all_named(menu, "special actions menu")
+    mute = find(menu, name="Mute")
+    if check(mute is not None, "the special actions menu has the item 'Mute'"):
+        click_at(mute)
+        wait_for("the menu to close", lambda: gone(menu))
+        editing = find(window, role="text", name="Action being edited")
+        wait_for("the chosen action in the editing area", lambda: text_of(editing) != "")
+        check(True, "the editing area reads the chosen action through the bus")
+
+    act(find(window, role="push button", name="Done"), "Press")
+    mark = find(window, role="label", name="Left Pedal modified")
+    wait_for("the left pedal's modified mark to show", lambda: showing(mark))
+    check(True, "after Done the mark 'Left Pedal modified' is shown")
+    check("checked" not in states(configure), "after Done the Configure button reads released")
+    left = find(window, role="text", name="Left Pedal action")
+    editing_text = text_of(left)
+    check(editing_text != "", f"the left pedal's box reads its new action ({editing_text!r})")
+
+
+def check_message_dialog(app, window):
+    save = find(window, role="push button", name="Save")
+    wait_for("Save to be enabled", lambda: "enabled" in states(save))
+    act(save, "Press")
+    dialog = top_level(app, "dialog", "Save")
+    check_all_named(dialog, "message dialog")
+    labels = [n.name for n in walk(dialog) if n.getRoleName() == "label"]
+    check(any(label.startswith("SAVE DONE.") and "PLAY MODE" in label for label in labels),
+          f"the message dialog's text is read as a label ({labels})")
+    check(find(dialog, role="image", name="Question") is not None,
+          "the message dialog's picture is named by its kind")
+    ok = find(dialog, role="push button", name="OK")
+    if check(ok is not None, "the message dialog's button reads 'OK'"):
+        act(ok, "Press")
+        wait_for("the message dialog to close", lambda: gone(dialog))
+        mark = find(window, role="label", name="Left Pedal modified")
+        wait_for("the mark to hide after the save", lambda: not showing(mark))
+
+
+def check_about_box(app, window):
+    act(find(window, role="push button", name="Help"), "Press")
+    menu = top_level(app, "popup menu", None)
+    check_all_named(menu, "help menu")
+    names = [n.name for n in walk(menu) if n.getRoleName() == "menu item"]
+    check(names == ["Help", "About"], f"the help menu's items read Help and About ({names})")
+    about_item = find(menu, role="menu item", name="About")
+    click_at(about_item)
+    about = top_level(app, "dialog", "About")
+    check_all_named(about, "About box")
+    labels = [n.name for n in walk(about) if n.getRoleName() == "label"]
+    check(any(label.startswith("Version : ") for label in labels) and
+          any("Firmware version" in label for label in labels),
+          f"the About box's texts are read ({labels})")
+    ok = find(about, role="push button", name="OK")
+    if check(ok is not None, "the About box's button reads 'OK'"):
+        act(ok, "Press")
+        wait_for("the About box to close", lambda: gone(about))
+
+
+def main():
+    pid = int(sys.argv[1])
+    left_shown, jack4_shown = sys.argv[2], sys.argv[3]
+    app = application(pid)
+    window = top_level(app, "frame", "Velmora Setwright App")
+    # The window is on the bus before its boxes are filled: wait for the loaded file.
+    left = wait_for("the left pedal's box", lambda: find(window, name="Left Pedal action"))
+    wait_for("the loaded action in the left pedal's box", lambda: text_of(left) != "")
+    steps = [
+        lambda: check_main_window(window, left_shown, jack4_shown),
+        lambda: check_editing(app, window),
+        lambda: check_message_dialog(app, window),
+        lambda: check_about_box(app, window),
+    ]
+    for step in steps:
+        try:
+            step()
+        except GaveUp as stop:
+            check(False, str(stop))
+            break
+    try:
+        act(find(window, role="push button", name="Exit program"), "Press")
+    except Exception as failure:  # the script ends the program in any case
+        print(f"could not press 'Exit program': {failure}")
+    print(f"accessibility: {len(failures)} failed")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    try:
+        sys.exit(main())
+    except GaveUp as stop:
+        print("FAIL " + str(stop))
+        sys.exit(1)
