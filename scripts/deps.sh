@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev
   libgl-dev fonts-dejavu-core fonts-liberation2
   xvfb xauth xdotool x11-utils
+  dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-gi
   desktop-file-utils appstream dpkg-dev file lintian
   clang libclang-rt-14-dev
   g++-mingw-w64-x86-64-posix wine64 googletest

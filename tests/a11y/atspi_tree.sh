@@ -14,12 +14,14 @@ work=$(mktemp -d)
 patience=30
 
 cleanup() {
-  [ -n "${app:-}" ] && kill "$app" 2>/dev/null
+  # The walker ends the editor on its way out.
+  [ -n "${walker_pid:-}" ] && kill "$walker_pid" 2>/dev/null && wait "$walker_pid"
   [ -n "${bus:-}" ] && kill "$bus" 2>/dev/null
   [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null
   rm -rf "$work"
 }
 trap cleanup EXIT
+trap 'exit 143' TERM INT
 
 wait_until() { # wait_until DESCRIPTION COMMAND...: polls; fails after $patience s
   local what=$1 deadline=$((SECONDS + patience))
@@ -54,17 +56,14 @@ drive=$work/drive
 mkdir -p "$drive/active"
 cp "$program" "$drive/velmora-setwright"
 printf '{lpedal}>{-ctrl}{c}{+ctrl}\r\n[jack4]>[F5]\r\n' >"$drive/active/pedals.txt"
-QT_QPA_PLATFORM=xcb QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
-  "$drive/velmora-setwright" >"$work/app.log" 2>&1 &
-app=$!
-
-timeout 240 "$python" "$walker" "$app" "{ctrl+c}" "[F5]"
+export QT_QPA_PLATFORM=xcb QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+# The walker starts the editor itself, once it listens on the bus, and ends it.
+# In the background: a signal to this script is handled at once, not after the walk.
+timeout 240 "$python" "$walker" "$drive/velmora-setwright" "$work/app.log" "{ctrl+c}" "[F5]" &
+walker_pid=$!
+wait "$walker_pid"
 result=$?
-
-app_ended() { ! kill -0 "$app" 2>/dev/null; }
-if wait_until "the editor to end" app_ended; then
-  app=""
-fi
+walker_pid=""
 if [ "$result" -ne 0 ]; then
   echo "--- the editor's output"
   cat "$work/app.log"

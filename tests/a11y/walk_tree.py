@@ -2,14 +2,19 @@
 drives it through the bus's own actions (and, for menu items, a real click where their extents
 say): checks the names, roles, texts and states that a screen reader reads out.
 
-Usage: walk_tree.py PID  (the editor's process; DISPLAY and the session bus are set up)
+Usage: walk_tree.py PROGRAM LOG LEFT_SHOWN JACK4_SHOWN
+Starts the editor (its output into LOG) and ends it again; DISPLAY, the session bus and the
+environment that turns accessibility on are set up by the caller. LEFT_SHOWN and JACK4_SHOWN
+are the texts that the left pedal's and Jack 4's boxes show for the file loaded.
 Exit status 0 when every check passed."""
 
+import signal
 import subprocess
 import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 PATIENCE = 30  # seconds a step may wait for what it needs
 
@@ -22,6 +27,18 @@ REACHABLE_ROLES = {
 INPUTS = ["Left Pedal", "Middle Pedal", "Right Pedal", "Jack 1", "Jack 2", "Jack 3", "Jack 4"]
 
 failures = []
+
+# Pop-up menus that came on screen, newest last. A pop-up menu is no child of the application
+# in the tree: a screen reader learns of it from the bus's event, and so does this test.
+shown_menus = []
+
+
+def on_showing(event):
+    try:
+        if event.detail1 == 1 and event.source.getRoleName() == "popup menu":
+            shown_menus.append(event.source)
+    except Exception:
+        pass
 
 
 def check(condition, message):
@@ -49,6 +66,9 @@ def wait_for(what, probe):
             return found
         if time.monotonic() >= deadline:
             raise GaveUp("gave up waiting for " + what)
+        # Events from the bus arrive through the main loop.
+        while GLib.MainContext.default().iteration(False):
+            pass
         time.sleep(0.05)
 
 
@@ -120,6 +140,13 @@ def click_at(node):
     box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     subprocess.run(["xdotool", "mousemove", str(box.x + box.width // 2),
                     str(box.y + box.height // 2), "click", "1"], check=True)
+
+
+def open_menu(button):
+    """Presses the button and gives the pop-up menu that it opens."""
+    shown_menus.clear()
+    act(button, "Press")
+    return wait_for(f"the menu of {button.name!r}", lambda: shown_menus and shown_menus[-1])
 
 
 def application(pid):
@@ -235,19 +262,18 @@ def check_editing(app, window):
     check("checked" not in states(single), "pressing the macro mode releases 'Single Action'")
 
     # The special actions menu: every item named; one chosen with a real click.
-    special = find(window, role="push button", name="Special Actions")
-    act(special, "Press")
-    menu = top_level(app, "popup menu", None)
+    menu = open_menu(find(window, role="push button", name="Special Actions"))
     items = [n for n in walk(menu) if n.getRoleName().endswith("menu item") and showing(n)]
     check(len(items) > 10, f"the special actions menu shows its items ({len(items)})")
     check_all_named(menu, "special actions menu")
+    chosen = None
     mute = find(menu, name="Mute")
     if check(mute is not None, "the special actions menu has the item 'Mute'"):
         click_at(mute)
         wait_for("the menu to close", lambda: gone(menu))
         editing = find(window, role="text", name="Action being edited")
-        wait_for("the chosen action in the editing area", lambda: text_of(editing) != "")
-        check(True, "the editing area reads the chosen action through the bus")
+        chosen = wait_for("the chosen action in the editing area", lambda: text_of(editing))
+        check(True, f"the editing area reads the chosen action ({chosen!r})")
 
     act(find(window, role="push button", name="Done"), "Press")
     mark = find(window, role="label", name="Left Pedal modified")
@@ -255,8 +281,9 @@ def check_editing(app, window):
     check(True, "after Done the mark 'Left Pedal modified' is shown")
     check("checked" not in states(configure), "after Done the Configure button reads released")
     left = find(window, role="text", name="Left Pedal action")
-    editing_text = text_of(left)
-    check(editing_text != "", f"the left pedal's box reads its new action ({editing_text!r})")
+    shown = text_of(left)
+    check(shown != "" and shown == chosen,
+          f"the left pedal's box reads the action chosen ({shown!r}, chosen {chosen!r})")
 
 
 def check_message_dialog(app, window):
@@ -279,8 +306,7 @@ def check_message_dialog(app, window):
 
 
 def check_about_box(app, window):
-    act(find(window, role="push button", name="Help"), "Press")
-    menu = top_level(app, "popup menu", None)
+    menu = open_menu(find(window, role="push button", name="Help"))
     check_all_named(menu, "help menu")
     names = [n.name for n in walk(menu) if n.getRoleName() == "menu item"]
     check(names == ["Help", "About"], f"the help menu's items read Help and About ({names})")
@@ -292,16 +318,16 @@ def check_about_box(app, window):
     check(any(label.startswith("Version : ") for label in labels) and
           any("Firmware version" in label for label in labels),
           f"the About box's texts are read ({labels})")
+    link = find(about, role="link")
+    check(link is not None and link.name.strip() != "" and "Press" in action_names(link),
+          "the maker's web address is a link that can be followed")
     ok = find(about, role="push button", name="OK")
     if check(ok is not None, "the About box's button reads 'OK'"):
         act(ok, "Press")
         wait_for("the About box to close", lambda: gone(about))
 
 
-def main():
-    pid = int(sys.argv[1])
-    left_shown, jack4_shown = sys.argv[2], sys.argv[3]
-    app = application(pid)
+def run_checks(app, left_shown, jack4_shown):
     window = top_level(app, "frame", "Velmora Setwright App")
     # The window is on the bus before its boxes are filled: wait for the loaded file.
     left = wait_for("the left pedal's box", lambda: find(window, name="Left Pedal action"))
@@ -317,18 +343,34 @@ def main():
             step()
         except GaveUp as stop:
             check(False, str(stop))
-            break
+            return
+    act(find(window, role="push button", name="Exit program"), "Press")
+
+
+def main():
+    program, log, left_shown, jack4_shown = sys.argv[1:5]
+    # A time limit from outside still ends the editor below.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit("FAIL stopped from outside"))
+    # Listening first: the program learns at its start which events anyone listens to, and
+    # sends only those.
+    pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
+    with open(log, "w") as output:
+        editor = subprocess.Popen([program], stdout=output, stderr=subprocess.STDOUT)
     try:
-        act(find(window, role="push button", name="Exit program"), "Press")
-    except Exception as failure:  # the script ends the program in any case
-        print(f"could not press 'Exit program': {failure}")
+        run_checks(application(editor.pid), left_shown, jack4_shown)
+        try:
+            editor.wait(timeout=PATIENCE)
+        except subprocess.TimeoutExpired:
+            check(False, "the editor ends after 'Exit program'")
+    except GaveUp as stop:
+        check(False, str(stop))
+    finally:
+        if editor.poll() is None:
+            editor.kill()
+            editor.wait()
     print(f"accessibility: {len(failures)} failed")
     return 1 if failures else 0
 
 
 if __name__ == "__main__":
-    try:
-        sys.exit(main())
-    except GaveUp as stop:
-        print("FAIL " + str(stop))
-        sys.exit(1)
+    sys.exit(main())
