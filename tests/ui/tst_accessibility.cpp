@@ -4,6 +4,7 @@
 #include "keys/key_service.h"
 #include "recording_opener.h"
 #include "support/dialog_pictures.h"
+#include "support/error_box.h"
 #include "support/form_about.h"
 #include "support/link_label.h"
 #include "support/user_dialog.h"
@@ -17,6 +18,18 @@
 #include <QTest>
 
 namespace {
+
+// The names of the interfaces under root with that role, depth first.
+QStringList NamesWithRole(QAccessibleInterface* root, QAccessible::Role role) {
+    QStringList names;
+    if (root->role() == role) {
+        names << root->text(QAccessible::Name);
+    }
+    for (int i = 0; i < root->childCount(); ++i) {
+        names << NamesWithRole(root->child(i), role);
+    }
+    return names;
+}
 
 QAccessibleInterface* Interface(QObject* object) {
     QAccessibleInterface* found = QAccessible::queryAccessibleInterface(object);
@@ -164,6 +177,23 @@ private slots:
         auto* picture = dialog.findChild<QLabel*>(QStringLiteral("imgDialog"));
         QCOMPARE(NameOf(picture), name);
         QCOMPARE(Interface(picture)->role(), QAccessible::Graphic);
+    }
+
+    // The standard error box reads its message and its button, as the program's own dialog does.
+    void errorBoxReadsItsMessage() {
+        QStringList labels;
+        QStringList buttons;
+        TModalAnswer answer([&](QWidget* modal) {
+            labels = NamesWithRole(Interface(modal), QAccessible::StaticText);
+            buttons = NamesWithRole(Interface(modal), QAccessible::Button);
+            ClickButtonIn(modal, QStringLiteral("OK"));
+        });
+        ShowStandardErrorBox("Error loading file: /x/pedals.txt, <b>denied</b>");
+        QVERIFY(answer.Answered());
+        QVERIFY2(
+            labels.contains(QStringLiteral("Error loading file: /x/pedals.txt, <b>denied</b>")),
+            qPrintable(labels.join(u'|')));
+        QCOMPARE(buttons, QStringList{QStringLiteral("OK")});
     }
 
     // The maker's web address is a link that a screen reader can follow.
