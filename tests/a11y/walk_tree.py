@@ -99,14 +99,12 @@ def walk(root):
                 pass
 
 
-def find(root, role=None, name=None, only_showing=False):
+def find(root, role=None, name=None):
     for node in walk(root):
         try:
             if role is not None and node.getRoleName() != role:
                 continue
             if name is not None and node.name != name:
-                continue
-            if only_showing and not showing(node):
                 continue
             return node
         except Exception:
@@ -341,8 +339,8 @@ def run_checks(app, left_shown, jack4_shown):
     for step in steps:
         try:
             step()
-        except GaveUp as stop:
-            check(False, str(stop))
+        except Exception as stop:  # a step that cannot go on fails; the later ones need it
+            check(False, f"{type(stop).__name__}: {stop}")
             return
     act(find(window, role="push button", name="Exit program"), "Press")
 
@@ -362,8 +360,8 @@ def main():
             editor.wait(timeout=PATIENCE)
         except subprocess.TimeoutExpired:
             check(False, "the editor ends after 'Exit program'")
-    except GaveUp as stop:
-        check(False, str(stop))
+    except Exception as stop:
+        check(False, f"{type(stop).__name__}: {stop}")
     finally:
         if editor.poll() is None:
             editor.kill()
