@@ -357,7 +357,8 @@ def main():
     try:
         run_checks(application(editor.pid), left_shown, jack4_shown)
         try:
-            editor.wait(timeout=PATIENCE)
+            status = editor.wait(timeout=PATIENCE)
+            check(status == 0, f"the editor ends after 'Exit program', with status {status}")
         except subprocess.TimeoutExpired:
             check(False, "the editor ends after 'Exit program'")
     except Exception as stop:
