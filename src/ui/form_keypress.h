@@ -1,10 +1,10 @@
 #pragma once
 
+#include "capture/capture_state.h"
+#include "capture/key_event_handler.h"
 #include "config/file_service.h"
 #include "config/pedal_records.h"
 #include "keys/key_service.h"
-#include "ui/capture_state.h"
-#include "ui/key_event_handler.h"
 
 #include <QColor>
 #include <QMainWindow>

@@ -1,6 +1,6 @@
 #include "ui/qt_key_translation.h"
 
-#include "ui/key_translation.h"
+#include "capture/key_translation.h"
 
 #include <QGuiApplication>
 #include <unordered_map>

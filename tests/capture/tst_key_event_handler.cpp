@@ -1,5 +1,5 @@
+#include "capture/key_event_handler.h"
 #include "table_key_service.h"
-#include "ui/key_event_handler.h"
 
 #include <QTest>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/capture_state.h"
+#include "capture/capture_state.h"
 
 #include <cstdint>
 #include <string>

@@ -1,4 +1,4 @@
-#include "ui/key_translation.h"
+#include "capture/key_translation.h"
 
 namespace {
 

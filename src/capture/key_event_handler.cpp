@@ -1,4 +1,4 @@
-#include "ui/key_event_handler.h"
+#include "capture/key_event_handler.h"
 
 #include "keys/key_codes.h"
 #include "keys/key_service.h"
