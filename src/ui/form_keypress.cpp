@@ -1,7 +1,6 @@
 #include "ui/form_keypress.h"
 
 #include "config/paths.h"
-#include "keys/key_table.h"
 #include "support/error_box.h"
 #include "support/form_about.h"
 #include "support/form_font.h"
@@ -352,9 +351,10 @@ void TFormKeyPress::FormCreate() {
     ApplyFonts();
     setWindowTitle(QString::fromUtf8(AppName.data(), static_cast<int>(AppName.size())));
 
-    keyService = std::make_unique<TKeyService>();
-    fileService = std::make_unique<TFileService>();
-    BuildKeyTable(keyService->Keys);
+    // The document builds the key table with its key service.
+    document = std::make_unique<TPedalDocument>();
+    keyService = &document->Keys();
+    fileService = &document->File();
     specialMenu = new TSpecialMenu(*this, *pmSpecial, *bSpecialAction);
     SetChangeState(0);
     capture.KeysPassThrough = false;
@@ -455,6 +455,7 @@ void TFormKeyPress::FormClose() {
     }
     closed = true;
     AskSaveChanges();
-    keyService.reset();
-    fileService.reset();
+    keyService = nullptr;
+    fileService = nullptr;
+    document.reset();
 }

@@ -2,9 +2,8 @@
 
 #include "capture/capture_state.h"
 #include "capture/key_event_handler.h"
-#include "config/file_service.h"
 #include "config/pedal_records.h"
-#include "keys/key_service.h"
+#include "document/pedal_document.h"
 
 #include <QColor>
 #include <QMainWindow>
@@ -25,8 +24,8 @@ class TSpecialMenu;
 class TToggleButton;
 
 // The editor's one window: the unit's picture with a Configure button on each input, the file
-// buttons, the editing area and the seven inputs' actions. It owns the key service and the file
-// service for its whole life.
+// buttons, the editing area and the seven inputs' actions. It owns the pedal document, and with
+// it the key service and the file service, from its creation until it closes.
 class TFormKeyPress : public QMainWindow, public TCaptureClient {
     Q_OBJECT
 
@@ -36,8 +35,8 @@ public:
     ~TFormKeyPress() override;
 
     // Null once the window has closed.
-    TKeyService* KeyService() const override { return keyService.get(); }
-    TFileService* FileService() const { return fileService.get(); }
+    TKeyService* KeyService() const override { return keyService; }
+    TFileService* FileService() const { return fileService; }
     TCaptureState& Capture() { return capture; }
     bool Editing() const override { return editing; }
     int ChangeState() const { return changeState; }
@@ -104,16 +103,11 @@ private:
     bool SaveConfigFile();
     // Shows the file dialog with keys passing through to it; returns the chosen path or empty.
     QString ChooseFile(QFileDialog* dialog);
-    // Turns the loaded records into the seven action lists; false, after telling the user, when
-    // memory ran out.
-    bool TakeLoadedActions();
-    void RememberSavedActions();
 
-    std::unique_ptr<TKeyService> keyService;
-    std::unique_ptr<TFileService> fileService;
-    // The actions as the file holds them: an input whose list still equals its entry here keeps
-    // its lines untouched when the file is saved.
-    PerInput<TKeyList> savedKeys;
+    std::unique_ptr<TPedalDocument> document;
+    // The document's services, null once the window has closed.
+    TKeyService* keyService = nullptr;
+    TFileService* fileService = nullptr;
     TCaptureState capture;
     // Installed at the end of the window's creation, removed when the window goes.
     std::unique_ptr<TKeyboardCapture> keyboardCapture;
