@@ -1,110 +1,8 @@
 #include "capture/key_translation.h"
 
+#include "keys/key_codes.h"
+
 namespace {
-
-// Windows virtual-key codes: the key table's numbering below 256.
-namespace Vk {
-constexpr std::uint16_t None = 0;
-constexpr std::uint16_t Back = 8;
-constexpr std::uint16_t Tab = 9;
-constexpr std::uint16_t Clear = 12;
-constexpr std::uint16_t Return = 13;
-constexpr std::uint16_t Shift = 16;
-constexpr std::uint16_t Control = 17;
-constexpr std::uint16_t Menu = 18; // Alt
-constexpr std::uint16_t Pause = 19;
-constexpr std::uint16_t Capital = 20;
-constexpr std::uint16_t Kana = 21; // also Hangul
-constexpr std::uint16_t Hanja = 25;
-constexpr std::uint16_t Escape = 27;
-constexpr std::uint16_t Convert = 28;
-constexpr std::uint16_t NonConvert = 29;
-constexpr std::uint16_t Space = 32;
-constexpr std::uint16_t Prior = 33; // Page Up
-constexpr std::uint16_t Next = 34;  // Page Down
-constexpr std::uint16_t End = 35;
-constexpr std::uint16_t Home = 36;
-constexpr std::uint16_t Left = 37;
-constexpr std::uint16_t Up = 38;
-constexpr std::uint16_t Right = 39;
-constexpr std::uint16_t Down = 40;
-constexpr std::uint16_t Select = 41;
-constexpr std::uint16_t Print = 42;
-constexpr std::uint16_t Snapshot = 44; // Print Screen
-constexpr std::uint16_t Insert = 45;
-constexpr std::uint16_t Delete = 46;
-constexpr std::uint16_t Help = 47;
-constexpr std::uint16_t Digit0 = 48;  // '0' to '9' follow
-constexpr std::uint16_t LetterA = 65; // 'A' to 'Z' follow
-constexpr std::uint16_t LeftWin = 91;
-constexpr std::uint16_t RightWin = 92;
-constexpr std::uint16_t Apps = 93;
-constexpr std::uint16_t Sleep = 95;
-constexpr std::uint16_t Numpad0 = 96; // keypad 0 to 9 follow
-constexpr std::uint16_t Multiply = 106;
-constexpr std::uint16_t Add = 107;
-constexpr std::uint16_t Separator = 108;
-constexpr std::uint16_t Subtract = 109;
-constexpr std::uint16_t Decimal = 110;
-constexpr std::uint16_t Divide = 111;
-constexpr std::uint16_t F1 = 112; // F1 to F24 follow
-constexpr std::uint16_t NumLock = 144;
-constexpr std::uint16_t Scroll = 145;
-constexpr std::uint16_t NumpadEqual = 146; // VK_OEM_NEC_EQUAL, the keypad's "="
-constexpr std::uint16_t LeftShift = 160;
-constexpr std::uint16_t RightShift = 161;
-constexpr std::uint16_t LeftControl = 162;
-constexpr std::uint16_t RightControl = 163;
-constexpr std::uint16_t LeftMenu = 164;
-constexpr std::uint16_t RightMenu = 165;
-constexpr std::uint16_t BrowserBack = 166;
-constexpr std::uint16_t BrowserForward = 167;
-constexpr std::uint16_t BrowserRefresh = 168;
-constexpr std::uint16_t BrowserStop = 169;
-constexpr std::uint16_t BrowserSearch = 170;
-constexpr std::uint16_t BrowserFavorites = 171;
-constexpr std::uint16_t BrowserHome = 172;
-constexpr std::uint16_t VolumeMute = 173;
-constexpr std::uint16_t VolumeDown = 174;
-constexpr std::uint16_t VolumeUp = 175;
-constexpr std::uint16_t MediaNext = 176;
-constexpr std::uint16_t MediaPrev = 177;
-constexpr std::uint16_t MediaStop = 178;
-constexpr std::uint16_t MediaPlayPause = 179;
-constexpr std::uint16_t LaunchMail = 180;
-constexpr std::uint16_t LaunchMediaSelect = 181;
-constexpr std::uint16_t LaunchApp1 = 182; // "My Computer"
-constexpr std::uint16_t LaunchApp2 = 183; // Calculator
-constexpr std::uint16_t Semicolon = 186;
-constexpr std::uint16_t Plus = 187; // "=" and "+"
-constexpr std::uint16_t Comma = 188;
-constexpr std::uint16_t Minus = 189;
-constexpr std::uint16_t Period = 190;
-constexpr std::uint16_t Slash = 191;
-constexpr std::uint16_t Grave = 192;
-constexpr std::uint16_t LeftBracket = 219;
-constexpr std::uint16_t Backslash = 220;
-constexpr std::uint16_t RightBracket = 221;
-constexpr std::uint16_t Quote = 222;
-constexpr std::uint16_t Oem102 = 226; // the extra key beside left Shift
-constexpr std::uint32_t Last = 255;   // virtual-key codes are one byte
-} // namespace Vk
-
-// The key table's own code for Enter on the keypad.
-constexpr std::uint16_t kKeypadEnter = 10000;
-
-constexpr std::uint16_t Digit(int n) {
-    return static_cast<std::uint16_t>(Vk::Digit0 + n);
-}
-constexpr std::uint16_t Letter(char upper) {
-    return static_cast<std::uint16_t>(Vk::LetterA + (upper - 'A'));
-}
-constexpr std::uint16_t Keypad(int n) {
-    return static_cast<std::uint16_t>(Vk::Numpad0 + n);
-}
-constexpr std::uint16_t Function(int n) {
-    return static_cast<std::uint16_t>(Vk::F1 + n - 1);
-}
 
 // Linux evdev key codes (the kernel's input event numbering).
 namespace Ev {
@@ -281,279 +179,279 @@ constexpr std::uint32_t LeftArrow = 0x7B, RightArrow = 0x7C, DownArrow = 0x7D, U
 std::uint16_t KeyCodeFromEvdev(std::uint32_t evdevCode) {
     // The runs the kernel numbers in order; the digits' 0 comes after 9 as on the keyboard.
     if (evdevCode >= Ev::Digit1 && evdevCode < Ev::Digit0) {
-        return Digit(static_cast<int>(evdevCode - Ev::Digit1) + 1);
+        return KeyCode::Digit(static_cast<int>(evdevCode - Ev::Digit1) + 1);
     }
     if (evdevCode >= Ev::F1 && evdevCode <= Ev::F10) {
-        return Function(static_cast<int>(evdevCode - Ev::F1) + 1);
+        return KeyCode::Function(static_cast<int>(evdevCode - Ev::F1) + 1);
     }
     if (evdevCode >= Ev::F13 && evdevCode <= Ev::F24) {
-        return Function(static_cast<int>(evdevCode - Ev::F13) + 13);
+        return KeyCode::Function(static_cast<int>(evdevCode - Ev::F13) + 13);
     }
     switch (evdevCode) {
     case Ev::Digit0:
-        return Digit(0);
+        return KeyCode::Digit(0);
     case Ev::Q:
-        return Letter('Q');
+        return KeyCode::Letter('Q');
     case Ev::W:
-        return Letter('W');
+        return KeyCode::Letter('W');
     case Ev::E:
-        return Letter('E');
+        return KeyCode::Letter('E');
     case Ev::R:
-        return Letter('R');
+        return KeyCode::Letter('R');
     case Ev::T:
-        return Letter('T');
+        return KeyCode::Letter('T');
     case Ev::Y:
-        return Letter('Y');
+        return KeyCode::Letter('Y');
     case Ev::U:
-        return Letter('U');
+        return KeyCode::Letter('U');
     case Ev::I:
-        return Letter('I');
+        return KeyCode::Letter('I');
     case Ev::O:
-        return Letter('O');
+        return KeyCode::Letter('O');
     case Ev::P:
-        return Letter('P');
+        return KeyCode::Letter('P');
     case Ev::A:
-        return Letter('A');
+        return KeyCode::Letter('A');
     case Ev::S:
-        return Letter('S');
+        return KeyCode::Letter('S');
     case Ev::D:
-        return Letter('D');
+        return KeyCode::Letter('D');
     case Ev::F:
-        return Letter('F');
+        return KeyCode::Letter('F');
     case Ev::G:
-        return Letter('G');
+        return KeyCode::Letter('G');
     case Ev::H:
-        return Letter('H');
+        return KeyCode::Letter('H');
     case Ev::J:
-        return Letter('J');
+        return KeyCode::Letter('J');
     case Ev::K:
-        return Letter('K');
+        return KeyCode::Letter('K');
     case Ev::L:
-        return Letter('L');
+        return KeyCode::Letter('L');
     case Ev::Z:
-        return Letter('Z');
+        return KeyCode::Letter('Z');
     case Ev::X:
-        return Letter('X');
+        return KeyCode::Letter('X');
     case Ev::C:
-        return Letter('C');
+        return KeyCode::Letter('C');
     case Ev::V:
-        return Letter('V');
+        return KeyCode::Letter('V');
     case Ev::B:
-        return Letter('B');
+        return KeyCode::Letter('B');
     case Ev::N:
-        return Letter('N');
+        return KeyCode::Letter('N');
     case Ev::M:
-        return Letter('M');
+        return KeyCode::Letter('M');
 
     case Ev::Esc:
-        return Vk::Escape;
+        return KeyCode::Escape;
     case Ev::Minus:
-        return Vk::Minus;
+        return KeyCode::Minus;
     case Ev::Equal:
-        return Vk::Plus;
+        return KeyCode::Plus;
     case Ev::Backspace:
-        return Vk::Back;
+        return KeyCode::Back;
     case Ev::Tab:
-        return Vk::Tab;
+        return KeyCode::Tab;
     case Ev::LeftBrace:
-        return Vk::LeftBracket;
+        return KeyCode::LeftBracket;
     case Ev::RightBrace:
-        return Vk::RightBracket;
+        return KeyCode::RightBracket;
     case Ev::Enter:
-        return Vk::Return;
+        return KeyCode::Enter;
     case Ev::Semicolon:
-        return Vk::Semicolon;
+        return KeyCode::Semicolon;
     case Ev::Apostrophe:
-        return Vk::Quote;
+        return KeyCode::Quote;
     case Ev::Grave:
-        return Vk::Grave;
+        return KeyCode::Grave;
     case Ev::Backslash:
-        return Vk::Backslash;
+        return KeyCode::Backslash;
     case Ev::Comma:
-        return Vk::Comma;
+        return KeyCode::Comma;
     case Ev::Dot:
-        return Vk::Period;
+        return KeyCode::Period;
     case Ev::Slash:
-        return Vk::Slash;
+        return KeyCode::Slash;
     case Ev::Space:
-        return Vk::Space;
+        return KeyCode::Space;
     case Ev::CapsLock:
-        return Vk::Capital;
+        return KeyCode::Capital;
     case Ev::Key102nd:
-        return Vk::Oem102;
+        return KeyCode::Oem102;
 
     // Modifiers: generic Shift, Ctrl and Alt, as the Windows hook reports them.
     case Ev::LeftShift:
     case Ev::RightShift:
-        return Vk::Shift;
+        return KeyCode::Shift;
     case Ev::LeftCtrl:
     case Ev::RightCtrl:
-        return Vk::Control;
+        return KeyCode::Ctrl;
     case Ev::LeftAlt:
     case Ev::RightAlt:
-        return Vk::Menu;
+        return KeyCode::Alt;
     case Ev::LeftMeta:
-        return Vk::LeftWin;
+        return KeyCode::LeftWin;
     case Ev::RightMeta:
-        return Vk::RightWin;
+        return KeyCode::RightWin;
 
     case Ev::F11:
-        return Function(11);
+        return KeyCode::Function(11);
     case Ev::F12:
-        return Function(12);
+        return KeyCode::Function(12);
 
     case Ev::NumLock:
-        return Vk::NumLock;
+        return KeyCode::NumLock;
     case Ev::ScrollLock:
-        return Vk::Scroll;
+        return KeyCode::Scroll;
     case Ev::Pause:
-        return Vk::Pause;
+        return KeyCode::Pause;
     case Ev::SysRq:
-        return Vk::Snapshot;
+        return KeyCode::PrintScreen;
     case Ev::PrintKey:
-        return Vk::Print;
+        return KeyCode::Print;
 
     // The keypad by position, whatever Num Lock says.
     case Ev::Kp0:
-        return Keypad(0);
+        return KeyCode::Keypad(0);
     case Ev::Kp1:
-        return Keypad(1);
+        return KeyCode::Keypad(1);
     case Ev::Kp2:
-        return Keypad(2);
+        return KeyCode::Keypad(2);
     case Ev::Kp3:
-        return Keypad(3);
+        return KeyCode::Keypad(3);
     case Ev::Kp4:
-        return Keypad(4);
+        return KeyCode::Keypad(4);
     case Ev::Kp5:
-        return Keypad(5);
+        return KeyCode::Keypad(5);
     case Ev::Kp6:
-        return Keypad(6);
+        return KeyCode::Keypad(6);
     case Ev::Kp7:
-        return Keypad(7);
+        return KeyCode::Keypad(7);
     case Ev::Kp8:
-        return Keypad(8);
+        return KeyCode::Keypad(8);
     case Ev::Kp9:
-        return Keypad(9);
+        return KeyCode::Keypad(9);
     case Ev::KpSlash:
-        return Vk::Divide;
+        return KeyCode::Divide;
     case Ev::KpAsterisk:
-        return Vk::Multiply;
+        return KeyCode::Multiply;
     case Ev::KpMinus:
-        return Vk::Subtract;
+        return KeyCode::Subtract;
     case Ev::KpPlus:
-        return Vk::Add;
+        return KeyCode::Add;
     case Ev::KpDot:
-        return Vk::Decimal;
+        return KeyCode::Decimal;
     case Ev::KpEnter:
-        return kKeypadEnter;
+        return KeyCode::KeypadEnter;
 
     case Ev::Insert:
-        return Vk::Insert;
+        return KeyCode::Insert;
     case Ev::Delete:
-        return Vk::Delete;
+        return KeyCode::Delete;
     case Ev::Home:
-        return Vk::Home;
+        return KeyCode::Home;
     case Ev::End:
-        return Vk::End;
+        return KeyCode::End;
     case Ev::PageUp:
-        return Vk::Prior;
+        return KeyCode::Prior;
     case Ev::PageDown:
-        return Vk::Next;
+        return KeyCode::Next;
     case Ev::Left:
-        return Vk::Left;
+        return KeyCode::Left;
     case Ev::Right:
-        return Vk::Right;
+        return KeyCode::Right;
     case Ev::Up:
-        return Vk::Up;
+        return KeyCode::Up;
     case Ev::Down:
-        return Vk::Down;
+        return KeyCode::Down;
 
     case Ev::Mute:
-        return Vk::VolumeMute;
+        return KeyCode::VolumeMute;
     case Ev::VolumeDown:
-        return Vk::VolumeDown;
+        return KeyCode::VolumeDown;
     case Ev::VolumeUp:
-        return Vk::VolumeUp;
+        return KeyCode::VolumeUp;
     case Ev::PlayPause:
-        return Vk::MediaPlayPause;
+        return KeyCode::MediaPlayPause;
     case Ev::PreviousSong:
-        return Vk::MediaPrev;
+        return KeyCode::MediaPrev;
     case Ev::NextSong:
-        return Vk::MediaNext;
+        return KeyCode::MediaNext;
 
     // Keys the table leaves out keep their own virtual-key code, so that they add nothing.
     case Ev::Compose:
     case Ev::Menu:
-        return Vk::Apps;
+        return KeyCode::Apps;
     case Ev::Calc:
-        return Vk::LaunchApp2;
+        return KeyCode::LaunchApp2;
     case Ev::StopCd:
-        return Vk::MediaStop;
+        return KeyCode::MediaStop;
     case Ev::Sleep:
-        return Vk::Sleep;
+        return KeyCode::Sleep;
     case Ev::Help:
-        return Vk::Help;
+        return KeyCode::Help;
     case Ev::Select:
-        return Vk::Select;
+        return KeyCode::Select;
     case Ev::Clear:
-        return Vk::Clear;
+        return KeyCode::Clear;
     case Ev::KpEqual:
-        return Vk::NumpadEqual;
+        return KeyCode::NumpadEqual;
     case Ev::KpComma:
     case Ev::KpJpComma:
-        return Vk::Separator;
+        return KeyCode::KeypadSeparator;
     case Ev::Hangeul:
-        return Vk::Kana;
+        return KeyCode::Kana;
     case Ev::Hanja:
-        return Vk::Hanja;
+        return KeyCode::Hanja;
     case Ev::Henkan:
-        return Vk::Convert;
+        return KeyCode::Convert;
     case Ev::Muhenkan:
-        return Vk::NonConvert;
+        return KeyCode::NonConvert;
     case Ev::Back:
-        return Vk::BrowserBack;
+        return KeyCode::BrowserBack;
     case Ev::Forward:
-        return Vk::BrowserForward;
+        return KeyCode::BrowserForward;
     case Ev::Refresh:
-        return Vk::BrowserRefresh;
+        return KeyCode::BrowserRefresh;
     case Ev::Stop:
-        return Vk::BrowserStop;
+        return KeyCode::BrowserStop;
     case Ev::Search:
-        return Vk::BrowserSearch;
+        return KeyCode::BrowserSearch;
     case Ev::Bookmarks:
-        return Vk::BrowserFavorites;
+        return KeyCode::BrowserFavorites;
     case Ev::Homepage:
-        return Vk::BrowserHome;
+        return KeyCode::BrowserHome;
     case Ev::Mail:
     case Ev::Email:
-        return Vk::LaunchMail;
+        return KeyCode::LaunchMail;
     case Ev::Media:
-        return Vk::LaunchMediaSelect;
+        return KeyCode::LaunchMediaSelect;
     case Ev::Computer:
-        return Vk::LaunchApp1;
+        return KeyCode::LaunchApp1;
     default:
-        return Vk::None;
+        return KeyCode::None;
     }
 }
 
 std::uint16_t KeyCodeFromWindows(std::uint32_t virtualKey, bool extended) {
     // Anything wider than a byte is no virtual key; cutting it down could name a table key.
-    if (virtualKey > Vk::Last) {
-        return Vk::None;
+    if (virtualKey > KeyCode::LastVirtualKey) {
+        return KeyCode::None;
     }
     const auto code = static_cast<std::uint16_t>(virtualKey);
     switch (code) {
-    case Vk::Return:
-        return extended ? kKeypadEnter : Vk::Return;
-    case Vk::LeftShift:
-    case Vk::RightShift:
-        return Vk::Shift;
-    case Vk::LeftControl:
-    case Vk::RightControl:
-        return Vk::Control;
-    case Vk::LeftMenu:
-    case Vk::RightMenu:
-        return Vk::Menu;
+    case KeyCode::Enter:
+        return extended ? KeyCode::KeypadEnter : KeyCode::Enter;
+    case KeyCode::LeftShift:
+    case KeyCode::RightShift:
+        return KeyCode::Shift;
+    case KeyCode::LeftCtrl:
+    case KeyCode::RightCtrl:
+        return KeyCode::Ctrl;
+    case KeyCode::LeftAlt:
+    case KeyCode::RightAlt:
+        return KeyCode::Alt;
     default:
         return code;
     }
@@ -562,247 +460,247 @@ std::uint16_t KeyCodeFromWindows(std::uint32_t virtualKey, bool extended) {
 std::uint16_t KeyCodeFromMac(std::uint32_t virtualKeyCode) {
     switch (virtualKeyCode) {
     case Mac::A:
-        return Letter('A');
+        return KeyCode::Letter('A');
     case Mac::B:
-        return Letter('B');
+        return KeyCode::Letter('B');
     case Mac::C:
-        return Letter('C');
+        return KeyCode::Letter('C');
     case Mac::D:
-        return Letter('D');
+        return KeyCode::Letter('D');
     case Mac::E:
-        return Letter('E');
+        return KeyCode::Letter('E');
     case Mac::F:
-        return Letter('F');
+        return KeyCode::Letter('F');
     case Mac::G:
-        return Letter('G');
+        return KeyCode::Letter('G');
     case Mac::H:
-        return Letter('H');
+        return KeyCode::Letter('H');
     case Mac::I:
-        return Letter('I');
+        return KeyCode::Letter('I');
     case Mac::J:
-        return Letter('J');
+        return KeyCode::Letter('J');
     case Mac::K:
-        return Letter('K');
+        return KeyCode::Letter('K');
     case Mac::L:
-        return Letter('L');
+        return KeyCode::Letter('L');
     case Mac::M:
-        return Letter('M');
+        return KeyCode::Letter('M');
     case Mac::N:
-        return Letter('N');
+        return KeyCode::Letter('N');
     case Mac::O:
-        return Letter('O');
+        return KeyCode::Letter('O');
     case Mac::P:
-        return Letter('P');
+        return KeyCode::Letter('P');
     case Mac::Q:
-        return Letter('Q');
+        return KeyCode::Letter('Q');
     case Mac::R:
-        return Letter('R');
+        return KeyCode::Letter('R');
     case Mac::S:
-        return Letter('S');
+        return KeyCode::Letter('S');
     case Mac::T:
-        return Letter('T');
+        return KeyCode::Letter('T');
     case Mac::U:
-        return Letter('U');
+        return KeyCode::Letter('U');
     case Mac::V:
-        return Letter('V');
+        return KeyCode::Letter('V');
     case Mac::W:
-        return Letter('W');
+        return KeyCode::Letter('W');
     case Mac::X:
-        return Letter('X');
+        return KeyCode::Letter('X');
     case Mac::Y:
-        return Letter('Y');
+        return KeyCode::Letter('Y');
     case Mac::Z:
-        return Letter('Z');
+        return KeyCode::Letter('Z');
 
     case Mac::Digit0:
-        return Digit(0);
+        return KeyCode::Digit(0);
     case Mac::Digit1:
-        return Digit(1);
+        return KeyCode::Digit(1);
     case Mac::Digit2:
-        return Digit(2);
+        return KeyCode::Digit(2);
     case Mac::Digit3:
-        return Digit(3);
+        return KeyCode::Digit(3);
     case Mac::Digit4:
-        return Digit(4);
+        return KeyCode::Digit(4);
     case Mac::Digit5:
-        return Digit(5);
+        return KeyCode::Digit(5);
     case Mac::Digit6:
-        return Digit(6);
+        return KeyCode::Digit(6);
     case Mac::Digit7:
-        return Digit(7);
+        return KeyCode::Digit(7);
     case Mac::Digit8:
-        return Digit(8);
+        return KeyCode::Digit(8);
     case Mac::Digit9:
-        return Digit(9);
+        return KeyCode::Digit(9);
 
     case Mac::Equal:
-        return Vk::Plus;
+        return KeyCode::Plus;
     case Mac::Minus:
-        return Vk::Minus;
+        return KeyCode::Minus;
     case Mac::LeftBracket:
-        return Vk::LeftBracket;
+        return KeyCode::LeftBracket;
     case Mac::RightBracket:
-        return Vk::RightBracket;
+        return KeyCode::RightBracket;
     case Mac::Quote:
-        return Vk::Quote;
+        return KeyCode::Quote;
     case Mac::Semicolon:
-        return Vk::Semicolon;
+        return KeyCode::Semicolon;
     case Mac::Backslash:
-        return Vk::Backslash;
+        return KeyCode::Backslash;
     case Mac::Comma:
-        return Vk::Comma;
+        return KeyCode::Comma;
     case Mac::Period:
-        return Vk::Period;
+        return KeyCode::Period;
     case Mac::Slash:
-        return Vk::Slash;
+        return KeyCode::Slash;
     case Mac::Grave:
-        return Vk::Grave;
+        return KeyCode::Grave;
     case Mac::IsoSection:
-        return Vk::Oem102;
+        return KeyCode::Oem102;
 
     case Mac::Return:
-        return Vk::Return;
+        return KeyCode::Enter;
     case Mac::Tab:
-        return Vk::Tab;
+        return KeyCode::Tab;
     case Mac::Space:
-        return Vk::Space;
+        return KeyCode::Space;
     case Mac::Delete:
-        return Vk::Back;
+        return KeyCode::Back;
     case Mac::Escape:
-        return Vk::Escape;
+        return KeyCode::Escape;
     case Mac::CapsLock:
-        return Vk::Capital;
+        return KeyCode::Capital;
 
     // Command plays the Windows key's part; Shift, Control and Option are the generic modifiers.
     case Mac::Command:
-        return Vk::LeftWin;
+        return KeyCode::LeftWin;
     case Mac::RightCommand:
-        return Vk::RightWin;
+        return KeyCode::RightWin;
     case Mac::Shift:
     case Mac::RightShift:
-        return Vk::Shift;
+        return KeyCode::Shift;
     case Mac::Control:
     case Mac::RightControl:
-        return Vk::Control;
+        return KeyCode::Ctrl;
     case Mac::Option:
     case Mac::RightOption:
-        return Vk::Menu;
+        return KeyCode::Alt;
 
     case Mac::F1:
-        return Function(1);
+        return KeyCode::Function(1);
     case Mac::F2:
-        return Function(2);
+        return KeyCode::Function(2);
     case Mac::F3:
-        return Function(3);
+        return KeyCode::Function(3);
     case Mac::F4:
-        return Function(4);
+        return KeyCode::Function(4);
     case Mac::F5:
-        return Function(5);
+        return KeyCode::Function(5);
     case Mac::F6:
-        return Function(6);
+        return KeyCode::Function(6);
     case Mac::F7:
-        return Function(7);
+        return KeyCode::Function(7);
     case Mac::F8:
-        return Function(8);
+        return KeyCode::Function(8);
     case Mac::F9:
-        return Function(9);
+        return KeyCode::Function(9);
     case Mac::F10:
-        return Function(10);
+        return KeyCode::Function(10);
     case Mac::F11:
-        return Function(11);
+        return KeyCode::Function(11);
     case Mac::F12:
-        return Function(12);
+        return KeyCode::Function(12);
     case Mac::F13:
-        return Function(13);
+        return KeyCode::Function(13);
     case Mac::F14:
-        return Function(14);
+        return KeyCode::Function(14);
     case Mac::F15:
-        return Function(15);
+        return KeyCode::Function(15);
     case Mac::F16:
-        return Function(16);
+        return KeyCode::Function(16);
     case Mac::F17:
-        return Function(17);
+        return KeyCode::Function(17);
     case Mac::F18:
-        return Function(18);
+        return KeyCode::Function(18);
     case Mac::F19:
-        return Function(19);
+        return KeyCode::Function(19);
     case Mac::F20:
-        return Function(20);
+        return KeyCode::Function(20);
 
     case Mac::Keypad0:
-        return Keypad(0);
+        return KeyCode::Keypad(0);
     case Mac::Keypad1:
-        return Keypad(1);
+        return KeyCode::Keypad(1);
     case Mac::Keypad2:
-        return Keypad(2);
+        return KeyCode::Keypad(2);
     case Mac::Keypad3:
-        return Keypad(3);
+        return KeyCode::Keypad(3);
     case Mac::Keypad4:
-        return Keypad(4);
+        return KeyCode::Keypad(4);
     case Mac::Keypad5:
-        return Keypad(5);
+        return KeyCode::Keypad(5);
     case Mac::Keypad6:
-        return Keypad(6);
+        return KeyCode::Keypad(6);
     case Mac::Keypad7:
-        return Keypad(7);
+        return KeyCode::Keypad(7);
     case Mac::Keypad8:
-        return Keypad(8);
+        return KeyCode::Keypad(8);
     case Mac::Keypad9:
-        return Keypad(9);
+        return KeyCode::Keypad(9);
     case Mac::KeypadDecimal:
-        return Vk::Decimal;
+        return KeyCode::Decimal;
     case Mac::KeypadMultiply:
-        return Vk::Multiply;
+        return KeyCode::Multiply;
     case Mac::KeypadPlus:
-        return Vk::Add;
+        return KeyCode::Add;
     case Mac::KeypadMinus:
-        return Vk::Subtract;
+        return KeyCode::Subtract;
     case Mac::KeypadDivide:
-        return Vk::Divide;
+        return KeyCode::Divide;
     case Mac::KeypadEnter:
-        return kKeypadEnter;
+        return KeyCode::KeypadEnter;
     // Clear sits where PC keyboards have Num Lock.
     case Mac::KeypadClear:
-        return Vk::NumLock;
+        return KeyCode::NumLock;
 
     case Mac::Help:
-        return Vk::Insert;
+        return KeyCode::Insert;
     case Mac::ForwardDelete:
-        return Vk::Delete;
+        return KeyCode::Delete;
     case Mac::Home:
-        return Vk::Home;
+        return KeyCode::Home;
     case Mac::End:
-        return Vk::End;
+        return KeyCode::End;
     case Mac::PageUp:
-        return Vk::Prior;
+        return KeyCode::Prior;
     case Mac::PageDown:
-        return Vk::Next;
+        return KeyCode::Next;
     case Mac::LeftArrow:
-        return Vk::Left;
+        return KeyCode::Left;
     case Mac::RightArrow:
-        return Vk::Right;
+        return KeyCode::Right;
     case Mac::UpArrow:
-        return Vk::Up;
+        return KeyCode::Up;
     case Mac::DownArrow:
-        return Vk::Down;
+        return KeyCode::Down;
 
     case Mac::Mute:
-        return Vk::VolumeMute;
+        return KeyCode::VolumeMute;
     case Mac::VolumeUp:
-        return Vk::VolumeUp;
+        return KeyCode::VolumeUp;
     case Mac::VolumeDown:
-        return Vk::VolumeDown;
+        return KeyCode::VolumeDown;
 
     // Keys the table leaves out keep their own virtual-key code, so that they add nothing.
     case Mac::ContextualMenu:
-        return Vk::Apps;
+        return KeyCode::Apps;
     case Mac::KeypadEquals:
-        return Vk::NumpadEqual;
+        return KeyCode::NumpadEqual;
     case Mac::JisKeypadComma:
-        return Vk::Separator;
+        return KeyCode::KeypadSeparator;
     case Mac::JisKana:
-        return Vk::Kana;
+        return KeyCode::Kana;
     default:
-        return Vk::None;
+        return KeyCode::None;
     }
 }
