@@ -15,8 +15,10 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFile>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -37,6 +39,29 @@ constexpr int kScreenMargin = 20;
 constexpr int kContentHeight = 650;
 
 const QColor kWhite(255, 255, 255);
+const QString kFormFamily = QStringLiteral("Segoe UI");
+
+// The platform's cancel and OK pictures. Where the desktop sets an icon theme they come from it;
+// without one, looking through the fallback theme's folders for each size finds nothing and took
+// a quarter of the start, so Qt's own pictures, which the style would fall back to, are used.
+QIcon DialogButtonPicture(const QStyle* style, QStyle::StandardPixmap which, const char* name) {
+    const QString theme = QIcon::themeName();
+    if (!theme.isEmpty() && theme != QLatin1String("hicolor")) {
+        return style->standardIcon(which);
+    }
+    const QString base =
+        QStringLiteral(":/qt-project.org/styles/commonstyle/images/standardbutton-") +
+        QLatin1String(name);
+    QIcon icon;
+    for (const int size : {16, 32, 128}) {
+        const QString file =
+            base + QLatin1Char('-') + QString::number(size) + QStringLiteral(".png");
+        if (QFile::exists(file)) {
+            icon.addFile(file, QSize(size, size));
+        }
+    }
+    return icon.isNull() ? style->standardIcon(which) : icon;
+}
 
 QFont PixelFont(int pixels, bool bold = false) {
     QFont font;
@@ -122,6 +147,11 @@ TFormKeyPress::TFormKeyPress(std::string fileToOpen, QWidget* parent)
     : QMainWindow(parent), startFile(std::move(fileToOpen)) {
     InitUiResources();
     setObjectName(QStringLiteral("FormKeyPress"));
+    // The controls inherit the form's face from the start: a caption measured before the face
+    // is set would be measured, and its font loaded, twice.
+    QFont formFont = font();
+    formFont.setFamilies({ResolveFontFamily(kFormFamily)});
+    setFont(formFont);
     auto* content = new QWidget;
     content->setObjectName(QStringLiteral("content"));
     content->setMinimumSize(kLeftPanelWidth + kRightPanelWidth, kContentHeight);
@@ -282,11 +312,12 @@ void TFormKeyPress::CreateRightPanel(QWidget* panel) {
     bBackspace->setObjectName(QStringLiteral("bBackspace"));
     bClear = Place(MakeFlatButton(QStringLiteral("Clear"), panel), 94, 128, 66, 25);
     bClear->setObjectName(QStringLiteral("bClear"));
-    bCancel = Place(new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
-                                    QStringLiteral("Cancel"), panel),
-                    176, 128, 75, 27);
+    bCancel =
+        Place(new QPushButton(DialogButtonPicture(style(), QStyle::SP_DialogCancelButton, "cancel"),
+                              QStringLiteral("Cancel"), panel),
+              176, 128, 75, 27);
     bCancel->setObjectName(QStringLiteral("bCancel"));
-    bDone = Place(new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton),
+    bDone = Place(new QPushButton(DialogButtonPicture(style(), QStyle::SP_DialogOkButton, "ok"),
                                   QStringLiteral("Done"), panel),
                   402, 128, 75, 27);
     bDone->setObjectName(QStringLiteral("bDone"));
@@ -371,7 +402,7 @@ void TFormKeyPress::FormCreate() {
 }
 
 void TFormKeyPress::ApplyFonts() {
-    SetFormFont(this, QStringLiteral("Segoe UI"));
+    SetFormFont(this, kFormFamily);
     memoConfig->SetBackground(kWhite);
     const QColor windowBackground = QApplication::palette().color(QPalette::Base);
     for (int n = kFirstInput; n <= kLastInput; ++n) {
