@@ -2,6 +2,10 @@
 
 #include "keys/key_codes.h"
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
+
 namespace {
 
 // Linux evdev key codes (the kernel's input event numbering).
@@ -98,7 +102,8 @@ constexpr std::uint32_t Select = 0x161;
 constexpr std::uint32_t Clear = 0x163;
 } // namespace Ev
 
-// macOS virtual key codes (kVK_ constants). The ANSI ones name a position on a US keyboard.
+// macOS virtual key codes (kVK_ constants). The ANSI ones name a position on a
+// US keyboard.
 namespace Mac {
 constexpr std::uint32_t A = 0x00, S = 0x01, D = 0x02, F = 0x03, H = 0x04, G = 0x05, Z = 0x06,
                         X = 0x07, C = 0x08, V = 0x09;
@@ -174,10 +179,191 @@ constexpr std::uint32_t F1 = 0x7A;
 constexpr std::uint32_t LeftArrow = 0x7B, RightArrow = 0x7C, DownArrow = 0x7D, UpArrow = 0x7E;
 } // namespace Mac
 
+// One native key number and the key table's code for it.
+struct TKeyPair {
+    std::uint32_t native;
+    std::uint16_t code;
+};
+
+// The table sorted by native number, for a binary search; made when the program
+// is compiled.
+template <std::size_t N>
+constexpr std::array<TKeyPair, N> SortedTable(std::array<TKeyPair, N> table) {
+    std::sort(table.begin(), table.end(),
+              [](const TKeyPair& a, const TKeyPair& b) { return a.native < b.native; });
+    return table;
+}
+
+// No native number twice: a second entry would never be found.
+template <std::size_t N> constexpr bool HasDistinctKeys(const std::array<TKeyPair, N>& table) {
+    for (std::size_t i = 1; i < N; ++i) {
+        if (table[i - 1].native == table[i].native) {
+            return false;
+        }
+    }
+    return true;
+}
+
+template <std::size_t N>
+std::uint16_t Lookup(const std::array<TKeyPair, N>& table, std::uint32_t native,
+                     std::uint16_t otherwise) {
+    const auto found =
+        std::lower_bound(table.begin(), table.end(), native,
+                         [](const TKeyPair& pair, std::uint32_t key) { return pair.native < key; });
+    return found != table.end() && found->native == native ? found->code : otherwise;
+}
+
+constexpr auto kEvdevKeys = SortedTable(std::to_array<TKeyPair>({
+    {Ev::Digit0, KeyCode::Digit(0)},
+    {Ev::Q, KeyCode::Letter('Q')},
+    {Ev::W, KeyCode::Letter('W')},
+    {Ev::E, KeyCode::Letter('E')},
+    {Ev::R, KeyCode::Letter('R')},
+    {Ev::T, KeyCode::Letter('T')},
+    {Ev::Y, KeyCode::Letter('Y')},
+    {Ev::U, KeyCode::Letter('U')},
+    {Ev::I, KeyCode::Letter('I')},
+    {Ev::O, KeyCode::Letter('O')},
+    {Ev::P, KeyCode::Letter('P')},
+    {Ev::A, KeyCode::Letter('A')},
+    {Ev::S, KeyCode::Letter('S')},
+    {Ev::D, KeyCode::Letter('D')},
+    {Ev::F, KeyCode::Letter('F')},
+    {Ev::G, KeyCode::Letter('G')},
+    {Ev::H, KeyCode::Letter('H')},
+    {Ev::J, KeyCode::Letter('J')},
+    {Ev::K, KeyCode::Letter('K')},
+    {Ev::L, KeyCode::Letter('L')},
+    {Ev::Z, KeyCode::Letter('Z')},
+    {Ev::X, KeyCode::Letter('X')},
+    {Ev::C, KeyCode::Letter('C')},
+    {Ev::V, KeyCode::Letter('V')},
+    {Ev::B, KeyCode::Letter('B')},
+    {Ev::N, KeyCode::Letter('N')},
+    {Ev::M, KeyCode::Letter('M')},
+
+    {Ev::Esc, KeyCode::Escape},
+    {Ev::Minus, KeyCode::Minus},
+    {Ev::Equal, KeyCode::Plus},
+    {Ev::Backspace, KeyCode::Back},
+    {Ev::Tab, KeyCode::Tab},
+    {Ev::LeftBrace, KeyCode::LeftBracket},
+    {Ev::RightBrace, KeyCode::RightBracket},
+    {Ev::Enter, KeyCode::Enter},
+    {Ev::Semicolon, KeyCode::Semicolon},
+    {Ev::Apostrophe, KeyCode::Quote},
+    {Ev::Grave, KeyCode::Grave},
+    {Ev::Backslash, KeyCode::Backslash},
+    {Ev::Comma, KeyCode::Comma},
+    {Ev::Dot, KeyCode::Period},
+    {Ev::Slash, KeyCode::Slash},
+    {Ev::Space, KeyCode::Space},
+    {Ev::CapsLock, KeyCode::Capital},
+    {Ev::Key102nd, KeyCode::Oem102},
+
+    // Modifiers: generic Shift, Ctrl and Alt, as the Windows hook reports them.
+    {Ev::LeftShift, KeyCode::Shift},
+    {Ev::RightShift, KeyCode::Shift},
+    {Ev::LeftCtrl, KeyCode::Ctrl},
+    {Ev::RightCtrl, KeyCode::Ctrl},
+    {Ev::LeftAlt, KeyCode::Alt},
+    {Ev::RightAlt, KeyCode::Alt},
+    {Ev::LeftMeta, KeyCode::LeftWin},
+    {Ev::RightMeta, KeyCode::RightWin},
+
+    {Ev::F11, KeyCode::Function(11)},
+    {Ev::F12, KeyCode::Function(12)},
+
+    {Ev::NumLock, KeyCode::NumLock},
+    {Ev::ScrollLock, KeyCode::Scroll},
+    {Ev::Pause, KeyCode::Pause},
+    {Ev::SysRq, KeyCode::PrintScreen},
+    {Ev::PrintKey, KeyCode::Print},
+
+    // The keypad by position, whatever Num Lock says.
+    {Ev::Kp0, KeyCode::Keypad(0)},
+    {Ev::Kp1, KeyCode::Keypad(1)},
+    {Ev::Kp2, KeyCode::Keypad(2)},
+    {Ev::Kp3, KeyCode::Keypad(3)},
+    {Ev::Kp4, KeyCode::Keypad(4)},
+    {Ev::Kp5, KeyCode::Keypad(5)},
+    {Ev::Kp6, KeyCode::Keypad(6)},
+    {Ev::Kp7, KeyCode::Keypad(7)},
+    {Ev::Kp8, KeyCode::Keypad(8)},
+    {Ev::Kp9, KeyCode::Keypad(9)},
+    {Ev::KpSlash, KeyCode::Divide},
+    {Ev::KpAsterisk, KeyCode::Multiply},
+    {Ev::KpMinus, KeyCode::Subtract},
+    {Ev::KpPlus, KeyCode::Add},
+    {Ev::KpDot, KeyCode::Decimal},
+    {Ev::KpEnter, KeyCode::KeypadEnter},
+
+    {Ev::Insert, KeyCode::Insert},
+    {Ev::Delete, KeyCode::Delete},
+    {Ev::Home, KeyCode::Home},
+    {Ev::End, KeyCode::End},
+    {Ev::PageUp, KeyCode::Prior},
+    {Ev::PageDown, KeyCode::Next},
+    {Ev::Left, KeyCode::Left},
+    {Ev::Right, KeyCode::Right},
+    {Ev::Up, KeyCode::Up},
+    {Ev::Down, KeyCode::Down},
+
+    {Ev::Mute, KeyCode::VolumeMute},
+    {Ev::VolumeDown, KeyCode::VolumeDown},
+    {Ev::VolumeUp, KeyCode::VolumeUp},
+    {Ev::PlayPause, KeyCode::MediaPlayPause},
+    {Ev::PreviousSong, KeyCode::MediaPrev},
+    {Ev::NextSong, KeyCode::MediaNext},
+
+    // Keys the table leaves out keep their own virtual-key code, so that they
+    // add nothing.
+    {Ev::Compose, KeyCode::Apps},
+    {Ev::Menu, KeyCode::Apps},
+    {Ev::Calc, KeyCode::LaunchApp2},
+    {Ev::StopCd, KeyCode::MediaStop},
+    {Ev::Sleep, KeyCode::Sleep},
+    {Ev::Help, KeyCode::Help},
+    {Ev::Select, KeyCode::Select},
+    {Ev::Clear, KeyCode::Clear},
+    {Ev::KpEqual, KeyCode::NumpadEqual},
+    {Ev::KpComma, KeyCode::KeypadSeparator},
+    {Ev::KpJpComma, KeyCode::KeypadSeparator},
+    {Ev::Hangeul, KeyCode::Kana},
+    {Ev::Hanja, KeyCode::Hanja},
+    {Ev::Henkan, KeyCode::Convert},
+    {Ev::Muhenkan, KeyCode::NonConvert},
+    {Ev::Back, KeyCode::BrowserBack},
+    {Ev::Forward, KeyCode::BrowserForward},
+    {Ev::Refresh, KeyCode::BrowserRefresh},
+    {Ev::Stop, KeyCode::BrowserStop},
+    {Ev::Search, KeyCode::BrowserSearch},
+    {Ev::Bookmarks, KeyCode::BrowserFavorites},
+    {Ev::Homepage, KeyCode::BrowserHome},
+    {Ev::Mail, KeyCode::LaunchMail},
+    {Ev::Email, KeyCode::LaunchMail},
+    {Ev::Media, KeyCode::LaunchMediaSelect},
+    {Ev::Computer, KeyCode::LaunchApp1},
+}));
+static_assert(HasDistinctKeys(kEvdevKeys));
+
+// Shift, Ctrl and Alt by side give the generic codes, as the Windows hook
+// reports them; every other virtual-key code is its own.
+constexpr auto kWindowsKeys = SortedTable(std::to_array<TKeyPair>({
+    {KeyCode::LeftShift, KeyCode::Shift},
+    {KeyCode::RightShift, KeyCode::Shift},
+    {KeyCode::LeftCtrl, KeyCode::Ctrl},
+    {KeyCode::RightCtrl, KeyCode::Ctrl},
+    {KeyCode::LeftAlt, KeyCode::Alt},
+    {KeyCode::RightAlt, KeyCode::Alt},
+}));
+static_assert(HasDistinctKeys(kWindowsKeys));
+
 } // namespace
 
 std::uint16_t KeyCodeFromEvdev(std::uint32_t evdevCode) {
-    // The runs the kernel numbers in order; the digits' 0 comes after 9 as on the keyboard.
+    // The runs the kernel numbers in order; the digits' 0 comes after 9 as on the
+    // keyboard.
     if (evdevCode >= Ev::Digit1 && evdevCode < Ev::Digit0) {
         return KeyCode::Digit(static_cast<int>(evdevCode - Ev::Digit1) + 1);
     }
@@ -187,520 +373,160 @@ std::uint16_t KeyCodeFromEvdev(std::uint32_t evdevCode) {
     if (evdevCode >= Ev::F13 && evdevCode <= Ev::F24) {
         return KeyCode::Function(static_cast<int>(evdevCode - Ev::F13) + 13);
     }
-    switch (evdevCode) {
-    case Ev::Digit0:
-        return KeyCode::Digit(0);
-    case Ev::Q:
-        return KeyCode::Letter('Q');
-    case Ev::W:
-        return KeyCode::Letter('W');
-    case Ev::E:
-        return KeyCode::Letter('E');
-    case Ev::R:
-        return KeyCode::Letter('R');
-    case Ev::T:
-        return KeyCode::Letter('T');
-    case Ev::Y:
-        return KeyCode::Letter('Y');
-    case Ev::U:
-        return KeyCode::Letter('U');
-    case Ev::I:
-        return KeyCode::Letter('I');
-    case Ev::O:
-        return KeyCode::Letter('O');
-    case Ev::P:
-        return KeyCode::Letter('P');
-    case Ev::A:
-        return KeyCode::Letter('A');
-    case Ev::S:
-        return KeyCode::Letter('S');
-    case Ev::D:
-        return KeyCode::Letter('D');
-    case Ev::F:
-        return KeyCode::Letter('F');
-    case Ev::G:
-        return KeyCode::Letter('G');
-    case Ev::H:
-        return KeyCode::Letter('H');
-    case Ev::J:
-        return KeyCode::Letter('J');
-    case Ev::K:
-        return KeyCode::Letter('K');
-    case Ev::L:
-        return KeyCode::Letter('L');
-    case Ev::Z:
-        return KeyCode::Letter('Z');
-    case Ev::X:
-        return KeyCode::Letter('X');
-    case Ev::C:
-        return KeyCode::Letter('C');
-    case Ev::V:
-        return KeyCode::Letter('V');
-    case Ev::B:
-        return KeyCode::Letter('B');
-    case Ev::N:
-        return KeyCode::Letter('N');
-    case Ev::M:
-        return KeyCode::Letter('M');
-
-    case Ev::Esc:
-        return KeyCode::Escape;
-    case Ev::Minus:
-        return KeyCode::Minus;
-    case Ev::Equal:
-        return KeyCode::Plus;
-    case Ev::Backspace:
-        return KeyCode::Back;
-    case Ev::Tab:
-        return KeyCode::Tab;
-    case Ev::LeftBrace:
-        return KeyCode::LeftBracket;
-    case Ev::RightBrace:
-        return KeyCode::RightBracket;
-    case Ev::Enter:
-        return KeyCode::Enter;
-    case Ev::Semicolon:
-        return KeyCode::Semicolon;
-    case Ev::Apostrophe:
-        return KeyCode::Quote;
-    case Ev::Grave:
-        return KeyCode::Grave;
-    case Ev::Backslash:
-        return KeyCode::Backslash;
-    case Ev::Comma:
-        return KeyCode::Comma;
-    case Ev::Dot:
-        return KeyCode::Period;
-    case Ev::Slash:
-        return KeyCode::Slash;
-    case Ev::Space:
-        return KeyCode::Space;
-    case Ev::CapsLock:
-        return KeyCode::Capital;
-    case Ev::Key102nd:
-        return KeyCode::Oem102;
-
-    // Modifiers: generic Shift, Ctrl and Alt, as the Windows hook reports them.
-    case Ev::LeftShift:
-    case Ev::RightShift:
-        return KeyCode::Shift;
-    case Ev::LeftCtrl:
-    case Ev::RightCtrl:
-        return KeyCode::Ctrl;
-    case Ev::LeftAlt:
-    case Ev::RightAlt:
-        return KeyCode::Alt;
-    case Ev::LeftMeta:
-        return KeyCode::LeftWin;
-    case Ev::RightMeta:
-        return KeyCode::RightWin;
-
-    case Ev::F11:
-        return KeyCode::Function(11);
-    case Ev::F12:
-        return KeyCode::Function(12);
-
-    case Ev::NumLock:
-        return KeyCode::NumLock;
-    case Ev::ScrollLock:
-        return KeyCode::Scroll;
-    case Ev::Pause:
-        return KeyCode::Pause;
-    case Ev::SysRq:
-        return KeyCode::PrintScreen;
-    case Ev::PrintKey:
-        return KeyCode::Print;
-
-    // The keypad by position, whatever Num Lock says.
-    case Ev::Kp0:
-        return KeyCode::Keypad(0);
-    case Ev::Kp1:
-        return KeyCode::Keypad(1);
-    case Ev::Kp2:
-        return KeyCode::Keypad(2);
-    case Ev::Kp3:
-        return KeyCode::Keypad(3);
-    case Ev::Kp4:
-        return KeyCode::Keypad(4);
-    case Ev::Kp5:
-        return KeyCode::Keypad(5);
-    case Ev::Kp6:
-        return KeyCode::Keypad(6);
-    case Ev::Kp7:
-        return KeyCode::Keypad(7);
-    case Ev::Kp8:
-        return KeyCode::Keypad(8);
-    case Ev::Kp9:
-        return KeyCode::Keypad(9);
-    case Ev::KpSlash:
-        return KeyCode::Divide;
-    case Ev::KpAsterisk:
-        return KeyCode::Multiply;
-    case Ev::KpMinus:
-        return KeyCode::Subtract;
-    case Ev::KpPlus:
-        return KeyCode::Add;
-    case Ev::KpDot:
-        return KeyCode::Decimal;
-    case Ev::KpEnter:
-        return KeyCode::KeypadEnter;
-
-    case Ev::Insert:
-        return KeyCode::Insert;
-    case Ev::Delete:
-        return KeyCode::Delete;
-    case Ev::Home:
-        return KeyCode::Home;
-    case Ev::End:
-        return KeyCode::End;
-    case Ev::PageUp:
-        return KeyCode::Prior;
-    case Ev::PageDown:
-        return KeyCode::Next;
-    case Ev::Left:
-        return KeyCode::Left;
-    case Ev::Right:
-        return KeyCode::Right;
-    case Ev::Up:
-        return KeyCode::Up;
-    case Ev::Down:
-        return KeyCode::Down;
-
-    case Ev::Mute:
-        return KeyCode::VolumeMute;
-    case Ev::VolumeDown:
-        return KeyCode::VolumeDown;
-    case Ev::VolumeUp:
-        return KeyCode::VolumeUp;
-    case Ev::PlayPause:
-        return KeyCode::MediaPlayPause;
-    case Ev::PreviousSong:
-        return KeyCode::MediaPrev;
-    case Ev::NextSong:
-        return KeyCode::MediaNext;
-
-    // Keys the table leaves out keep their own virtual-key code, so that they add nothing.
-    case Ev::Compose:
-    case Ev::Menu:
-        return KeyCode::Apps;
-    case Ev::Calc:
-        return KeyCode::LaunchApp2;
-    case Ev::StopCd:
-        return KeyCode::MediaStop;
-    case Ev::Sleep:
-        return KeyCode::Sleep;
-    case Ev::Help:
-        return KeyCode::Help;
-    case Ev::Select:
-        return KeyCode::Select;
-    case Ev::Clear:
-        return KeyCode::Clear;
-    case Ev::KpEqual:
-        return KeyCode::NumpadEqual;
-    case Ev::KpComma:
-    case Ev::KpJpComma:
-        return KeyCode::KeypadSeparator;
-    case Ev::Hangeul:
-        return KeyCode::Kana;
-    case Ev::Hanja:
-        return KeyCode::Hanja;
-    case Ev::Henkan:
-        return KeyCode::Convert;
-    case Ev::Muhenkan:
-        return KeyCode::NonConvert;
-    case Ev::Back:
-        return KeyCode::BrowserBack;
-    case Ev::Forward:
-        return KeyCode::BrowserForward;
-    case Ev::Refresh:
-        return KeyCode::BrowserRefresh;
-    case Ev::Stop:
-        return KeyCode::BrowserStop;
-    case Ev::Search:
-        return KeyCode::BrowserSearch;
-    case Ev::Bookmarks:
-        return KeyCode::BrowserFavorites;
-    case Ev::Homepage:
-        return KeyCode::BrowserHome;
-    case Ev::Mail:
-    case Ev::Email:
-        return KeyCode::LaunchMail;
-    case Ev::Media:
-        return KeyCode::LaunchMediaSelect;
-    case Ev::Computer:
-        return KeyCode::LaunchApp1;
-    default:
-        return KeyCode::None;
-    }
+    return Lookup(kEvdevKeys, evdevCode, KeyCode::None);
 }
 
 std::uint16_t KeyCodeFromWindows(std::uint32_t virtualKey, bool extended) {
-    // Anything wider than a byte is no virtual key; cutting it down could name a table key.
+    // Anything wider than a byte is no virtual key; cutting it down could name a
+    // table key.
     if (virtualKey > KeyCode::LastVirtualKey) {
         return KeyCode::None;
     }
     const auto code = static_cast<std::uint16_t>(virtualKey);
-    switch (code) {
-    case KeyCode::Enter:
+    if (code == KeyCode::Enter) {
         return extended ? KeyCode::KeypadEnter : KeyCode::Enter;
-    case KeyCode::LeftShift:
-    case KeyCode::RightShift:
-        return KeyCode::Shift;
-    case KeyCode::LeftCtrl:
-    case KeyCode::RightCtrl:
-        return KeyCode::Ctrl;
-    case KeyCode::LeftAlt:
-    case KeyCode::RightAlt:
-        return KeyCode::Alt;
-    default:
-        return code;
     }
+    return Lookup(kWindowsKeys, code, code);
 }
 
-std::uint16_t KeyCodeFromMac(std::uint32_t virtualKeyCode) {
-    switch (virtualKeyCode) {
-    case Mac::A:
-        return KeyCode::Letter('A');
-    case Mac::B:
-        return KeyCode::Letter('B');
-    case Mac::C:
-        return KeyCode::Letter('C');
-    case Mac::D:
-        return KeyCode::Letter('D');
-    case Mac::E:
-        return KeyCode::Letter('E');
-    case Mac::F:
-        return KeyCode::Letter('F');
-    case Mac::G:
-        return KeyCode::Letter('G');
-    case Mac::H:
-        return KeyCode::Letter('H');
-    case Mac::I:
-        return KeyCode::Letter('I');
-    case Mac::J:
-        return KeyCode::Letter('J');
-    case Mac::K:
-        return KeyCode::Letter('K');
-    case Mac::L:
-        return KeyCode::Letter('L');
-    case Mac::M:
-        return KeyCode::Letter('M');
-    case Mac::N:
-        return KeyCode::Letter('N');
-    case Mac::O:
-        return KeyCode::Letter('O');
-    case Mac::P:
-        return KeyCode::Letter('P');
-    case Mac::Q:
-        return KeyCode::Letter('Q');
-    case Mac::R:
-        return KeyCode::Letter('R');
-    case Mac::S:
-        return KeyCode::Letter('S');
-    case Mac::T:
-        return KeyCode::Letter('T');
-    case Mac::U:
-        return KeyCode::Letter('U');
-    case Mac::V:
-        return KeyCode::Letter('V');
-    case Mac::W:
-        return KeyCode::Letter('W');
-    case Mac::X:
-        return KeyCode::Letter('X');
-    case Mac::Y:
-        return KeyCode::Letter('Y');
-    case Mac::Z:
-        return KeyCode::Letter('Z');
+namespace {
 
-    case Mac::Digit0:
-        return KeyCode::Digit(0);
-    case Mac::Digit1:
-        return KeyCode::Digit(1);
-    case Mac::Digit2:
-        return KeyCode::Digit(2);
-    case Mac::Digit3:
-        return KeyCode::Digit(3);
-    case Mac::Digit4:
-        return KeyCode::Digit(4);
-    case Mac::Digit5:
-        return KeyCode::Digit(5);
-    case Mac::Digit6:
-        return KeyCode::Digit(6);
-    case Mac::Digit7:
-        return KeyCode::Digit(7);
-    case Mac::Digit8:
-        return KeyCode::Digit(8);
-    case Mac::Digit9:
-        return KeyCode::Digit(9);
+constexpr auto kMacKeys = SortedTable(std::to_array<TKeyPair>({
+    {Mac::A, KeyCode::Letter('A')},
+    {Mac::B, KeyCode::Letter('B')},
+    {Mac::C, KeyCode::Letter('C')},
+    {Mac::D, KeyCode::Letter('D')},
+    {Mac::E, KeyCode::Letter('E')},
+    {Mac::F, KeyCode::Letter('F')},
+    {Mac::G, KeyCode::Letter('G')},
+    {Mac::H, KeyCode::Letter('H')},
+    {Mac::I, KeyCode::Letter('I')},
+    {Mac::J, KeyCode::Letter('J')},
+    {Mac::K, KeyCode::Letter('K')},
+    {Mac::L, KeyCode::Letter('L')},
+    {Mac::M, KeyCode::Letter('M')},
+    {Mac::N, KeyCode::Letter('N')},
+    {Mac::O, KeyCode::Letter('O')},
+    {Mac::P, KeyCode::Letter('P')},
+    {Mac::Q, KeyCode::Letter('Q')},
+    {Mac::R, KeyCode::Letter('R')},
+    {Mac::S, KeyCode::Letter('S')},
+    {Mac::T, KeyCode::Letter('T')},
+    {Mac::U, KeyCode::Letter('U')},
+    {Mac::V, KeyCode::Letter('V')},
+    {Mac::W, KeyCode::Letter('W')},
+    {Mac::X, KeyCode::Letter('X')},
+    {Mac::Y, KeyCode::Letter('Y')},
+    {Mac::Z, KeyCode::Letter('Z')},
 
-    case Mac::Equal:
-        return KeyCode::Plus;
-    case Mac::Minus:
-        return KeyCode::Minus;
-    case Mac::LeftBracket:
-        return KeyCode::LeftBracket;
-    case Mac::RightBracket:
-        return KeyCode::RightBracket;
-    case Mac::Quote:
-        return KeyCode::Quote;
-    case Mac::Semicolon:
-        return KeyCode::Semicolon;
-    case Mac::Backslash:
-        return KeyCode::Backslash;
-    case Mac::Comma:
-        return KeyCode::Comma;
-    case Mac::Period:
-        return KeyCode::Period;
-    case Mac::Slash:
-        return KeyCode::Slash;
-    case Mac::Grave:
-        return KeyCode::Grave;
-    case Mac::IsoSection:
-        return KeyCode::Oem102;
+    {Mac::Digit0, KeyCode::Digit(0)},
+    {Mac::Digit1, KeyCode::Digit(1)},
+    {Mac::Digit2, KeyCode::Digit(2)},
+    {Mac::Digit3, KeyCode::Digit(3)},
+    {Mac::Digit4, KeyCode::Digit(4)},
+    {Mac::Digit5, KeyCode::Digit(5)},
+    {Mac::Digit6, KeyCode::Digit(6)},
+    {Mac::Digit7, KeyCode::Digit(7)},
+    {Mac::Digit8, KeyCode::Digit(8)},
+    {Mac::Digit9, KeyCode::Digit(9)},
 
-    case Mac::Return:
-        return KeyCode::Enter;
-    case Mac::Tab:
-        return KeyCode::Tab;
-    case Mac::Space:
-        return KeyCode::Space;
-    case Mac::Delete:
-        return KeyCode::Back;
-    case Mac::Escape:
-        return KeyCode::Escape;
-    case Mac::CapsLock:
-        return KeyCode::Capital;
+    {Mac::Equal, KeyCode::Plus},
+    {Mac::Minus, KeyCode::Minus},
+    {Mac::LeftBracket, KeyCode::LeftBracket},
+    {Mac::RightBracket, KeyCode::RightBracket},
+    {Mac::Quote, KeyCode::Quote},
+    {Mac::Semicolon, KeyCode::Semicolon},
+    {Mac::Backslash, KeyCode::Backslash},
+    {Mac::Comma, KeyCode::Comma},
+    {Mac::Period, KeyCode::Period},
+    {Mac::Slash, KeyCode::Slash},
+    {Mac::Grave, KeyCode::Grave},
+    {Mac::IsoSection, KeyCode::Oem102},
 
-    // Command plays the Windows key's part; Shift, Control and Option are the generic modifiers.
-    case Mac::Command:
-        return KeyCode::LeftWin;
-    case Mac::RightCommand:
-        return KeyCode::RightWin;
-    case Mac::Shift:
-    case Mac::RightShift:
-        return KeyCode::Shift;
-    case Mac::Control:
-    case Mac::RightControl:
-        return KeyCode::Ctrl;
-    case Mac::Option:
-    case Mac::RightOption:
-        return KeyCode::Alt;
+    {Mac::Return, KeyCode::Enter},
+    {Mac::Tab, KeyCode::Tab},
+    {Mac::Space, KeyCode::Space},
+    {Mac::Delete, KeyCode::Back},
+    {Mac::Escape, KeyCode::Escape},
+    {Mac::CapsLock, KeyCode::Capital},
 
-    case Mac::F1:
-        return KeyCode::Function(1);
-    case Mac::F2:
-        return KeyCode::Function(2);
-    case Mac::F3:
-        return KeyCode::Function(3);
-    case Mac::F4:
-        return KeyCode::Function(4);
-    case Mac::F5:
-        return KeyCode::Function(5);
-    case Mac::F6:
-        return KeyCode::Function(6);
-    case Mac::F7:
-        return KeyCode::Function(7);
-    case Mac::F8:
-        return KeyCode::Function(8);
-    case Mac::F9:
-        return KeyCode::Function(9);
-    case Mac::F10:
-        return KeyCode::Function(10);
-    case Mac::F11:
-        return KeyCode::Function(11);
-    case Mac::F12:
-        return KeyCode::Function(12);
-    case Mac::F13:
-        return KeyCode::Function(13);
-    case Mac::F14:
-        return KeyCode::Function(14);
-    case Mac::F15:
-        return KeyCode::Function(15);
-    case Mac::F16:
-        return KeyCode::Function(16);
-    case Mac::F17:
-        return KeyCode::Function(17);
-    case Mac::F18:
-        return KeyCode::Function(18);
-    case Mac::F19:
-        return KeyCode::Function(19);
-    case Mac::F20:
-        return KeyCode::Function(20);
+    // Command plays the Windows key's part; Shift, Control and Option are the
+    // generic modifiers.
+    {Mac::Command, KeyCode::LeftWin},
+    {Mac::RightCommand, KeyCode::RightWin},
+    {Mac::Shift, KeyCode::Shift},
+    {Mac::RightShift, KeyCode::Shift},
+    {Mac::Control, KeyCode::Ctrl},
+    {Mac::RightControl, KeyCode::Ctrl},
+    {Mac::Option, KeyCode::Alt},
+    {Mac::RightOption, KeyCode::Alt},
 
-    case Mac::Keypad0:
-        return KeyCode::Keypad(0);
-    case Mac::Keypad1:
-        return KeyCode::Keypad(1);
-    case Mac::Keypad2:
-        return KeyCode::Keypad(2);
-    case Mac::Keypad3:
-        return KeyCode::Keypad(3);
-    case Mac::Keypad4:
-        return KeyCode::Keypad(4);
-    case Mac::Keypad5:
-        return KeyCode::Keypad(5);
-    case Mac::Keypad6:
-        return KeyCode::Keypad(6);
-    case Mac::Keypad7:
-        return KeyCode::Keypad(7);
-    case Mac::Keypad8:
-        return KeyCode::Keypad(8);
-    case Mac::Keypad9:
-        return KeyCode::Keypad(9);
-    case Mac::KeypadDecimal:
-        return KeyCode::Decimal;
-    case Mac::KeypadMultiply:
-        return KeyCode::Multiply;
-    case Mac::KeypadPlus:
-        return KeyCode::Add;
-    case Mac::KeypadMinus:
-        return KeyCode::Subtract;
-    case Mac::KeypadDivide:
-        return KeyCode::Divide;
-    case Mac::KeypadEnter:
-        return KeyCode::KeypadEnter;
+    {Mac::F1, KeyCode::Function(1)},
+    {Mac::F2, KeyCode::Function(2)},
+    {Mac::F3, KeyCode::Function(3)},
+    {Mac::F4, KeyCode::Function(4)},
+    {Mac::F5, KeyCode::Function(5)},
+    {Mac::F6, KeyCode::Function(6)},
+    {Mac::F7, KeyCode::Function(7)},
+    {Mac::F8, KeyCode::Function(8)},
+    {Mac::F9, KeyCode::Function(9)},
+    {Mac::F10, KeyCode::Function(10)},
+    {Mac::F11, KeyCode::Function(11)},
+    {Mac::F12, KeyCode::Function(12)},
+    {Mac::F13, KeyCode::Function(13)},
+    {Mac::F14, KeyCode::Function(14)},
+    {Mac::F15, KeyCode::Function(15)},
+    {Mac::F16, KeyCode::Function(16)},
+    {Mac::F17, KeyCode::Function(17)},
+    {Mac::F18, KeyCode::Function(18)},
+    {Mac::F19, KeyCode::Function(19)},
+    {Mac::F20, KeyCode::Function(20)},
+
+    {Mac::Keypad0, KeyCode::Keypad(0)},
+    {Mac::Keypad1, KeyCode::Keypad(1)},
+    {Mac::Keypad2, KeyCode::Keypad(2)},
+    {Mac::Keypad3, KeyCode::Keypad(3)},
+    {Mac::Keypad4, KeyCode::Keypad(4)},
+    {Mac::Keypad5, KeyCode::Keypad(5)},
+    {Mac::Keypad6, KeyCode::Keypad(6)},
+    {Mac::Keypad7, KeyCode::Keypad(7)},
+    {Mac::Keypad8, KeyCode::Keypad(8)},
+    {Mac::Keypad9, KeyCode::Keypad(9)},
+    {Mac::KeypadDecimal, KeyCode::Decimal},
+    {Mac::KeypadMultiply, KeyCode::Multiply},
+    {Mac::KeypadPlus, KeyCode::Add},
+    {Mac::KeypadMinus, KeyCode::Subtract},
+    {Mac::KeypadDivide, KeyCode::Divide},
+    {Mac::KeypadEnter, KeyCode::KeypadEnter},
     // Clear sits where PC keyboards have Num Lock.
-    case Mac::KeypadClear:
-        return KeyCode::NumLock;
+    {Mac::KeypadClear, KeyCode::NumLock},
 
-    case Mac::Help:
-        return KeyCode::Insert;
-    case Mac::ForwardDelete:
-        return KeyCode::Delete;
-    case Mac::Home:
-        return KeyCode::Home;
-    case Mac::End:
-        return KeyCode::End;
-    case Mac::PageUp:
-        return KeyCode::Prior;
-    case Mac::PageDown:
-        return KeyCode::Next;
-    case Mac::LeftArrow:
-        return KeyCode::Left;
-    case Mac::RightArrow:
-        return KeyCode::Right;
-    case Mac::UpArrow:
-        return KeyCode::Up;
-    case Mac::DownArrow:
-        return KeyCode::Down;
+    {Mac::Help, KeyCode::Insert},
+    {Mac::ForwardDelete, KeyCode::Delete},
+    {Mac::Home, KeyCode::Home},
+    {Mac::End, KeyCode::End},
+    {Mac::PageUp, KeyCode::Prior},
+    {Mac::PageDown, KeyCode::Next},
+    {Mac::LeftArrow, KeyCode::Left},
+    {Mac::RightArrow, KeyCode::Right},
+    {Mac::UpArrow, KeyCode::Up},
+    {Mac::DownArrow, KeyCode::Down},
 
-    case Mac::Mute:
-        return KeyCode::VolumeMute;
-    case Mac::VolumeUp:
-        return KeyCode::VolumeUp;
-    case Mac::VolumeDown:
-        return KeyCode::VolumeDown;
+    {Mac::Mute, KeyCode::VolumeMute},
+    {Mac::VolumeUp, KeyCode::VolumeUp},
+    {Mac::VolumeDown, KeyCode::VolumeDown},
 
-    // Keys the table leaves out keep their own virtual-key code, so that they add nothing.
-    case Mac::ContextualMenu:
-        return KeyCode::Apps;
-    case Mac::KeypadEquals:
-        return KeyCode::NumpadEqual;
-    case Mac::JisKeypadComma:
-        return KeyCode::KeypadSeparator;
-    case Mac::JisKana:
-        return KeyCode::Kana;
-    default:
-        return KeyCode::None;
-    }
+    // Keys the table leaves out keep their own virtual-key code, so that they
+    // add nothing.
+    {Mac::ContextualMenu, KeyCode::Apps},
+    {Mac::KeypadEquals, KeyCode::NumpadEqual},
+    {Mac::JisKeypadComma, KeyCode::KeypadSeparator},
+    {Mac::JisKana, KeyCode::Kana},
+}));
+static_assert(HasDistinctKeys(kMacKeys));
+
+} // namespace
+
+std::uint16_t KeyCodeFromMac(std::uint32_t virtualKeyCode) {
+    return Lookup(kMacKeys, virtualKeyCode, KeyCode::None);
 }
