@@ -40,7 +40,7 @@ bool TFormKeyPress::OpenConfigFile(const std::string& path) {
     if (ShowUserDialog(QStringLiteral("File"),
                        QStringLiteral("Cannot open pedals.txt configuration file.\nCreate a new "
                                       "file?"),
-                       dkWarning, dbYes + dbNo) == drYes) {
+                       dkWarning, dbYes | dbNo) == drYes) {
         fileService->IsNew = true;
         lblFileName->setText(QStringLiteral("[New file]"));
         return true;
@@ -74,7 +74,7 @@ void TFormKeyPress::AskSaveChanges() {
     if (ShowUserDialog(QStringLiteral("Save"),
                        QStringLiteral("Do you want to save changes to the pedal configuration "
                                       "file?"),
-                       dkQuestion, dbYes + dbNo) == drYes) {
+                       dkQuestion, dbYes | dbNo) == drYes) {
         bSaveClick();
     } else {
         SetChangeState(0);

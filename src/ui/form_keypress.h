@@ -45,7 +45,8 @@ public:
     void AddKeyToAction(std::uint16_t code, const std::string& modifiers) override;
     // Shows the edited action in the editing area (true) or every input's action in its box.
     void ShowActions(bool editingArea);
-    void SetActionMode(bool macro);
+    void SetActionMode(bool macro) override;
+    void ShowEditedAction() override { ShowActions(true); }
     bool AskApplyChanges(bool ask);
     bool OpenConfigFile(const std::string& path);
 
@@ -64,7 +65,13 @@ private:
         QPushButton* more = nullptr;
     };
 
-    // Creation.
+    // The panels' widths: the client area is their sum.
+    static constexpr int kLeftPanelWidth = 598;
+    static constexpr int kRightPanelWidth = 488;
+    // The face the window's controls are meant for; a near one where it is not installed.
+    static const QString kFormFamily;
+
+    // Creation; the panels are made in form_panels.cpp.
     void FormCreate();
     void CreateLeftPanel(QWidget* panel);
     void CreateRightPanel(QWidget* panel);

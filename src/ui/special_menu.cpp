@@ -1,10 +1,10 @@
 #include "ui/special_menu.h"
 
+#include "capture/key_event_handler.h"
 #include "keys/key.h"
 #include "keys/key_codes.h"
 #include "keys/key_service.h"
 #include "support/user_dialog.h"
-#include "ui/form_keypress.h"
 
 #include <QAction>
 #include <QFont>
@@ -121,7 +121,7 @@ const TSpecialItem* FindItem(const QString& name) {
 
 // Marks the macro's last key to be pressed and released apart when it carries modifiers (after
 // asking), otherwise adds the press/release separator as a step of its own.
-void DifferentPressRelease(TFormKeyPress& form, TKeyService& keys) {
+void DifferentPressRelease(TCaptureClient& client, TKeyService& keys) {
     const TKeyList* list = keys.CurrentKeys();
     TKey* last = list != nullptr ? list->Last() : nullptr;
     if (last != nullptr && !last->Modifiers.empty() && !IsModifierKey(last->Code)) {
@@ -129,19 +129,19 @@ void DifferentPressRelease(TFormKeyPress& form, TKeyService& keys) {
         // as one "&".
         if (ShowUserDialog(QStringLiteral("Different Press & Release"),
                            QStringLiteral("Add \"Different Press && Release\" to current macro?"),
-                           dkQuestion, dbYes + dbNo) == drYes) {
+                           dkQuestion, dbYes | dbNo) == drYes) {
             last->DifPressRel = true;
-            form.ShowActions(true);
+            client.ShowEditedAction();
             return;
         }
     }
-    form.AddKeyToAction(KeyCode::Separator, "");
+    client.AddKeyToAction(KeyCode::Separator, "");
 }
 
 } // namespace
 
-TSpecialMenu::TSpecialMenu(TFormKeyPress& form, QMenu& pmSpecial, QPushButton& button)
-    : QObject(&form), form(form), pmSpecial(pmSpecial), button(button) {
+TSpecialMenu::TSpecialMenu(TCaptureClient& client, QMenu& pmSpecial, QPushButton& button)
+    : QObject(&pmSpecial), client(client), pmSpecial(pmSpecial), button(button) {
     BuildSpecialMenu();
     connect(&button, &QPushButton::clicked, this, &TSpecialMenu::bSpecialActionClick);
 }
@@ -177,7 +177,7 @@ void TSpecialMenu::BuildSpecialMenu() {
 }
 
 void TSpecialMenu::bSpecialActionClick() {
-    if (const TKeyService* keys = form.KeyService()) {
+    if (const TKeyService* keys = client.KeyService()) {
         const bool winHeld = keys->IsWinHeld();
         for (QAction* action : pmSpecial.actions()) {
             if (action->isVisible() && action->objectName() == QLatin1String(kWinKeyName)) {
@@ -193,7 +193,7 @@ void TSpecialMenu::miSpecialClick(QAction* item) {
         return;
     }
     const TSpecialItem* special = FindItem(item->objectName());
-    TKeyService* keys = form.KeyService();
+    TKeyService* keys = client.KeyService();
     if (special == nullptr || special->kind != TItemKind::Action || keys == nullptr) {
         return;
     }
@@ -202,9 +202,9 @@ void TSpecialMenu::miSpecialClick(QAction* item) {
     // added to the action as it is then.
     const int modeTag = item->property(kModeTagProperty).toInt();
     if (modeTag == kToSingle) {
-        form.SetActionMode(false);
+        client.SetActionMode(false);
     } else if (modeTag == kToMacro) {
-        form.SetActionMode(true);
+        client.SetActionMode(true);
     }
 
     const std::string_view name = special->name;
@@ -218,12 +218,12 @@ void TSpecialMenu::miSpecialClick(QAction* item) {
         return;
     }
     if (name == kDifPressRelName) {
-        DifferentPressRelease(form, *keys);
+        DifferentPressRelease(client, *keys);
         return;
     }
     for (const TItemKey& key : special->keys) {
         const std::string modifiers =
             key.modifiers == kHeld ? keys->HeldModifiers() : key.modifiers;
-        form.AddKeyToAction(key.code, modifiers);
+        client.AddKeyToAction(key.code, modifiers);
     }
 }
