@@ -3,7 +3,7 @@
 # (pedals.txt loaded from a demo drive), and its peak memory, against a minimal Qt Widgets
 # window of the same size, in one paired run under Xvfb.
 #
-# Usage: scripts/benchmark-startup.sh [RUNS]   (default 15 runs of each program)
+# Usage: scripts/benchmark-startup.sh [RUNS]   (default 21 runs of each program)
 # Environment: BENCH_SOURCE (source tree, default this repository), BENCH_BUILD (build folder,
 # default build-bench), BENCH_JOBS (parallel build jobs, default 2).
 #
@@ -13,7 +13,7 @@
 # memory is its maximum resident set size as the kernel reports it when it ends.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-runs=${1:-15}
+runs=${1:-21}
 source_dir=$(realpath "${BENCH_SOURCE:-.}")
 build_dir=$(realpath -m "${BENCH_BUILD:-build-bench}")
 jobs=${BENCH_JOBS:-2}
@@ -107,10 +107,10 @@ for name, label in (("minimal", "Minimal Qt Widgets window, 1106 x 675"),
                     ("editor", "Editor with demo pedals.txt")):
     print(f"| {label} | {med(name, 0):.1f} ({lo(name, 0):.1f}-{hi(name, 0):.1f}) "
           f"| {med(name, 1) / 1024:.1f} ({lo(name, 1) / 1024:.1f}-{hi(name, 1) / 1024:.1f}) |")
-print(f"| Editor against minimal | {time_ratio:.2f} x (goal <= 1.5 x) "
-      f"| +{rss_extra:.1f} MiB (goal <= +20 MiB) |")
+print(f"| Editor against minimal | {time_ratio:.2f} x (goal <= 1.25 x) "
+      f"| +{rss_extra:.1f} MiB (goal <= +10 MiB) |")
 print()
-ok = time_ratio <= 1.5 and rss_extra <= 20
+ok = time_ratio <= 1.25 and rss_extra <= 10
 print("Goals met." if ok else "Goals NOT met.")
 print(f"Every run: {csv_path}")
 PY

@@ -30,7 +30,7 @@ public:
     static bool IsExistingFile(const std::string& path);
     bool SetPath(const std::string& path);
 
-    // Reads the file; returns an empty text on success, the error text otherwise.
+    // Reads the file; errorText is empty afterwards on success and holds the error text otherwise.
     void Load(const std::string& path, std::string& errorText);
     // Takes the lines and records from a file's bytes read elsewhere (standard input), as Load
     // takes them from the file. Folder and FileName stay as they are.

@@ -15,15 +15,20 @@ QStringList NearFaces(const QString& family) {
     return {};
 }
 
+// Asks for the one family's styles: listing every family would load the styles of every face
+// the system has, which took a good part of the program's start.
+bool IsInstalled(const QString& family) {
+    return !QFontDatabase::styles(family).isEmpty();
+}
+
 } // namespace
 
 QString ResolveFontFamily(const QString& family) {
-    const QStringList installed = QFontDatabase::families();
-    if (installed.contains(family, Qt::CaseInsensitive)) {
+    if (IsInstalled(family)) {
         return family;
     }
     for (const QString& near : NearFaces(family)) {
-        if (installed.contains(near, Qt::CaseInsensitive)) {
+        if (IsInstalled(near)) {
             return near;
         }
     }

@@ -144,28 +144,29 @@ void TFormUserDialog::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-int ShowUserDialog(const QString& caption, const QString& message, int kind, int buttons) {
+TDialogResult ShowUserDialog(const QString& caption, const QString& message, TDialogKind kind,
+                             TDialogButtons buttons) {
     // The dialog lives for this call only: nothing of it is needed once it has answered, and a
     // call made while another dialog is still open must not pull that one from under its caller.
     TFormUserDialog form;
     form.setWindowTitle(caption);
     form.SetMessage(message);
     form.SetPicture(kind == dkWarning || kind == dkError || kind == dkInformation
-                        ? kind
+                        ? int(kind)
                         : DialogPictureQuestion);
-    if ((buttons & dbYes) != 0) {
+    if (buttons.testFlag(dbYes)) {
         form.AddDialogButton(QStringLiteral("Yes"), TDialogButtonKind::Yes);
     }
-    if ((buttons & dbNo) != 0) {
+    if (buttons.testFlag(dbNo)) {
         form.AddDialogButton(QStringLiteral("No"), TDialogButtonKind::No);
     }
-    if ((buttons & dbOK) != 0) {
+    if (buttons.testFlag(dbOK)) {
         form.AddDialogButton(QStringLiteral("OK"), TDialogButtonKind::OK);
     }
-    if ((buttons & dbCancel) != 0) {
+    if (buttons.testFlag(dbCancel)) {
         form.AddDialogButton(QStringLiteral("Cancel"), TDialogButtonKind::Cancel);
     }
-    return form.exec();
+    return static_cast<TDialogResult>(form.exec());
 }
 
 QString MessageDisplayText(const QString& message) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QFlags>
 #include <QList>
 #include <QString>
 
@@ -10,22 +11,15 @@ class QWidget;
 
 // Kinds of message: they choose the picture beside the message. Any other value shows the
 // question picture.
-constexpr int dkWarning = 0;
-constexpr int dkError = 1;
-constexpr int dkInformation = 2;
-constexpr int dkQuestion = 3;
+enum TDialogKind : int { dkWarning = 0, dkError = 1, dkInformation = 2, dkQuestion = 3 };
 
-// Buttons, as flags to be added together. They appear in this order, left to right.
-constexpr int dbYes = 1;
-constexpr int dbNo = 2;
-constexpr int dbOK = 4;
-constexpr int dbCancel = 8;
+// Buttons, as flags combined with "|". They appear in this order, left to right.
+enum TDialogButton : int { dbYes = 1, dbNo = 2, dbOK = 4, dbCancel = 8 };
+Q_DECLARE_FLAGS(TDialogButtons, TDialogButton)
+Q_DECLARE_OPERATORS_FOR_FLAGS(TDialogButtons)
 
 // Results of ShowUserDialog. Closing the window by its close box gives drCancel.
-constexpr int drOK = 1;
-constexpr int drCancel = 2;
-constexpr int drYes = 6;
-constexpr int drNo = 7;
+enum TDialogResult : int { drOK = 1, drCancel = 2, drYes = 6, drNo = 7 };
 
 // The kind of a button decides its result and whether Enter (Yes, OK) or Escape (No, Cancel)
 // answers with it.
@@ -65,7 +59,8 @@ private:
 };
 
 // Shows the message modally and returns the result of the button that answered it.
-int ShowUserDialog(const QString& caption, const QString& message, int kind, int buttons);
+TDialogResult ShowUserDialog(const QString& caption, const QString& message, TDialogKind kind,
+                             TDialogButtons buttons);
 
 // The message text as the dialog shows it: "&&" becomes "&"; a single "&" marks a mnemonic
 // elsewhere in the program and is dropped, unless it is the last character.

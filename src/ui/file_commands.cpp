@@ -1,7 +1,5 @@
 // Moving the actions between the configuration file and the window: open at start, open
 // another file, save, save as, and the question before unsaved changes could be lost.
-#include "config/error_log.h"
-#include "config/file_error.h"
 #include "config/file_service.h"
 #include "support/user_dialog.h"
 #include "ui/file_dialogs.h"
@@ -9,9 +7,6 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <cerrno>
-#include <new>
-#include <system_error>
 
 namespace {
 
@@ -34,12 +29,8 @@ bool TFormKeyPress::OpenConfigFile(const std::string& path) {
     lblFileName->clear();
     if (TFileService::IsExistingFile(path)) {
         std::string error;
-        fileService->Load(path, error);
-        if (!error.empty()) {
+        if (document->Load(path, error) != TLoadResult::Loaded) {
             ShowUserDialog(QStringLiteral("Load file"), Quoted(error), dkError, dbOK);
-            return false;
-        }
-        if (!TakeLoadedActions()) {
             return false;
         }
         lblFileName->setText(FromUtf8(fileService->FullPath()));
@@ -49,45 +40,12 @@ bool TFormKeyPress::OpenConfigFile(const std::string& path) {
     if (ShowUserDialog(QStringLiteral("File"),
                        QStringLiteral("Cannot open pedals.txt configuration file.\nCreate a new "
                                       "file?"),
-                       dkWarning, dbYes + dbNo) == drYes) {
+                       dkWarning, dbYes | dbNo) == drYes) {
         fileService->IsNew = true;
         lblFileName->setText(QStringLiteral("[New file]"));
         return true;
     }
     return false;
-}
-
-bool TFormKeyPress::TakeLoadedActions() {
-    // Made aside and taken only once all seven are made: running out of memory on a huge action
-    // is a failed load like any other, and the window keeps what it had.
-    PerInput<TKeyList> loaded;
-    PerInput<TKeyList> saved;
-    try {
-        for (int n = kFirstInput; n <= kLastInput; ++n) {
-            keyService->TextToKeys(&loaded[n], fileService->Pedals[n]);
-            saved[n].CopyFrom(&loaded[n]);
-        }
-    } catch (const std::bad_alloc&) {
-        const FileError failure(std::generic_category().message(ENOMEM));
-        const std::string error =
-            "Error loading file: " + fileService->FullPath() + ", " + failure.what();
-        LogError(failure, false, error, "");
-        // What was read of the file cannot be saved back in place.
-        *fileService = TFileService();
-        ShowUserDialog(QStringLiteral("Load file"), Quoted(error), dkError, dbOK);
-        return false;
-    }
-    for (int n = kFirstInput; n <= kLastInput; ++n) {
-        keyService->InputKeys[n] = std::move(loaded[n]);
-        savedKeys[n] = std::move(saved[n]);
-    }
-    return true;
-}
-
-void TFormKeyPress::RememberSavedActions() {
-    for (int n = kFirstInput; n <= kLastInput; ++n) {
-        savedKeys[n].CopyFrom(&keyService->InputKeys[n]);
-    }
 }
 
 QString TFormKeyPress::ChooseFile(QFileDialog* dialog) {
@@ -116,7 +74,7 @@ void TFormKeyPress::AskSaveChanges() {
     if (ShowUserDialog(QStringLiteral("Save"),
                        QStringLiteral("Do you want to save changes to the pedal configuration "
                                       "file?"),
-                       dkQuestion, dbYes + dbNo) == drYes) {
+                       dkQuestion, dbYes | dbNo) == drYes) {
         bSaveClick();
     } else {
         SetChangeState(0);
@@ -160,19 +118,13 @@ bool TFormKeyPress::SaveConfigFile() {
     if (!AskApplyChanges(true)) {
         return false;
     }
-    for (int n = kFirstInput; n <= kLastInput; ++n) {
-        fileService->Pedals[n] = keyService->KeysToText(&keyService->InputKeys[n]);
-        // An action that is still what the file gave keeps its lines exactly as they are.
-        fileService->KeepLines[n] = keyService->InputKeys[n].SameAs(&savedKeys[n]);
-    }
     std::string error;
-    if (!fileService->Save(error)) {
+    if (!document->Save(error)) {
         ShowUserDialog(QStringLiteral("Save"),
                        QStringLiteral("Error saving configuration file: ") + Quoted(error), dkError,
                        dbOK);
         return false;
     }
-    RememberSavedActions();
     ShowUserDialog(QStringLiteral("Save"),
                    QStringLiteral("SAVE DONE.\n\nNOW CHANGE YOUR VM2 TO 'PLAY MODE' TO IMPLEMENT "
                                   "CHANGES."),

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "config/file_service.h"
+#include "capture/capture_state.h"
+#include "capture/key_event_handler.h"
 #include "config/pedal_records.h"
-#include "keys/key_service.h"
-#include "ui/capture_state.h"
-#include "ui/key_event_handler.h"
+#include "document/pedal_document.h"
 
 #include <QColor>
 #include <QMainWindow>
@@ -25,8 +24,8 @@ class TSpecialMenu;
 class TToggleButton;
 
 // The editor's one window: the unit's picture with a Configure button on each input, the file
-// buttons, the editing area and the seven inputs' actions. It owns the key service and the file
-// service for its whole life.
+// buttons, the editing area and the seven inputs' actions. It owns the pedal document, and with
+// it the key service and the file service, from its creation until it closes.
 class TFormKeyPress : public QMainWindow, public TCaptureClient {
     Q_OBJECT
 
@@ -36,8 +35,8 @@ public:
     ~TFormKeyPress() override;
 
     // Null once the window has closed.
-    TKeyService* KeyService() const override { return keyService.get(); }
-    TFileService* FileService() const { return fileService.get(); }
+    TKeyService* KeyService() const override { return keyService; }
+    TFileService* FileService() const { return fileService; }
     TCaptureState& Capture() { return capture; }
     bool Editing() const override { return editing; }
     int ChangeState() const { return changeState; }
@@ -46,7 +45,8 @@ public:
     void AddKeyToAction(std::uint16_t code, const std::string& modifiers) override;
     // Shows the edited action in the editing area (true) or every input's action in its box.
     void ShowActions(bool editingArea);
-    void SetActionMode(bool macro);
+    void SetActionMode(bool macro) override;
+    void ShowEditedAction() override { ShowActions(true); }
     bool AskApplyChanges(bool ask);
     bool OpenConfigFile(const std::string& path);
 
@@ -65,7 +65,13 @@ private:
         QPushButton* more = nullptr;
     };
 
-    // Creation.
+    // The panels' widths: the client area is their sum.
+    static constexpr int kLeftPanelWidth = 598;
+    static constexpr int kRightPanelWidth = 488;
+    // The face the window's controls are meant for; a near one where it is not installed.
+    static const QString kFormFamily;
+
+    // Creation; the panels are made in form_panels.cpp.
     void FormCreate();
     void CreateLeftPanel(QWidget* panel);
     void CreateRightPanel(QWidget* panel);
@@ -104,16 +110,11 @@ private:
     bool SaveConfigFile();
     // Shows the file dialog with keys passing through to it; returns the chosen path or empty.
     QString ChooseFile(QFileDialog* dialog);
-    // Turns the loaded records into the seven action lists; false, after telling the user, when
-    // memory ran out.
-    bool TakeLoadedActions();
-    void RememberSavedActions();
 
-    std::unique_ptr<TKeyService> keyService;
-    std::unique_ptr<TFileService> fileService;
-    // The actions as the file holds them: an input whose list still equals its entry here keeps
-    // its lines untouched when the file is saved.
-    PerInput<TKeyList> savedKeys;
+    std::unique_ptr<TPedalDocument> document;
+    // The document's services, null once the window has closed.
+    TKeyService* keyService = nullptr;
+    TFileService* fileService = nullptr;
     TCaptureState capture;
     // Installed at the end of the window's creation, removed when the window goes.
     std::unique_ptr<TKeyboardCapture> keyboardCapture;

@@ -80,7 +80,7 @@ bool TFormKeyPress::AskApplyChanges(bool ask) {
     }
     switch (ShowUserDialog(QStringLiteral("Apply changes"),
                            QStringLiteral("Key modification in progress, apply changes?"),
-                           dkQuestion, dbYes + dbNo + dbCancel)) {
+                           dkQuestion, dbYes | dbNo | dbCancel)) {
     case drYes:
         bDoneClick();
         return true;

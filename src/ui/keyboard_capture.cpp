@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr std::uint16_t kPrintCode = 42;
-constexpr std::uint16_t kPrintScreenCode = 44;
 // X11 sends the release and press of a repeating key together, but the press may reach the
 // program a little after the release when the system is busy.
 constexpr std::chrono::milliseconds kRepeatWindow(50);
@@ -28,7 +26,7 @@ TKeyboardCapture::TKeyboardCapture(TCaptureState& state, TCaptureClient& client)
 }
 
 bool TKeyboardCapture::IsPlainKey(std::uint16_t code) {
-    return !IsModifierKey(code) && code != kPrintCode && code != kPrintScreenCode;
+    return !IsModifierKey(code) && code != KeyCode::Print && code != KeyCode::PrintScreen;
 }
 
 void TKeyboardCapture::FlushPendingRelease() {
@@ -109,8 +107,8 @@ bool TKeyboardCapture::Swallow(QKeyEvent* event, bool shortcutOverride) {
         }
         // Print and Print Screen count at their release. Where the platform also reports their
         // press (X11, Wayland), the press is left to the system, or the key would count twice.
-        const bool printPress =
-            press && (notification.Code == kPrintCode || notification.Code == kPrintScreenCode);
+        const bool printPress = press && (notification.Code == KeyCode::Print ||
+                                          notification.Code == KeyCode::PrintScreen);
         if (!press && IsPlainKey(notification.Code)) {
             // A plain key's release is always passed on; whether it really happened is only
             // known when the next event shows whether the key repeats.

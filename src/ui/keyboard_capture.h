@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/key_event_handler.h"
+#include "capture/key_event_handler.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,6 +1,7 @@
 #include "ui/qt_key_translation.h"
 
-#include "ui/key_translation.h"
+#include "capture/key_translation.h"
+#include "keys/key_codes.h"
 
 #include <QGuiApplication>
 #include <unordered_map>
@@ -10,74 +11,74 @@ namespace {
 // Keys whose code does not depend on the keypad flag.
 const std::unordered_map<int, std::uint16_t>& PlainKeys() {
     static const std::unordered_map<int, std::uint16_t> keys{
-        {Qt::Key_Escape, 27},
-        {Qt::Key_Tab, 9},
-        {Qt::Key_Backtab, 9},
-        {Qt::Key_Backspace, 8},
-        {Qt::Key_Return, 13},
-        {Qt::Key_Enter, 10000},
-        {Qt::Key_Insert, 45},
-        {Qt::Key_Delete, 46},
-        {Qt::Key_Pause, 19},
-        {Qt::Key_Print, 44},
-        {Qt::Key_SysReq, 44},
-        {Qt::Key_Home, 36},
-        {Qt::Key_End, 35},
-        {Qt::Key_Left, 37},
-        {Qt::Key_Up, 38},
-        {Qt::Key_Right, 39},
-        {Qt::Key_Down, 40},
-        {Qt::Key_PageUp, 33},
-        {Qt::Key_PageDown, 34},
-        {Qt::Key_Shift, 16},
-        {Qt::Key_Control, 17},
-        {Qt::Key_Alt, 18},
-        {Qt::Key_AltGr, 18},
-        {Qt::Key_Meta, 91},
-        {Qt::Key_Super_L, 91},
-        {Qt::Key_Super_R, 92},
-        {Qt::Key_CapsLock, 20},
-        {Qt::Key_NumLock, 144},
-        {Qt::Key_ScrollLock, 145},
-        {Qt::Key_Menu, 93},
-        {Qt::Key_Space, 32},
+        {Qt::Key_Escape, KeyCode::Escape},
+        {Qt::Key_Tab, KeyCode::Tab},
+        {Qt::Key_Backtab, KeyCode::Tab},
+        {Qt::Key_Backspace, KeyCode::Back},
+        {Qt::Key_Return, KeyCode::Enter},
+        {Qt::Key_Enter, KeyCode::KeypadEnter},
+        {Qt::Key_Insert, KeyCode::Insert},
+        {Qt::Key_Delete, KeyCode::Delete},
+        {Qt::Key_Pause, KeyCode::Pause},
+        {Qt::Key_Print, KeyCode::PrintScreen},
+        {Qt::Key_SysReq, KeyCode::PrintScreen},
+        {Qt::Key_Home, KeyCode::Home},
+        {Qt::Key_End, KeyCode::End},
+        {Qt::Key_Left, KeyCode::Left},
+        {Qt::Key_Up, KeyCode::Up},
+        {Qt::Key_Right, KeyCode::Right},
+        {Qt::Key_Down, KeyCode::Down},
+        {Qt::Key_PageUp, KeyCode::Prior},
+        {Qt::Key_PageDown, KeyCode::Next},
+        {Qt::Key_Shift, KeyCode::Shift},
+        {Qt::Key_Control, KeyCode::Ctrl},
+        {Qt::Key_Alt, KeyCode::Alt},
+        {Qt::Key_AltGr, KeyCode::Alt},
+        {Qt::Key_Meta, KeyCode::LeftWin},
+        {Qt::Key_Super_L, KeyCode::LeftWin},
+        {Qt::Key_Super_R, KeyCode::RightWin},
+        {Qt::Key_CapsLock, KeyCode::Capital},
+        {Qt::Key_NumLock, KeyCode::NumLock},
+        {Qt::Key_ScrollLock, KeyCode::Scroll},
+        {Qt::Key_Menu, KeyCode::Apps},
+        {Qt::Key_Space, KeyCode::Space},
         // Symbols by the key that types them on a US keyboard, shifted or not.
-        {Qt::Key_Exclam, 49},
-        {Qt::Key_At, 50},
-        {Qt::Key_NumberSign, 51},
-        {Qt::Key_Dollar, 52},
-        {Qt::Key_Percent, 53},
-        {Qt::Key_AsciiCircum, 54},
-        {Qt::Key_Ampersand, 55},
-        {Qt::Key_ParenLeft, 57},
-        {Qt::Key_ParenRight, 48},
-        {Qt::Key_Underscore, 189},
-        {Qt::Key_Equal, 187},
-        {Qt::Key_BraceLeft, 219},
-        {Qt::Key_BracketLeft, 219},
-        {Qt::Key_BraceRight, 221},
-        {Qt::Key_BracketRight, 221},
-        {Qt::Key_Bar, 220},
-        {Qt::Key_Backslash, 220},
-        {Qt::Key_Colon, 186},
-        {Qt::Key_Semicolon, 186},
-        {Qt::Key_QuoteDbl, 222},
-        {Qt::Key_Apostrophe, 222},
-        {Qt::Key_Less, 188},
-        {Qt::Key_Comma, 188},
-        {Qt::Key_Greater, 190},
-        {Qt::Key_Question, 191},
-        {Qt::Key_AsciiTilde, 192},
-        {Qt::Key_QuoteLeft, 192},
-        {Qt::Key_VolumeMute, 173},
-        {Qt::Key_VolumeDown, 174},
-        {Qt::Key_VolumeUp, 175},
-        {Qt::Key_MediaNext, 176},
-        {Qt::Key_MediaPrevious, 177},
-        {Qt::Key_MediaStop, 178},
-        {Qt::Key_MediaPlay, 179},
-        {Qt::Key_MediaTogglePlayPause, 179},
-        {Qt::Key_Calculator, 183},
+        {Qt::Key_Exclam, KeyCode::Digit(1)},
+        {Qt::Key_At, KeyCode::Digit(2)},
+        {Qt::Key_NumberSign, KeyCode::Digit(3)},
+        {Qt::Key_Dollar, KeyCode::Digit(4)},
+        {Qt::Key_Percent, KeyCode::Digit(5)},
+        {Qt::Key_AsciiCircum, KeyCode::Digit(6)},
+        {Qt::Key_Ampersand, KeyCode::Digit(7)},
+        {Qt::Key_ParenLeft, KeyCode::Digit(9)},
+        {Qt::Key_ParenRight, KeyCode::Digit(0)},
+        {Qt::Key_Underscore, KeyCode::Minus},
+        {Qt::Key_Equal, KeyCode::Plus},
+        {Qt::Key_BraceLeft, KeyCode::LeftBracket},
+        {Qt::Key_BracketLeft, KeyCode::LeftBracket},
+        {Qt::Key_BraceRight, KeyCode::RightBracket},
+        {Qt::Key_BracketRight, KeyCode::RightBracket},
+        {Qt::Key_Bar, KeyCode::Backslash},
+        {Qt::Key_Backslash, KeyCode::Backslash},
+        {Qt::Key_Colon, KeyCode::Semicolon},
+        {Qt::Key_Semicolon, KeyCode::Semicolon},
+        {Qt::Key_QuoteDbl, KeyCode::Quote},
+        {Qt::Key_Apostrophe, KeyCode::Quote},
+        {Qt::Key_Less, KeyCode::Comma},
+        {Qt::Key_Comma, KeyCode::Comma},
+        {Qt::Key_Greater, KeyCode::Period},
+        {Qt::Key_Question, KeyCode::Slash},
+        {Qt::Key_AsciiTilde, KeyCode::Grave},
+        {Qt::Key_QuoteLeft, KeyCode::Grave},
+        {Qt::Key_VolumeMute, KeyCode::VolumeMute},
+        {Qt::Key_VolumeDown, KeyCode::VolumeDown},
+        {Qt::Key_VolumeUp, KeyCode::VolumeUp},
+        {Qt::Key_MediaNext, KeyCode::MediaNext},
+        {Qt::Key_MediaPrevious, KeyCode::MediaPrev},
+        {Qt::Key_MediaStop, KeyCode::MediaStop},
+        {Qt::Key_MediaPlay, KeyCode::MediaPlayPause},
+        {Qt::Key_MediaTogglePlayPause, KeyCode::MediaPlayPause},
+        {Qt::Key_Calculator, KeyCode::LaunchApp2},
     };
     return keys;
 }
@@ -90,8 +91,11 @@ struct KeypadPair {
 
 const std::unordered_map<int, KeypadPair>& KeypadKeys() {
     static const std::unordered_map<int, KeypadPair> keys{
-        {Qt::Key_Slash, {191, 111}}, {Qt::Key_Asterisk, {56, 106}}, {Qt::Key_Minus, {189, 109}},
-        {Qt::Key_Plus, {187, 107}},  {Qt::Key_Period, {190, 110}},
+        {Qt::Key_Slash, {KeyCode::Slash, KeyCode::Divide}},
+        {Qt::Key_Asterisk, {KeyCode::Digit(8), KeyCode::Multiply}},
+        {Qt::Key_Minus, {KeyCode::Minus, KeyCode::Subtract}},
+        {Qt::Key_Plus, {KeyCode::Plus, KeyCode::Add}},
+        {Qt::Key_Period, {KeyCode::Period, KeyCode::Decimal}},
     };
     return keys;
 }
@@ -103,10 +107,10 @@ std::uint16_t KeyCodeFromQtKey(int key, bool keypad) {
         return static_cast<std::uint16_t>(key);
     }
     if (key >= Qt::Key_0 && key <= Qt::Key_9) {
-        return static_cast<std::uint16_t>(keypad ? 96 + (key - Qt::Key_0) : key);
+        return static_cast<std::uint16_t>(keypad ? KeyCode::Keypad(key - Qt::Key_0) : key);
     }
     if (key >= Qt::Key_F1 && key <= Qt::Key_F24) {
-        return static_cast<std::uint16_t>(112 + (key - Qt::Key_F1));
+        return KeyCode::Function(key - Qt::Key_F1 + 1);
     }
     if (const auto pair = KeypadKeys().find(key); pair != KeypadKeys().end()) {
         return keypad ? pair->second.keypad : pair->second.main;

@@ -1,10 +1,10 @@
 #include "ui/special_menu.h"
 
+#include "capture/key_event_handler.h"
 #include "keys/key.h"
 #include "keys/key_codes.h"
 #include "keys/key_service.h"
 #include "support/user_dialog.h"
-#include "ui/form_keypress.h"
 
 #include <QAction>
 #include <QFont>
@@ -65,45 +65,45 @@ const std::vector<TSpecialItem>& SpecialItems() {
         Separator("separator0_1"),
         Header("mouseHeader", "MOUSE ACTIONS"),
         Separator("separator0_2"),
-        Item("miLeftMouse", "Left Mouse Click", kKeepMode, {{10001, kHeld}}),
+        Item("miLeftMouse", "Left Mouse Click", kKeepMode, {{KeyCode::LeftMouse, kHeld}}),
         Item("miMouseDblClick", "Left Mouse Double Click", kToMacro,
-             {{10001, ""}, {10007, ""}, {10001, ""}}),
-        Item("miMiddleMouse", "Middle Mouse Click", kKeepMode, {{10002, kHeld}}),
-        Item("miRightMouse", "Right Mouse Click", kKeepMode, {{10003, kHeld}}),
+             {{KeyCode::LeftMouse, ""}, {KeyCode::ShortDelay, ""}, {KeyCode::LeftMouse, ""}}),
+        Item("miMiddleMouse", "Middle Mouse Click", kKeepMode, {{KeyCode::MiddleMouse, kHeld}}),
+        Item("miRightMouse", "Right Mouse Click", kKeepMode, {{KeyCode::RightMouse, kHeld}}),
         Separator("separator1_1"),
         Header("editingHeader", "EDITING TOOLS"),
         Separator("separator1_2"),
-        Item("miCut", "Cut (Ctrl + x)", kToMacro, {{88, "C"}}),
-        Item("miCopy", "Copy (Ctrl + c)", kToMacro, {{67, "C"}}),
-        Item("miPaste", "Paste (Ctrl + v)", kToMacro, {{86, "C"}}),
-        Item("miSelectAll", "Select All (Ctrl + a)", kToMacro, {{65, "C"}}),
-        Item("miUndo", "Undo (Ctrl + z)", kToMacro, {{90, "C"}}),
+        Item("miCut", "Cut (Ctrl + x)", kToMacro, {{KeyCode::Letter('X'), "C"}}),
+        Item("miCopy", "Copy (Ctrl + c)", kToMacro, {{KeyCode::Letter('C'), "C"}}),
+        Item("miPaste", "Paste (Ctrl + v)", kToMacro, {{KeyCode::Letter('V'), "C"}}),
+        Item("miSelectAll", "Select All (Ctrl + a)", kToMacro, {{KeyCode::Letter('A'), "C"}}),
+        Item("miUndo", "Undo (Ctrl + z)", kToMacro, {{KeyCode::Letter('Z'), "C"}}),
         Separator("separator2_1"),
         Header("mediaHeader", "MEDIA CONTROLS"),
         Separator("separator2_2"),
-        Item("miVolMute", "Mute", kToSingle, {{173, ""}}),
-        Item("miVolPlus", "Volume Up", kToSingle, {{175, ""}}),
-        Item("miVolMin", "Volume Down", kToSingle, {{174, ""}}),
-        Item("miPlay", "Play/Pause", kToSingle, {{179, ""}}),
-        Item("miPrev", "Previous Track", kToSingle, {{177, ""}}),
-        Item("miNext", "Next Track", kToSingle, {{176, ""}}),
+        Item("miVolMute", "Mute", kToSingle, {{KeyCode::VolumeMute, ""}}),
+        Item("miVolPlus", "Volume Up", kToSingle, {{KeyCode::VolumeUp, ""}}),
+        Item("miVolMin", "Volume Down", kToSingle, {{KeyCode::VolumeDown, ""}}),
+        Item("miPlay", "Play/Pause", kToSingle, {{KeyCode::MediaPlayPause, ""}}),
+        Item("miPrev", "Previous Track", kToSingle, {{KeyCode::MediaPrev, ""}}),
+        Item("miNext", "Next Track", kToSingle, {{KeyCode::MediaNext, ""}}),
         Separator("separator3_1"),
         Header("commonHeader", "COMMONLY USED SHORTCUTS"),
         Separator("separator3_2"),
-        Item("miWebFwd", "Web Browser Forward (Alt + right)", kToMacro, {{39, "A"}}),
-        Item("miWebBack", "Web Browser Back (Alt + left)", kToMacro, {{37, "A"}}),
-        Item("miAltTab", "Alt + Tab", kToMacro, {{9, "A"}}),
-        Item("miCtrlAltDel", "Ctrl + Alt + Delete", kToMacro, {{46, "C,A"}}),
-        Item("miCalc", "Calculator", kToSingle, {{10009, ""}}),
+        Item("miWebFwd", "Web Browser Forward (Alt + right)", kToMacro, {{KeyCode::Right, "A"}}),
+        Item("miWebBack", "Web Browser Back (Alt + left)", kToMacro, {{KeyCode::Left, "A"}}),
+        Item("miAltTab", "Alt + Tab", kToMacro, {{KeyCode::Tab, "A"}}),
+        Item("miCtrlAltDel", "Ctrl + Alt + Delete", kToMacro, {{KeyCode::Delete, "C,A"}}),
+        Item("miCalc", "Calculator", kToSingle, {{KeyCode::Calculator, ""}}),
         Item(kWinKeyName, "Windows Combination (Win + _)", kToMacro),
         Separator("separator4_1"),
         Header("commonResponse", "PEDAL RESPONSE"),
         Separator("separator4_2"),
-        Item("miSpeed1", "Slow Output (speed1)", kToMacro, {{10005, ""}}),
-        Item("miSpeed3", "Default Output (speed3)", kToMacro, {{10006, ""}}),
-        Item("miSpeed5", "Fast Output (speed5)", kToMacro, {{10012, ""}}),
-        Item("mi125", "Short Delay (125ms)", kToMacro, {{10007, ""}}),
-        Item("mi500", "Long Delay (500ms)", kToMacro, {{10008, ""}}),
+        Item("miSpeed1", "Slow Output (speed1)", kToMacro, {{KeyCode::Speed1, ""}}),
+        Item("miSpeed3", "Default Output (speed3)", kToMacro, {{KeyCode::Speed3, ""}}),
+        Item("miSpeed5", "Fast Output (speed5)", kToMacro, {{KeyCode::Speed5, ""}}),
+        Item("mi125", "Short Delay (125ms)", kToMacro, {{KeyCode::ShortDelay, ""}}),
+        Item("mi500", "Long Delay (500ms)", kToMacro, {{KeyCode::LongDelay, ""}}),
         // "&&" is the menu's escape for a plain ampersand.
         Item(kDifPressRelName, "Different Press && Release", kToMacro),
     };
@@ -121,7 +121,7 @@ const TSpecialItem* FindItem(const QString& name) {
 
 // Marks the macro's last key to be pressed and released apart when it carries modifiers (after
 // asking), otherwise adds the press/release separator as a step of its own.
-void DifferentPressRelease(TFormKeyPress& form, TKeyService& keys) {
+void DifferentPressRelease(TCaptureClient& client, TKeyService& keys) {
     const TKeyList* list = keys.CurrentKeys();
     TKey* last = list != nullptr ? list->Last() : nullptr;
     if (last != nullptr && !last->Modifiers.empty() && !IsModifierKey(last->Code)) {
@@ -129,19 +129,19 @@ void DifferentPressRelease(TFormKeyPress& form, TKeyService& keys) {
         // as one "&".
         if (ShowUserDialog(QStringLiteral("Different Press & Release"),
                            QStringLiteral("Add \"Different Press && Release\" to current macro?"),
-                           dkQuestion, dbYes + dbNo) == drYes) {
+                           dkQuestion, dbYes | dbNo) == drYes) {
             last->DifPressRel = true;
-            form.ShowActions(true);
+            client.ShowEditedAction();
             return;
         }
     }
-    form.AddKeyToAction(KeyCode::Separator, "");
+    client.AddKeyToAction(KeyCode::Separator, "");
 }
 
 } // namespace
 
-TSpecialMenu::TSpecialMenu(TFormKeyPress& form, QMenu& pmSpecial, QPushButton& button)
-    : QObject(&form), form(form), pmSpecial(pmSpecial), button(button) {
+TSpecialMenu::TSpecialMenu(TCaptureClient& client, QMenu& pmSpecial, QPushButton& button)
+    : QObject(&pmSpecial), client(client), pmSpecial(pmSpecial), button(button) {
     BuildSpecialMenu();
     connect(&button, &QPushButton::clicked, this, &TSpecialMenu::bSpecialActionClick);
 }
@@ -177,7 +177,7 @@ void TSpecialMenu::BuildSpecialMenu() {
 }
 
 void TSpecialMenu::bSpecialActionClick() {
-    if (const TKeyService* keys = form.KeyService()) {
+    if (const TKeyService* keys = client.KeyService()) {
         const bool winHeld = keys->IsWinHeld();
         for (QAction* action : pmSpecial.actions()) {
             if (action->isVisible() && action->objectName() == QLatin1String(kWinKeyName)) {
@@ -193,7 +193,7 @@ void TSpecialMenu::miSpecialClick(QAction* item) {
         return;
     }
     const TSpecialItem* special = FindItem(item->objectName());
-    TKeyService* keys = form.KeyService();
+    TKeyService* keys = client.KeyService();
     if (special == nullptr || special->kind != TItemKind::Action || keys == nullptr) {
         return;
     }
@@ -202,9 +202,9 @@ void TSpecialMenu::miSpecialClick(QAction* item) {
     // added to the action as it is then.
     const int modeTag = item->property(kModeTagProperty).toInt();
     if (modeTag == kToSingle) {
-        form.SetActionMode(false);
+        client.SetActionMode(false);
     } else if (modeTag == kToMacro) {
-        form.SetActionMode(true);
+        client.SetActionMode(true);
     }
 
     const std::string_view name = special->name;
@@ -218,12 +218,12 @@ void TSpecialMenu::miSpecialClick(QAction* item) {
         return;
     }
     if (name == kDifPressRelName) {
-        DifferentPressRelease(form, *keys);
+        DifferentPressRelease(client, *keys);
         return;
     }
     for (const TItemKey& key : special->keys) {
         const std::string modifiers =
             key.modifiers == kHeld ? keys->HeldModifiers() : key.modifiers;
-        form.AddKeyToAction(key.code, modifiers);
+        client.AddKeyToAction(key.code, modifiers);
     }
 }

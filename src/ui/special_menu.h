@@ -5,7 +5,7 @@
 class QAction;
 class QMenu;
 class QPushButton;
-class TFormKeyPress;
+class TCaptureClient;
 
 // The "Special Actions" menu: actions that cannot be typed, grouped under headers, added to the
 // action being edited through the same path as a typed key.
@@ -13,8 +13,9 @@ class TSpecialMenu : public QObject {
     Q_OBJECT
 
 public:
-    // Fills pmSpecial and opens it from button; the form is the window whose edit it serves.
-    TSpecialMenu(TFormKeyPress& form, QMenu& pmSpecial, QPushButton& button);
+    // Fills pmSpecial and opens it from button; the client is the window whose edit it serves.
+    // It lives as long as the menu.
+    TSpecialMenu(TCaptureClient& client, QMenu& pmSpecial, QPushButton& button);
 
     // Pops the menu up at the button, the Windows item's check mark refreshed first.
     void bSpecialActionClick();
@@ -23,7 +24,7 @@ private:
     void BuildSpecialMenu();
     void miSpecialClick(QAction* item);
 
-    TFormKeyPress& form;
+    TCaptureClient& client;
     QMenu& pmSpecial;
     QPushButton& button;
 };

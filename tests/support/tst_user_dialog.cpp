@@ -84,7 +84,7 @@ TShownDialog ShowAndInspect(const QString& caption, const QString& message, int 
         shown = Inspect(modal);
         CloseWindowByCloseBox(modal);
     });
-    ShowUserDialog(caption, message, kind, buttons);
+    ShowUserDialog(caption, message, TDialogKind(kind), TDialogButtons::fromInt(buttons));
     return shown;
 }
 
@@ -105,13 +105,13 @@ private slots:
         QTest::addColumn<QList<int>>("lefts");
 
         QTest::newRow("11: Yes No Cancel")
-            << (dbYes + dbNo + dbCancel) << QStringList{"Yes", "No", "Cancel"}
+            << (dbYes | dbNo | dbCancel).toInt() << QStringList{"Yes", "No", "Cancel"}
             << QList<int>{181, 281, 381};
         QTest::newRow("3: Yes No")
-            << (dbYes + dbNo) << QStringList{"Yes", "No"} << QList<int>{281, 381};
-        QTest::newRow("4: OK") << dbOK << QStringList{"OK"} << QList<int>{381};
+            << (dbYes | dbNo).toInt() << QStringList{"Yes", "No"} << QList<int>{281, 381};
+        QTest::newRow("4: OK") << int(dbOK) << QStringList{"OK"} << QList<int>{381};
         QTest::newRow("15: all four")
-            << (dbYes + dbNo + dbOK + dbCancel) << QStringList{"Yes", "No", "OK", "Cancel"}
+            << (dbYes | dbNo | dbOK | dbCancel).toInt() << QStringList{"Yes", "No", "OK", "Cancel"}
             << QList<int>{81, 181, 281, 381};
         QTest::newRow("0: none") << 0 << QStringList{} << QList<int>{};
     }
@@ -148,28 +148,28 @@ private slots:
         QTest::addColumn<QString>("how");
         QTest::addColumn<int>("result");
 
-        const int yesNoCancel = dbYes + dbNo + dbCancel;
-        QTest::newRow("11 Enter on opening") << yesNoCancel << "Return" << drYes;
-        QTest::newRow("11 keypad Enter") << yesNoCancel << "Enter" << drYes;
-        QTest::newRow("11 Escape") << yesNoCancel << "Escape" << drCancel;
-        QTest::newRow("11 click Yes") << yesNoCancel << "click:Yes" << drYes;
-        QTest::newRow("11 click No") << yesNoCancel << "click:No" << drNo;
-        QTest::newRow("11 click Cancel") << yesNoCancel << "click:Cancel" << drCancel;
-        QTest::newRow("11 close box") << yesNoCancel << "close box" << drCancel;
-        QTest::newRow("11 Tab to No, Enter") << yesNoCancel << "Tab Return" << drNo;
+        const int yesNoCancel = (dbYes | dbNo | dbCancel).toInt();
+        QTest::newRow("11 Enter on opening") << yesNoCancel << "Return" << int(drYes);
+        QTest::newRow("11 keypad Enter") << yesNoCancel << "Enter" << int(drYes);
+        QTest::newRow("11 Escape") << yesNoCancel << "Escape" << int(drCancel);
+        QTest::newRow("11 click Yes") << yesNoCancel << "click:Yes" << int(drYes);
+        QTest::newRow("11 click No") << yesNoCancel << "click:No" << int(drNo);
+        QTest::newRow("11 click Cancel") << yesNoCancel << "click:Cancel" << int(drCancel);
+        QTest::newRow("11 close box") << yesNoCancel << "close box" << int(drCancel);
+        QTest::newRow("11 Tab to No, Enter") << yesNoCancel << "Tab Return" << int(drNo);
 
-        const int yesNo = dbYes + dbNo;
-        QTest::newRow("3 Enter on opening") << yesNo << "Return" << drYes;
-        QTest::newRow("3 Escape") << yesNo << "Escape" << drNo;
-        QTest::newRow("3 click Yes") << yesNo << "click:Yes" << drYes;
-        QTest::newRow("3 click No") << yesNo << "click:No" << drNo;
-        QTest::newRow("3 close box") << yesNo << "close box" << drCancel;
+        const int yesNo = (dbYes | dbNo).toInt();
+        QTest::newRow("3 Enter on opening") << yesNo << "Return" << int(drYes);
+        QTest::newRow("3 Escape") << yesNo << "Escape" << int(drNo);
+        QTest::newRow("3 click Yes") << yesNo << "click:Yes" << int(drYes);
+        QTest::newRow("3 click No") << yesNo << "click:No" << int(drNo);
+        QTest::newRow("3 close box") << yesNo << "close box" << int(drCancel);
 
-        QTest::newRow("4 Enter") << dbOK << "Return" << drOK;
-        QTest::newRow("4 click OK") << dbOK << "click:OK" << drOK;
-        QTest::newRow("4 close box") << dbOK << "close box" << drCancel;
+        QTest::newRow("4 Enter") << int(dbOK) << "Return" << int(drOK);
+        QTest::newRow("4 click OK") << int(dbOK) << "click:OK" << int(drOK);
+        QTest::newRow("4 close box") << int(dbOK) << "close box" << int(drCancel);
 
-        QTest::newRow("0 close box") << 0 << "close box" << drCancel;
+        QTest::newRow("0 close box") << 0 << "close box" << int(drCancel);
     }
 
     void answers() {
@@ -181,7 +181,7 @@ private slots:
         const int answered = ShowUserDialog(QStringLiteral("Apply changes"),
                                             QStringLiteral("Key modification in progress, "
                                                            "apply changes?"),
-                                            dkQuestion, buttons);
+                                            dkQuestion, TDialogButtons::fromInt(buttons));
         QVERIFY(answer.Answered());
         QCOMPARE(answered, result);
     }
@@ -205,10 +205,10 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<int>("picture");
 
-        QTest::newRow("warning") << dkWarning << DialogPictureWarning;
-        QTest::newRow("error") << dkError << DialogPictureError;
-        QTest::newRow("information") << dkInformation << DialogPictureInformation;
-        QTest::newRow("question") << dkQuestion << DialogPictureQuestion;
+        QTest::newRow("warning") << int(dkWarning) << DialogPictureWarning;
+        QTest::newRow("error") << int(dkError) << DialogPictureError;
+        QTest::newRow("information") << int(dkInformation) << DialogPictureInformation;
+        QTest::newRow("question") << int(dkQuestion) << DialogPictureQuestion;
         QTest::newRow("kind 7") << 7 << DialogPictureQuestion;
         QTest::newRow("kind -1") << -1 << DialogPictureQuestion;
     }
@@ -313,8 +313,8 @@ private slots:
 
     // Buttons are made after the face is set; they take it from the bottom strip.
     void buttonsTakeTheDialogFace() {
-        const TShownDialog shown =
-            ShowAndInspect(QStringLiteral("Face"), QStringLiteral("m"), dkQuestion, dbYes + dbNo);
+        const TShownDialog shown = ShowAndInspect(QStringLiteral("Face"), QStringLiteral("m"),
+                                                  dkQuestion, (dbYes | dbNo).toInt());
         const QString face = ResolveFontFamily(QStringLiteral("Segoe UI"));
         QCOMPARE(shown.buttonFaces, QStringList({face, face}));
     }
@@ -322,7 +322,7 @@ private slots:
     void secondCallShowsOnlyItsOwnButtons() {
         TModalAnswer first(ClickButton(QStringLiteral("No")));
         QCOMPARE(ShowUserDialog(QStringLiteral("Save"), QStringLiteral("Save?"), dkQuestion,
-                                dbYes + dbNo + dbCancel),
+                                dbYes | dbNo | dbCancel),
                  drNo);
         QVERIFY(first.Answered());
 

@@ -164,10 +164,10 @@ private slots:
     void dialogPictureIsNamedByItsKind_data() {
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("name");
-        QTest::newRow("warning") << dkWarning << "Warning";
-        QTest::newRow("error") << dkError << "Error";
-        QTest::newRow("information") << dkInformation << "Information";
-        QTest::newRow("question") << dkQuestion << "Question";
+        QTest::newRow("warning") << int(dkWarning) << "Warning";
+        QTest::newRow("error") << int(dkError) << "Error";
+        QTest::newRow("information") << int(dkInformation) << "Information";
+        QTest::newRow("question") << int(dkQuestion) << "Question";
     }
     void dialogPictureIsNamedByItsKind() {
         QFETCH(int, kind);

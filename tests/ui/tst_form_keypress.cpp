@@ -6,6 +6,7 @@
 #include "recording_opener.h"
 #include "support/dialog_pictures.h"
 #include "support/form_about.h"
+#include "support/form_font.h"
 #include "support/user_dialog.h"
 #include "ui/action_box.h"
 #include "ui/form_keypress.h"
@@ -19,6 +20,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTest>
 #include <QWindow>
 #include <memory>
@@ -44,6 +46,33 @@ private:
 private slots:
     void init() { window.ResetDrive(); }
     void cleanup() { window.Finish(); }
+
+    // Cancel and Done show the style's own cancel and OK pictures, and every control the face
+    // that the form's font resolves to.
+    void doneAndCancelShowTheStylesPicturesInTheFormsFace_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("picture");
+        QTest::newRow("Cancel") << "bCancel" << int(QStyle::SP_DialogCancelButton);
+        QTest::newRow("Done") << "bDone" << int(QStyle::SP_DialogOkButton);
+    }
+    void doneAndCancelShowTheStylesPicturesInTheFormsFace() {
+        QFETCH(QString, button);
+        QFETCH(int, picture);
+        window.StartWith("[lpedal]>[a]\r\n");
+        const QPushButton* shown = window.Button(button.toLatin1().constData());
+        const QIcon expected = Form()->style()->standardIcon(QStyle::StandardPixmap(picture));
+        QVERIFY(!shown->icon().isNull());
+        for (const int size : {16, 32}) {
+            QCOMPARE(shown->icon().pixmap(size).toImage(), expected.pixmap(size).toImage());
+        }
+        const QString face = ResolveFontFamily(QStringLiteral("Segoe UI"));
+        for (const QWidget* control : Form()->findChildren<QWidget*>()) {
+            // Menus are windows of their own, in the platform's menu font.
+            if (control->window() == Form()) {
+                QCOMPARE(control->font().family(), face);
+            }
+        }
+    }
 
     void clientSizeFollowsTheScreen_data() {
         QTest::addColumn<QSize>("screen");

@@ -70,21 +70,22 @@ int Run(const std::vector<std::string_view>& args) {
     // here the one line below says it, and a tool that only reads leaves no files behind.
     SetErrorBoxHandler([](const std::string&) {});
     SetLogFilesWritten(false);
-    TPedalFile file;
+    TPedalDocument document;
+    const std::string path(args[1]);
     std::string errorText;
-    if (!file.Load(std::string(args[1]), errorText)) {
+    if (!LoadPedalFile(document, path, errorText)) {
         std::cerr << "velmora-pedals: " << errorText << "\n";
         return kUsageError;
     }
     if (command == "show") {
-        std::cout << file.ShowText();
+        std::cout << ShowText(document);
     } else if (command == "normalize") {
-        const std::string bytes = file.NormalizedBytes();
+        const std::string bytes = document.NormalizedBytes();
         // The file's own bytes: in text mode each CR LF would become CR CR LF on Windows.
         SetBinaryMode(stdout);
         std::fwrite(bytes.data(), 1, bytes.size(), stdout);
     } else {
-        const std::string report = file.CheckReport();
+        const std::string report = CheckReport(document, path);
         std::cout << report;
         return report.empty() ? kOk : kFoundProblems;
     }

@@ -4,8 +4,6 @@
 #include "config/file_io.h"
 #include "config/paths.h"
 #include "config/platform.h"
-#include "keys/action_check.h"
-#include "keys/key_table.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -45,53 +43,53 @@ std::string Ranges(const TPedalsPos& ranges) {
     return text;
 }
 
-} // namespace
-
-TPedalFile::TPedalFile() {
-    BuildKeyTable(keys_.Keys);
+std::string ShownPath(const std::string& path) {
+    return path == kStandardInput ? "(standard input)" : path;
 }
 
-bool TPedalFile::Load(const std::string& path, std::string& errorText) {
+} // namespace
+
+bool LoadPedalFile(TPedalDocument& document, const std::string& path, std::string& errorText) {
     errorText.clear();
-    path_ = path;
     try {
         if (path == kStandardInput) {
-            path_ = "(standard input)";
             // The file's own bytes: in text mode each CR LF would become LF on Windows.
             SetBinaryMode(stdin);
+            std::string bytes;
             try {
-                file_.LoadBytes(ReadWholeStream(stdin));
+                bytes = ReadWholeStream(stdin);
             } catch (const FileError& failure) {
                 errorText = std::string("cannot read standard input: ") + failure.what();
                 return false;
             }
-        } else {
-            if (const std::string why = Unreadable(path); !why.empty()) {
-                errorText = "cannot read " + path + ": " + why;
-                return false;
-            }
-            // A failure past the check above (a file of the wrong kind or size, a read error)
-            // comes back from the file service as its error text; the caller prints that line.
-            file_.Load(path, errorText);
-            if (!errorText.empty()) {
-                return false;
-            }
+            document.LoadBytes(bytes);
+            return true;
         }
-        for (int n = kFirstInput; n <= kLastInput; ++n) {
-            keys_.TextToKeys(&keys_.InputKeys[n], file_.Pedals[n]);
+        if (const std::string why = Unreadable(path); !why.empty()) {
+            errorText = "cannot read " + path + ": " + why;
+            return false;
+        }
+        // A failure past the check above (a file of the wrong kind or size, a read error) comes
+        // back from the file service as its error text; the caller prints that line.
+        switch (document.Load(path, errorText)) {
+        case TLoadResult::Loaded:
+            return true;
+        case TLoadResult::Failed:
+            return false;
+        case TLoadResult::OutOfMemory:
+            break;
         }
     } catch (const std::bad_alloc&) {
-        errorText = "cannot read " + path_ + ": " + std::generic_category().message(ENOMEM);
-        return false;
     }
-    return true;
+    errorText = "cannot read " + ShownPath(path) + ": " + std::generic_category().message(ENOMEM);
+    return false;
 }
 
-std::string TPedalFile::ShowText() const {
+std::string ShowText(const TPedalDocument& document) {
     std::string out;
     for (int n = kFirstInput; n <= kLastInput; ++n) {
-        const TKeyList& list = keys_.InputKeys[n];
-        const TDisplayText shown = keys_.DisplayText(&list);
+        const TKeyList& list = document.Actions(n);
+        const TDisplayText shown = document.Keys().DisplayText(&list);
         out.append(InputTag(n))
             .append("\t")
             .append(list.IsMacro ? "macro" : "single")
@@ -104,39 +102,17 @@ std::string TPedalFile::ShowText() const {
     return out;
 }
 
-std::string TPedalFile::NormalizedBytes() {
-    for (int n = kFirstInput; n <= kLastInput; ++n) {
-        file_.Pedals[n] = keys_.KeysToText(&keys_.InputKeys[n]);
-    }
-    file_.KeepLines.fill(false);
-    return file_.PrepareSave();
-}
-
-std::string TPedalFile::CheckReport() {
-    // The editor takes an input's action from the last of its lines; earlier ones are replaced.
-    PerInput<int> lineOfInput{};
-    for (std::size_t i = 0; i < file_.Lines.size(); ++i) {
-        if (const int n = TFileService::InputOfLine(file_.Lines[i]); n != kNoInput) {
-            lineOfInput[n] = static_cast<int>(i) + 1;
-        }
-    }
+std::string CheckReport(TPedalDocument& document, const std::string& path) {
     std::string report;
-    for (std::size_t i = 0; i < file_.Lines.size(); ++i) {
-        const int lineNumber = static_cast<int>(i) + 1;
-        const int n = TFileService::InputOfLine(file_.Lines[i]);
-        if (n == kNoInput || lineOfInput[n] != lineNumber) {
-            continue;
-        }
-        for (const TActionProblem& problem : CheckActionText(keys_, file_.Pedals[n])) {
-            report.append(path_)
-                .append(":")
-                .append(std::to_string(lineNumber))
-                .append(": ")
-                .append(InputTag(n))
-                .append(": ")
-                .append(problem.Message)
-                .append("\n");
-        }
+    for (const TLineProblem& problem : document.Check()) {
+        report.append(ShownPath(path))
+            .append(":")
+            .append(std::to_string(problem.LineNumber))
+            .append(": ")
+            .append(InputTag(problem.Input))
+            .append(": ")
+            .append(problem.Message)
+            .append("\n");
     }
     return report;
 }

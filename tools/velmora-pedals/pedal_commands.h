@@ -1,31 +1,17 @@
 #pragma once
 
-#include "config/file_service.h"
-#include "keys/key_service.h"
+#include "document/pedal_document.h"
 
 #include <string>
 
-// A configuration file read as the editor reads it: its lines and records, and each input's
-// action list.
-class TPedalFile {
-public:
-    TPedalFile();
+// Reads the file, or standard input for "-", into the document as the editor reads it; on
+// failure returns false with one line of explanation in errorText. A path that names no file is
+// found out before the file is read. Running out of memory is a failure like any other.
+bool LoadPedalFile(TPedalDocument& document, const std::string& path, std::string& errorText);
 
-    // Reads the file, or standard input for "-"; on failure returns false with one line of
-    // explanation in errorText. A path that names no file is found out before the file service
-    // is asked to read it. Running out of memory is a failure like any other.
-    bool Load(const std::string& path, std::string& errorText);
+// One line per input: tag, mode, display text and highlighted ranges, tab-separated.
+std::string ShowText(const TPedalDocument& document);
 
-    // One line per input: tag, mode, display text and highlighted ranges, tab-separated.
-    std::string ShowText() const;
-    // The bytes a save would write with every action written anew from its list.
-    std::string NormalizedBytes();
-    // "FILE:LINE: TAG: message" lines for whatever reading the actions skips or drops, and for
-    // an action whose meaning a save would change.
-    std::string CheckReport();
-
-private:
-    std::string path_;
-    TFileService file_;
-    TKeyService keys_;
-};
+// "FILE:LINE: TAG: message" lines for whatever reading the actions skips or drops, and for an
+// action whose meaning a save would change; FILE is the path as the user gave it.
+std::string CheckReport(TPedalDocument& document, const std::string& path);

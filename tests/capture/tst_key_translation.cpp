@@ -1,6 +1,6 @@
+#include "capture/key_translation.h"
 #include "keys/key_codes.h"
 #include "table_key_service.h"
-#include "ui/key_translation.h"
 
 #include <QTest>
 #include <map>

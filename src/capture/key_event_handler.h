@@ -1,13 +1,13 @@
 #pragma once
 
-#include "ui/capture_state.h"
+#include "capture/capture_state.h"
 
 #include <cstdint>
 #include <string>
 
 class TKeyService;
 
-// What the keyboard capture needs of the window it serves.
+// What the keyboard capture and the special actions menu need of the window they serve.
 class TCaptureClient {
 public:
     virtual ~TCaptureClient() = default;
@@ -17,6 +17,10 @@ public:
     virtual TKeyService* KeyService() const = 0;
     // Hands a key to the action being edited.
     virtual void AddKeyToAction(std::uint16_t code, const std::string& modifiers) = 0;
+    // Makes the edited action a macro (true) or a single action; a change of mode clears it.
+    virtual void SetActionMode(bool macro) = 0;
+    // Shows the edited action again after a change made to it in place.
+    virtual void ShowEditedAction() = 0;
 };
 
 // One keyboard notification, in the key table's numbering.

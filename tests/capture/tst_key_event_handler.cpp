@@ -1,5 +1,5 @@
+#include "capture/key_event_handler.h"
 #include "table_key_service.h"
-#include "ui/key_event_handler.h"
 
 #include <QTest>
 #include <string>
@@ -24,6 +24,9 @@ public:
             service.AddKey(code, modifiers);
         }
     }
+    // The capture never changes the mode or redraws by itself.
+    void SetActionMode(bool) override { QFAIL("the capture changed the action's mode"); }
+    void ShowEditedAction() override { QFAIL("the capture redrew the action"); }
 
     static QString Step(std::uint16_t code, const std::string& modifiers) {
         return QStringLiteral("%1[%2]").arg(code).arg(QString::fromStdString(modifiers));

@@ -1,17 +1,13 @@
-#include "ui/key_event_handler.h"
+#include "capture/key_event_handler.h"
 
 #include "keys/key_codes.h"
 #include "keys/key_service.h"
 
 namespace {
 
-constexpr std::uint16_t kEnter = 13;
-constexpr std::uint16_t kPrint = 42;
-constexpr std::uint16_t kPrintScreen = 44;
-
 // Print and Print Screen are taken at their release: the system keeps their press to itself.
 bool IsTakenAtRelease(std::uint16_t code) {
-    return code == kPrint || code == kPrintScreen;
+    return code == KeyCode::Print || code == KeyCode::PrintScreen;
 }
 
 // Returns whether the press is swallowed.
@@ -65,7 +61,7 @@ TKeyVerdict HandleKeyEvent(TCaptureState& state, TCaptureClient& client,
     }
 
     std::uint16_t code = notification.Code;
-    if (notification.Extended && code == kEnter) {
+    if (notification.Extended && code == KeyCode::Enter) {
         code = KeyCode::KeypadEnter;
     }
 

@@ -1,0 +1,116 @@
+#include "document/pedal_document.h"
+
+#include "config/error_log.h"
+#include "config/file_error.h"
+#include "keys/action_check.h"
+#include "keys/key_table.h"
+
+#include <cerrno>
+#include <new>
+#include <system_error>
+
+TPedalDocument::TPedalDocument() {
+    BuildKeyTable(keys_.Keys);
+}
+
+TLoadResult TPedalDocument::Load(const std::string& path, std::string& errorText) {
+    file_.Load(path, errorText);
+    if (!errorText.empty()) {
+        return TLoadResult::Failed;
+    }
+    try {
+        TakeLoadedTexts();
+    } catch (const std::bad_alloc&) {
+        const FileError failure(std::generic_category().message(ENOMEM));
+        errorText = "Error loading file: " + file_.FullPath() + ", " + failure.what();
+        LogError(failure, false, errorText, "");
+        file_ = TFileService();
+        return TLoadResult::OutOfMemory;
+    }
+    return TLoadResult::Loaded;
+}
+
+void TPedalDocument::LoadBytes(std::string_view bytes) {
+    file_.LoadBytes(bytes);
+    TakeLoadedTexts();
+}
+
+void TPedalDocument::TakeLoadedTexts() {
+    // Made aside and taken only once all seven are made: running out of memory on a huge action
+    // leaves the lists as they were.
+    PerInput<TKeyList> loaded;
+    for (int n = kFirstInput; n <= kLastInput; ++n) {
+        keys_.TextToKeys(&loaded[n], file_.Pedals[n]);
+    }
+    PerInput<TPedalText> texts = file_.Pedals;
+    for (int n = kFirstInput; n <= kLastInput; ++n) {
+        keys_.InputKeys[n] = std::move(loaded[n]);
+    }
+    savedTexts_ = std::move(texts);
+}
+
+bool TPedalDocument::Apply(int input, const TKeyList& list) {
+    TKeyList& current = keys_.InputKeys[input];
+    if (current.SameAs(&list)) {
+        return false;
+    }
+    current.CopyFrom(&list);
+    return true;
+}
+
+bool TPedalDocument::IsSaved(int input) {
+    TKeyList saved;
+    keys_.TextToKeys(&saved, savedTexts_[input]);
+    return keys_.InputKeys[input].SameAs(&saved);
+}
+
+void TPedalDocument::StoreTexts() {
+    for (int n = kFirstInput; n <= kLastInput; ++n) {
+        file_.Pedals[n] = keys_.KeysToText(&keys_.InputKeys[n]);
+    }
+}
+
+bool TPedalDocument::Save(std::string& errorText) {
+    for (int n = kFirstInput; n <= kLastInput; ++n) {
+        // An action that is still what the file gave keeps its lines exactly as they are.
+        file_.KeepLines[n] = IsSaved(n);
+    }
+    StoreTexts();
+    if (!file_.Save(errorText)) {
+        return false;
+    }
+    for (int n = kFirstInput; n <= kLastInput; ++n) {
+        if (!file_.KeepLines[n]) {
+            savedTexts_[n] = file_.Pedals[n];
+        }
+    }
+    return true;
+}
+
+std::string TPedalDocument::NormalizedBytes() {
+    StoreTexts();
+    file_.KeepLines.fill(false);
+    return file_.PrepareSave();
+}
+
+std::vector<TLineProblem> TPedalDocument::Check() {
+    // An input's action comes from the last of its lines; earlier ones are replaced.
+    PerInput<int> lineOfInput{};
+    for (std::size_t i = 0; i < file_.Lines.size(); ++i) {
+        if (const int n = TFileService::InputOfLine(file_.Lines[i]); n != kNoInput) {
+            lineOfInput[n] = static_cast<int>(i) + 1;
+        }
+    }
+    std::vector<TLineProblem> problems;
+    for (std::size_t i = 0; i < file_.Lines.size(); ++i) {
+        const int lineNumber = static_cast<int>(i) + 1;
+        const int n = TFileService::InputOfLine(file_.Lines[i]);
+        if (n == kNoInput || lineOfInput[n] != lineNumber) {
+            continue;
+        }
+        for (const TActionProblem& problem : CheckActionText(keys_, file_.Pedals[n])) {
+            problems.push_back({lineNumber, n, problem.Message});
+        }
+    }
+    return problems;
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "config/file_service.h"
+#include "config/pedal_records.h"
+#include "keys/key.h"
+#include "keys/key_service.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// How a load ended.
+enum class TLoadResult { Loaded, Failed, OutOfMemory };
+
+// One thing in an input's line that reading leaves out or that a save would change.
+struct TLineProblem {
+    int LineNumber = 0; // from 1
+    int Input = kNoInput;
+    std::string Message;
+};
+
+// A configuration file and the seven action lists it gives: what the editor's window edits and
+// what velmora-pedals reads. It owns the key service (key table, lists, the edit in progress) and
+// the file service (lines and records), and remembers the lists as the file last gave or took
+// them, so that a save leaves an unchanged input's lines exactly as they were.
+class TPedalDocument {
+public:
+    // With the key table built and no file.
+    TPedalDocument();
+    TPedalDocument(const TPedalDocument&) = delete;
+    TPedalDocument& operator=(const TPedalDocument&) = delete;
+
+    TKeyService& Keys() { return keys_; }
+    const TKeyService& Keys() const { return keys_; }
+    TFileService& File() { return file_; }
+    const TFileService& File() const { return file_; }
+    const TKeyList& Actions(int input) const { return keys_.InputKeys[input]; }
+
+    // Reads the file and turns each input's text into its list. On failure the lists are as
+    // they were and errorText says why; the file service has already logged and shown a read
+    // failure. Running out of memory while the texts become lists is logged here, and what was
+    // read of the file is let go: it cannot be saved back in place.
+    TLoadResult Load(const std::string& path, std::string& errorText);
+    // The same for a file's bytes read elsewhere (standard input); the path stays as it is.
+    // Running out of memory throws std::bad_alloc and leaves the lists as they were.
+    void LoadBytes(std::string_view bytes);
+
+    // Gives the input a new list; true when it differs from what the input had.
+    bool Apply(int input, const TKeyList& list);
+    // True when the input's list is still what the file last gave or took.
+    bool IsSaved(int input);
+
+    // Writes every list into its record and the file, each unchanged input's lines as they
+    // were; on success the lists become what the file holds. False with errorText otherwise.
+    bool Save(std::string& errorText);
+    // The bytes a save would write with every action written anew from its list.
+    std::string NormalizedBytes();
+    // What reading each input's line (the last one for an input, the one the lists come from)
+    // leaves out, and where a save would change what an action does, in file order.
+    std::vector<TLineProblem> Check();
+
+private:
+    void TakeLoadedTexts();
+    void StoreTexts();
+
+    TKeyService keys_;
+    TFileService file_;
+    // The texts the lists were last read from or written as. Texts, not copies of the lists: a
+    // long action's list takes many times the memory of its text.
+    PerInput<TPedalText> savedTexts_;
+};
