@@ -22,8 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     keys.TextToKeys(&twice, written);
     if (!twice.SameAs(&once)) {
         FuzzFailure("read back differently\ntext:    " + action.Text +
-                    "\nwritten: " + written.Text + "\nonce:    " + FuzzDescribe(once) +
-                    "\ntwice:   " + FuzzDescribe(twice));
+                    "\nwritten: " + written.Text + "\nonce:    " + Describe(once) +
+                    "\ntwice:   " + Describe(twice));
     }
     if (!(keys.KeysToText(&twice) == written)) {
         FuzzFailure("written differently the second time: " + written.Text);

@@ -76,8 +76,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         TKeyList list;
         keys.TextToKeys(&list, second.Pedals[n]);
         if (!list.SameAs(&lists[n])) {
-            FuzzFailure("input " + std::to_string(n) + " read back as " + FuzzDescribe(list) +
-                        ", saved as " + FuzzDescribe(lists[n]));
+            FuzzFailure("input " + std::to_string(n) + " read back as " + Describe(list) +
+                        ", saved as " + Describe(lists[n]));
         }
     }
     Normalize(second);

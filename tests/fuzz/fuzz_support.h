@@ -1,5 +1,6 @@
 #pragma once
 
+#include "key_list_description.h"
 #include "keys/key.h"
 #include "keys/key_service.h"
 #include "keys/key_table.h"
@@ -22,21 +23,4 @@ inline TKeyService& FuzzKeyService() {
     std::fprintf(stderr, "\n%s\n", what.c_str());
     std::fflush(stderr);
     std::abort();
-}
-
-// "macro: a/S, b*" for failure messages.
-inline std::string FuzzDescribe(const TKeyList& list) {
-    std::string text = list.IsMacro ? "macro:" : "single:";
-    for (int i = 0; i < list.Count(); ++i) {
-        const TKey& key = *list.Items(i);
-        text.append(i == 0 ? " " : ", ").append(key.Token).append("#");
-        text += std::to_string(key.Code);
-        if (!key.Modifiers.empty()) {
-            text.append("/").append(key.Modifiers);
-        }
-        if (key.DifPressRel) {
-            text += "*";
-        }
-    }
-    return text;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "key_list_description.h"
 #include "keys/action_check.h"
 #include "keys/key.h"
 #include "keys/key_service.h"
@@ -41,23 +42,6 @@ inline TKeyList MakeList(const TKeyService& service, bool isMacro,
         list.Add(std::move(copy));
     }
     return list;
-}
-
-// "macro: a/S, b*" (a star marks DifPressRel), for failure messages.
-inline std::string Describe(const TKeyList& list) {
-    std::string text = list.IsMacro ? "macro:" : "single:";
-    for (int i = 0; i < list.Count(); ++i) {
-        const TKey& key = *list.Items(i);
-        text.append(i == 0 ? " " : ", ").append(key.Token).append("#");
-        text += std::to_string(key.Code);
-        if (!key.Modifiers.empty()) {
-            text.append("/").append(key.Modifiers);
-        }
-        if (key.DifPressRel) {
-            text += "*";
-        }
-    }
-    return text;
 }
 
 // A problem found by a check, for failure messages.

@@ -147,6 +147,20 @@ void TWindowFixture::Configure(int input) const {
     Click(kConfigureNames[input]);
 }
 
+void TWindowFixture::ExpectIdle() const {
+    QVERIFY(!form->Editing());
+    QCOMPARE(form->KeyService()->CurrentInput, 0);
+    for (const char* name : kEditingControls) {
+        QVERIFY2(!Button(name)->isEnabled(), name);
+    }
+    for (int n = 1; n <= 7; ++n) {
+        QVERIFY(!Button(kConfigureNames[n])->isChecked());
+    }
+    QCOMPARE(Find<QLabel>("lblPedal")->text(), QString());
+    QCOMPARE(EditingArea()->Background(), QColor(255, 255, 255));
+    QCOMPARE(EditingArea()->toPlainText(), QString());
+}
+
 TActionBox* TWindowFixture::Box(int input) const {
     return Find<TActionBox>(kBoxNames[input]);
 }

@@ -66,6 +66,8 @@ public:
     // A user's click on an enabled button; fails when it is disabled.
     void Click(const char* name) const;
     void Configure(int input) const;
+    // No input is being edited: editing controls off, no Configure pressed, the editing area empty.
+    void ExpectIdle() const;
     TActionBox* Box(int input) const;
     QLabel* Mark(int input) const;
     TActionBox* EditingArea() const;

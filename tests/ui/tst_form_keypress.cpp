@@ -102,17 +102,7 @@ private slots:
     void startsIdleWithTheFilesActions() {
         window.StartWith("[lpedal]>[F5]\r\n{mpedal}>{-ctrl}{c}{+ctrl}{space}{x}\r\nnote\r\n");
         QCOMPARE(Form()->windowTitle(), QStringLiteral("Velmora Setwright App"));
-        QVERIFY(!Form()->Editing());
-        QCOMPARE(Form()->KeyService()->CurrentInput, 0);
-        for (const char* name : kEditingControls) {
-            QVERIFY2(!window.Button(name)->isEnabled(), name);
-        }
-        for (int n = 1; n <= 7; ++n) {
-            QVERIFY(!window.Button(kConfigureNames[n])->isChecked());
-        }
-        QCOMPARE(window.Find<QLabel>("lblPedal")->text(), QString());
-        QCOMPARE(window.EditingArea()->Background(), QColor(255, 255, 255));
-        QCOMPARE(window.EditingArea()->toPlainText(), QString());
+        window.ExpectIdle();
         QVERIFY(window.Button("bSingleKey")->isChecked());
         QVERIFY(!window.Button("bSave")->isEnabled());
         QCOMPARE(Form()->ChangeState(), 0);

@@ -34,20 +34,6 @@ private:
     TFormKeyPress* Form() { return window.Form(); }
     TKeyList& Keys(int input) { return window.Keys(input); }
 
-    void ExpectIdle() {
-        QVERIFY(!Form()->Editing());
-        QCOMPARE(Form()->KeyService()->CurrentInput, 0);
-        for (const char* name : kEditingControls) {
-            QVERIFY2(!window.Button(name)->isEnabled(), name);
-        }
-        for (int n = 1; n <= 7; ++n) {
-            QVERIFY(!window.Button(kConfigureNames[n])->isChecked());
-        }
-        QCOMPARE(window.Find<QLabel>("lblPedal")->text(), QString());
-        QCOMPARE(window.EditingArea()->Background(), QColor(255, 255, 255));
-        QCOMPARE(window.EditingArea()->toPlainText(), QString());
-    }
-
     void ExpectEditing(int input, const QString& name) {
         QVERIFY(Form()->Editing());
         QCOMPARE(Form()->KeyService()->CurrentInput, input);
@@ -86,7 +72,7 @@ private slots:
             QCOMPARE(Keys(n).Count(), n == input ? 0 : 1);
         }
         window.Click("bCancel");
-        ExpectIdle();
+        window.ExpectIdle();
         QCOMPARE(Keys(input).Count(), 1);
     }
 
@@ -107,7 +93,7 @@ private slots:
         window.Configure(input);
         QVERIFY(Keys(input).Count() == 0);
         window.Click("bDone");
-        ExpectIdle();
+        window.ExpectIdle();
         QCOMPARE(window.Mark(input)->isVisible(), marked);
         QCOMPARE(window.Button("bSave")->isEnabled(), marked);
         QCOMPARE(Form()->ChangeState(), marked ? 1 : 0);
@@ -130,7 +116,7 @@ private slots:
         QVERIFY(window.Mark(1)->isVisible());
         window.Configure(1);
         window.Click(qPrintable(then)); // still empty: no change either way
-        ExpectIdle();
+        window.ExpectIdle();
         QVERIFY(window.Mark(1)->isVisible());
         QVERIFY(window.Button("bSave")->isEnabled());
         QCOMPARE(Form()->ChangeState(), 1);
@@ -165,7 +151,7 @@ private slots:
         window.Click("bBackspace");
         QCOMPARE(memo->toPlainText(), QStringLiteral("{ctrl+c}\u2423"));
         window.Click("bDone");
-        ExpectIdle();
+        window.ExpectIdle();
         QCOMPARE(window.Box(7)->toPlainText(), QStringLiteral("{ctrl+c} "));
         QVERIFY(window.Mark(7)->isVisible());
         QVERIFY(window.Button("bSave")->isEnabled());
@@ -210,7 +196,7 @@ private slots:
         QCOMPARE(Keys(1).Count(), 0);
         Form()->AddKeyToAction(kF5, "");
         window.Click("bCancel");
-        ExpectIdle();
+        window.ExpectIdle();
         QVERIFY(Keys(1).IsMacro);
         QCOMPARE(Keys(1).Count(), 1);
         QCOMPARE(Keys(1).Items(0)->Modifiers, std::string("C"));
