@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdio>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -16,3 +17,7 @@ std::vector<std::string> ProgramArguments(int argc, char** argv);
 // Makes a standard stream pass bytes through unchanged. On Windows a stream in text mode writes
 // each LF as CR LF and reads each CR LF as LF.
 void SetBinaryMode(std::FILE* stream);
+
+// The calendar time of a moment in the system's time zone. The thread-safe call for it has a
+// name and an order of arguments of its own on each system.
+std::tm LocalCalendarTime(std::time_t moment);

@@ -52,3 +52,9 @@ char LocaleDateSeparator() {
 char LocaleTimeSeparator() {
     return SeparatorOfLocaleFormat("%X", ':');
 }
+
+std::tm LocalCalendarTime(std::time_t moment) {
+    std::tm tm{};
+    localtime_r(&moment, &tm);
+    return tm;
+}

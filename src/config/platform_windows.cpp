@@ -86,3 +86,9 @@ char LocaleTimeSeparator() {
         },
         ':');
 }
+
+std::tm LocalCalendarTime(std::time_t moment) {
+    std::tm tm{};
+    localtime_s(&tm, &moment);
+    return tm;
+}
