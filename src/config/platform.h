@@ -21,3 +21,8 @@ void SetBinaryMode(std::FILE* stream);
 // The calendar time of a moment in the system's time zone. The thread-safe call for it has a
 // name and an order of arguments of its own on each system.
 std::tm LocalCalendarTime(std::time_t moment);
+
+// The running system's version as the system writes it: the kernel release on Linux (such as
+// "6.1.0-18-amd64"), the product version on macOS ("14.2.1"), "major.minor" on Windows. Empty
+// when the system does not tell.
+std::string SystemReleaseText();

@@ -92,3 +92,18 @@ std::tm LocalCalendarTime(std::time_t moment) {
     localtime_s(&tm, &moment);
     return tm;
 }
+
+std::string SystemReleaseText() {
+    // GetVersionEx reports the version the program is manifested for; the kernel's own call does
+    // not.
+    using RtlGetVersionFn = LONG(WINAPI*)(OSVERSIONINFOW*);
+    OSVERSIONINFOW info{};
+    info.dwOSVersionInfoSize = sizeof(info);
+    if (const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll")) {
+        if (const auto rtlGetVersion =
+                reinterpret_cast<RtlGetVersionFn>(GetProcAddress(ntdll, "RtlGetVersion"))) {
+            rtlGetVersion(&info);
+        }
+    }
+    return std::to_string(info.dwMajorVersion) + "." + std::to_string(info.dwMinorVersion);
+}
