@@ -1,13 +1,16 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 #include <ctime>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // What the core does differently on each system, beyond what the standard library hides. Each
 // system has its own implementation file; the build takes the one for its target. The files also
-// define LocaleDateSeparator and LocaleTimeSeparator (config/local_time.h).
+// define LocaleDateSeparator and LocaleTimeSeparator (config/local_time.h), PathDelim,
+// IsPathDelimiter and RunningProgramFile (config/paths.h).
 
 // The program's command-line arguments after its own name, as UTF-8 text. Windows hands a
 // program its narrow arguments in the ANSI code page, which cannot hold every file name, so
@@ -26,3 +29,7 @@ std::tm LocalCalendarTime(std::time_t moment);
 // "6.1.0-18-amd64"), the product version on macOS ("14.2.1"), "major.minor" on Windows. Empty
 // when the system does not tell.
 std::string SystemReleaseText();
+
+// The length of the drive that starts a path without a delimiter, such as "C:" in "C:file" on
+// Windows; 0 on systems whose paths have no drives.
+std::size_t DrivePrefixLength(std::string_view path);

@@ -1,4 +1,5 @@
 #include "config/local_time.h"
+#include "config/paths.h"
 #include "config/platform.h"
 
 #include <cctype>
@@ -57,4 +58,14 @@ std::tm LocalCalendarTime(std::time_t moment) {
     std::tm tm{};
     localtime_r(&moment, &tm);
     return tm;
+}
+
+const char PathDelim = '/';
+
+bool IsPathDelimiter(char c) {
+    return c == '/';
+}
+
+std::size_t DrivePrefixLength(std::string_view) {
+    return 0;
 }

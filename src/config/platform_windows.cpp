@@ -1,4 +1,5 @@
 #include "config/local_time.h"
+#include "config/paths.h"
 #include "config/platform.h"
 
 #include <cwctype>
@@ -106,4 +107,31 @@ std::string SystemReleaseText() {
         }
     }
     return std::to_string(info.dwMajorVersion) + "." + std::to_string(info.dwMinorVersion);
+}
+
+const char PathDelim = '\\';
+
+bool IsPathDelimiter(char c) {
+    return c == '\\' || c == '/';
+}
+
+std::size_t DrivePrefixLength(std::string_view path) {
+    return path.size() >= 2 && path[1] == ':' ? 2 : 0;
+}
+
+std::string RunningProgramFile() {
+    std::wstring buffer(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD n =
+            GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
+        if (n == 0) {
+            return {};
+        }
+        if (n < buffer.size()) {
+            buffer.resize(n);
+            break;
+        }
+        buffer.resize(buffer.size() * 2);
+    }
+    return FromFsPath(std::filesystem::path(buffer));
 }
