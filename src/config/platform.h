@@ -10,7 +10,8 @@
 // What the core does differently on each system, beyond what the standard library hides. Each
 // system has its own implementation file; the build takes the one for its target. The files also
 // define LocaleDateSeparator and LocaleTimeSeparator (config/local_time.h), PathDelim,
-// IsPathDelimiter and RunningProgramFile (config/paths.h).
+// IsPathDelimiter and RunningProgramFile (config/paths.h), UnitDriveSearchPlaces and
+// IsWritableFolder (config/unit_drive.h).
 
 // The program's command-line arguments after its own name, as UTF-8 text. Windows hands a
 // program its narrow arguments in the ANSI code page, which cannot hold every file name, so

@@ -2,7 +2,9 @@
 // platform_posix.cpp.
 #include "config/paths.h"
 #include "config/platform.h"
+#include "config/unit_drive.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <sys/utsname.h>
 #include <system_error>
@@ -19,4 +21,14 @@ std::string RunningProgramFile() {
     std::error_code ec;
     const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
     return ec ? std::string() : FromFsPath(self);
+}
+
+std::vector<std::string> UnitDriveSearchPlaces() {
+    std::vector<std::string> places;
+    if (const char* user = std::getenv("USER"); user != nullptr && *user != '\0') {
+        places.push_back(std::string("/media/") + user);
+        places.push_back(std::string("/run/media/") + user);
+    }
+    places.emplace_back("/mnt");
+    return places;
 }

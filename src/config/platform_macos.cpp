@@ -1,6 +1,7 @@
 // What differs on macOS from the other Unix-likes; what they share is in platform_posix.cpp.
 #include "config/paths.h"
 #include "config/platform.h"
+#include "config/unit_drive.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -28,4 +29,8 @@ std::string RunningProgramFile() {
     std::error_code ec;
     const auto resolved = std::filesystem::canonical(buffer.data(), ec);
     return ec ? std::string(buffer.data()) : FromFsPath(resolved);
+}
+
+std::vector<std::string> UnitDriveSearchPlaces() {
+    return {"/Volumes"};
 }

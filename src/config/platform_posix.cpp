@@ -1,12 +1,14 @@
 #include "config/local_time.h"
 #include "config/paths.h"
 #include "config/platform.h"
+#include "config/unit_drive.h"
 
 #include <cctype>
 #include <ctime>
 #include <iomanip>
 #include <locale>
 #include <sstream>
+#include <unistd.h>
 
 namespace {
 
@@ -68,4 +70,8 @@ bool IsPathDelimiter(char c) {
 
 std::size_t DrivePrefixLength(std::string_view) {
     return 0;
+}
+
+bool IsWritableFolder(const std::string& folder) {
+    return access(ToFsPath(folder).c_str(), W_OK) == 0;
 }

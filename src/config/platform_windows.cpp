@@ -1,6 +1,7 @@
 #include "config/local_time.h"
 #include "config/paths.h"
 #include "config/platform.h"
+#include "config/unit_drive.h"
 
 #include <cwctype>
 #include <fcntl.h>
@@ -134,4 +135,16 @@ std::string RunningProgramFile() {
         buffer.resize(buffer.size() * 2);
     }
     return FromFsPath(std::filesystem::path(buffer));
+}
+
+std::vector<std::string> UnitDriveSearchPlaces() {
+    std::vector<std::string> roots;
+    for (char letter = 'A'; letter <= 'Z'; ++letter) {
+        roots.push_back(std::string(1, letter) + ":\\");
+    }
+    return roots;
+}
+
+bool IsWritableFolder(const std::string& folder) {
+    return _waccess(ToFsPath(folder).c_str(), 2) == 0;
 }
