@@ -34,3 +34,7 @@ std::string SystemReleaseText();
 // The length of the drive that starts a path without a delimiter, such as "C:" in "C:file" on
 // Windows; 0 on systems whose paths have no drives.
 std::size_t DrivePrefixLength(std::string_view path);
+
+// True when the two names, or parts of names, are the same to the system's file systems: those
+// of Windows match letters without regard to case.
+bool SameFileName(std::string_view a, std::string_view b);

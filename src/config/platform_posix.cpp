@@ -75,3 +75,7 @@ std::size_t DrivePrefixLength(std::string_view) {
 bool IsWritableFolder(const std::string& folder) {
     return access(ToFsPath(folder).c_str(), W_OK) == 0;
 }
+
+bool SameFileName(std::string_view a, std::string_view b) {
+    return a == b;
+}

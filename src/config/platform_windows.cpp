@@ -3,6 +3,7 @@
 #include "config/platform.h"
 #include "config/unit_drive.h"
 
+#include <algorithm>
 #include <cwctype>
 #include <fcntl.h>
 #include <io.h>
@@ -48,6 +49,10 @@ template <typename Format> char SeparatorOfUserFormat(Format format, char fallba
         }
     }
     return fallback;
+}
+
+char AsciiLower(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
 } // namespace
@@ -147,4 +152,10 @@ std::vector<std::string> UnitDriveSearchPlaces() {
 
 bool IsWritableFolder(const std::string& folder) {
     return _waccess(ToFsPath(folder).c_str(), 2) == 0;
+}
+
+bool SameFileName(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return AsciiLower(x) == AsciiLower(y);
+           });
 }
