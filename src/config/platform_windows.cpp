@@ -102,13 +102,14 @@ std::tm LocalCalendarTime(std::time_t moment) {
 
 std::string SystemReleaseText() {
     // GetVersionEx reports the version the program is manifested for; the kernel's own call does
-    // not.
+    // not. Its address goes through a function type without parameters to tell the compiler
+    // that the cast is meant.
     using RtlGetVersionFn = LONG(WINAPI*)(OSVERSIONINFOW*);
     OSVERSIONINFOW info{};
     info.dwOSVersionInfoSize = sizeof(info);
     if (const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll")) {
-        if (const auto rtlGetVersion =
-                reinterpret_cast<RtlGetVersionFn>(GetProcAddress(ntdll, "RtlGetVersion"))) {
+        if (const auto rtlGetVersion = reinterpret_cast<RtlGetVersionFn>(
+                reinterpret_cast<void (*)()>(GetProcAddress(ntdll, "RtlGetVersion")))) {
             rtlGetVersion(&info);
         }
     }
