@@ -7,8 +7,9 @@
 #include <string_view>
 #include <vector>
 
-// What the core does differently on each system, beyond what the standard library hides. Each
-// system has its own implementation file; the build takes the one for its target. The files also
+// What the core does differently on each system, beyond what the standard library hides. The
+// build takes the implementation files for its target: platform_windows.cpp, or
+// platform_posix.cpp with platform_linux.cpp or platform_macos.cpp. The files also
 // define LocaleDateSeparator and LocaleTimeSeparator (config/local_time.h), PathDelim,
 // IsPathDelimiter and RunningProgramFile (config/paths.h), UnitDriveSearchPlaces and
 // IsWritableFolder (config/unit_drive.h).
