@@ -3,6 +3,7 @@
 #include "config/local_time.h"
 #include "config/os_version.h"
 #include "config/paths.h"
+#include "config/platform.h"
 
 #include <fstream>
 #include <iostream>
@@ -43,17 +44,7 @@ bool IsLogFileName(const std::string& name) {
     if (name.size() < extension.size()) {
         return false;
     }
-    const std::string tail = name.substr(name.size() - extension.size());
-#ifdef _WIN32
-    // The Windows file system matches names without regard to case.
-    std::string lower;
-    for (const char c : tail) {
-        lower += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-    }
-    return lower == extension;
-#else
-    return tail == extension;
-#endif
+    return SameFileName(std::string_view(name).substr(name.size() - extension.size()), extension);
 }
 
 } // namespace

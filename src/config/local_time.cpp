@@ -1,20 +1,12 @@
 #include "config/local_time.h"
 
+#include "config/platform.h"
+
 #include <ctime>
 #include <iomanip>
 #include <sstream>
 
 namespace {
-
-std::tm LocalCalendarTime(std::time_t t) {
-    std::tm tm{};
-#ifdef _WIN32
-    localtime_s(&tm, &t);
-#else
-    localtime_r(&t, &tm);
-#endif
-    return tm;
-}
 
 std::string Digits(int value, int width) {
     std::ostringstream out;

@@ -1,14 +1,9 @@
 #include "config/paths.h"
 
+#include "config/platform.h"
+
 #include <filesystem>
 #include <system_error>
-
-#ifdef _WIN32
-#include <windows.h>
-#elif defined(__APPLE__)
-#include <mach-o/dyld.h>
-#include <vector>
-#endif
 
 namespace {
 
@@ -19,26 +14,13 @@ TAppPaths& Paths() {
 
 } // namespace
 
-bool IsPathDelimiter(char c) {
-#ifdef _WIN32
-    return c == '\\' || c == '/';
-#else
-    return c == '/';
-#endif
-}
-
 std::string ExtractFolder(std::string_view path) {
     for (std::size_t i = path.size(); i > 0; --i) {
         if (IsPathDelimiter(path[i - 1])) {
             return std::string(path.substr(0, i));
         }
     }
-#ifdef _WIN32
-    if (path.size() >= 2 && path[1] == ':') {
-        return std::string(path.substr(0, 2));
-    }
-#endif
-    return {};
+    return std::string(path.substr(0, DrivePrefixLength(path)));
 }
 
 std::string ExtractFileName(std::string_view path) {
@@ -62,39 +44,6 @@ TAppPaths MakeAppPaths(std::string_view programFile) {
     paths.PedalsFile = paths.ActiveFolder + "pedals.txt";
     paths.VersionFile = paths.ActiveFolder + "version.txt";
     return paths;
-}
-
-std::string RunningProgramFile() {
-#ifdef _WIN32
-    std::wstring buffer(MAX_PATH, L'\0');
-    for (;;) {
-        const DWORD n =
-            GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
-        if (n == 0) {
-            return {};
-        }
-        if (n < buffer.size()) {
-            buffer.resize(n);
-            break;
-        }
-        buffer.resize(buffer.size() * 2);
-    }
-    return FromFsPath(std::filesystem::path(buffer));
-#elif defined(__APPLE__)
-    uint32_t size = 0;
-    _NSGetExecutablePath(nullptr, &size);
-    std::vector<char> buffer(size + 1, '\0');
-    if (_NSGetExecutablePath(buffer.data(), &size) != 0) {
-        return {};
-    }
-    std::error_code ec;
-    const auto resolved = std::filesystem::canonical(buffer.data(), ec);
-    return ec ? std::string(buffer.data()) : FromFsPath(resolved);
-#else
-    std::error_code ec;
-    const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return ec ? std::string() : FromFsPath(self);
-#endif
 }
 
 std::filesystem::path ToFsPath(std::string_view text) {

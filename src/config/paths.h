@@ -8,12 +8,9 @@
 inline constexpr std::string_view AppName = "Velmora Setwright App";
 inline constexpr std::string_view AppTitle = "Velmora Setwright App (Win)";
 
-// The platform's path delimiter.
-#ifdef _WIN32
-inline constexpr char PathDelim = '\\';
-#else
-inline constexpr char PathDelim = '/';
-#endif
+// The platform's path delimiter. Defined with the rest of what differs by system
+// (config/platform.h), as are IsPathDelimiter and RunningProgramFile.
+extern const char PathDelim;
 
 // True for a character that separates path components on this platform.
 bool IsPathDelimiter(char c);

@@ -1,12 +1,18 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
+#include <ctime>
 #include <string>
+#include <string_view>
 #include <vector>
 
-// What the core does differently on each system, beyond what the standard library hides. Each
-// system has its own implementation file; the build takes the one for its target. The files also
-// define LocaleDateSeparator and LocaleTimeSeparator (config/local_time.h).
+// What the core does differently on each system, beyond what the standard library hides. The
+// build takes the implementation files for its target: platform_windows.cpp, or
+// platform_posix.cpp with platform_linux.cpp or platform_macos.cpp. The files also
+// define LocaleDateSeparator and LocaleTimeSeparator (config/local_time.h), PathDelim,
+// IsPathDelimiter and RunningProgramFile (config/paths.h), UnitDriveSearchPlaces and
+// IsWritableFolder (config/unit_drive.h).
 
 // The program's command-line arguments after its own name, as UTF-8 text. Windows hands a
 // program its narrow arguments in the ANSI code page, which cannot hold every file name, so
@@ -16,3 +22,20 @@ std::vector<std::string> ProgramArguments(int argc, char** argv);
 // Makes a standard stream pass bytes through unchanged. On Windows a stream in text mode writes
 // each LF as CR LF and reads each CR LF as LF.
 void SetBinaryMode(std::FILE* stream);
+
+// The calendar time of a moment in the system's time zone. The thread-safe call for it has a
+// name and an order of arguments of its own on each system.
+std::tm LocalCalendarTime(std::time_t moment);
+
+// The running system's version as the system writes it: the kernel release on Linux (such as
+// "6.1.0-18-amd64"), the product version on macOS ("14.2.1"), "major.minor" on Windows. Empty
+// when the system does not tell.
+std::string SystemReleaseText();
+
+// The length of the drive that starts a path without a delimiter, such as "C:" in "C:file" on
+// Windows; 0 on systems whose paths have no drives.
+std::size_t DrivePrefixLength(std::string_view path);
+
+// True when the two names, or parts of names, are the same to the system's file systems: those
+// of Windows match letters without regard to case.
+bool SameFileName(std::string_view a, std::string_view b);

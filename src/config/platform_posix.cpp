@@ -1,11 +1,14 @@
 #include "config/local_time.h"
+#include "config/paths.h"
 #include "config/platform.h"
+#include "config/unit_drive.h"
 
 #include <cctype>
 #include <ctime>
 #include <iomanip>
 #include <locale>
 #include <sstream>
+#include <unistd.h>
 
 namespace {
 
@@ -51,4 +54,28 @@ char LocaleDateSeparator() {
 
 char LocaleTimeSeparator() {
     return SeparatorOfLocaleFormat("%X", ':');
+}
+
+std::tm LocalCalendarTime(std::time_t moment) {
+    std::tm tm{};
+    localtime_r(&moment, &tm);
+    return tm;
+}
+
+const char PathDelim = '/';
+
+bool IsPathDelimiter(char c) {
+    return c == '/';
+}
+
+std::size_t DrivePrefixLength(std::string_view) {
+    return 0;
+}
+
+bool IsWritableFolder(const std::string& folder) {
+    return access(ToFsPath(folder).c_str(), W_OK) == 0;
+}
+
+bool SameFileName(std::string_view a, std::string_view b) {
+    return a == b;
 }

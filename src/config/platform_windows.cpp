@@ -1,6 +1,9 @@
 #include "config/local_time.h"
+#include "config/paths.h"
 #include "config/platform.h"
+#include "config/unit_drive.h"
 
+#include <algorithm>
 #include <cwctype>
 #include <fcntl.h>
 #include <io.h>
@@ -48,6 +51,10 @@ template <typename Format> char SeparatorOfUserFormat(Format format, char fallba
     return fallback;
 }
 
+char AsciiLower(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
 } // namespace
 
 std::vector<std::string> ProgramArguments(int argc, char** argv) {
@@ -85,4 +92,71 @@ char LocaleTimeSeparator() {
             return GetTimeFormatEx(LOCALE_NAME_USER_DEFAULT, 0, &t, nullptr, text, size);
         },
         ':');
+}
+
+std::tm LocalCalendarTime(std::time_t moment) {
+    std::tm tm{};
+    localtime_s(&tm, &moment);
+    return tm;
+}
+
+std::string SystemReleaseText() {
+    // GetVersionEx reports the version the program is manifested for; the kernel's own call does
+    // not. Its address goes through a function type without parameters to tell the compiler
+    // that the cast is meant.
+    using RtlGetVersionFn = LONG(WINAPI*)(OSVERSIONINFOW*);
+    OSVERSIONINFOW info{};
+    info.dwOSVersionInfoSize = sizeof(info);
+    if (const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll")) {
+        if (const auto rtlGetVersion = reinterpret_cast<RtlGetVersionFn>(
+                reinterpret_cast<void (*)()>(GetProcAddress(ntdll, "RtlGetVersion")))) {
+            rtlGetVersion(&info);
+        }
+    }
+    return std::to_string(info.dwMajorVersion) + "." + std::to_string(info.dwMinorVersion);
+}
+
+const char PathDelim = '\\';
+
+bool IsPathDelimiter(char c) {
+    return c == '\\' || c == '/';
+}
+
+std::size_t DrivePrefixLength(std::string_view path) {
+    return path.size() >= 2 && path[1] == ':' ? 2 : 0;
+}
+
+std::string RunningProgramFile() {
+    std::wstring buffer(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD n =
+            GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
+        if (n == 0) {
+            return {};
+        }
+        if (n < buffer.size()) {
+            buffer.resize(n);
+            break;
+        }
+        buffer.resize(buffer.size() * 2);
+    }
+    return FromFsPath(std::filesystem::path(buffer));
+}
+
+std::vector<std::string> UnitDriveSearchPlaces() {
+    std::vector<std::string> roots;
+    for (char letter = 'A'; letter <= 'Z'; ++letter) {
+        roots.push_back(std::string(1, letter) + ":\\");
+    }
+    return roots;
+}
+
+bool IsWritableFolder(const std::string& folder) {
+    return _waccess(ToFsPath(folder).c_str(), 2) == 0;
+}
+
+bool SameFileName(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return AsciiLower(x) == AsciiLower(y);
+           });
 }

@@ -1,14 +1,7 @@
 #include "config/unit_drive.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <system_error>
-
-#ifdef _WIN32
-#include <io.h>
-#else
-#include <unistd.h>
-#endif
 
 namespace fs = std::filesystem;
 
@@ -20,26 +13,6 @@ bool HoldsPedalsFile(const fs::path& root) {
 }
 
 } // namespace
-
-std::vector<std::string> UnitDriveSearchPlaces() {
-#ifdef _WIN32
-    std::vector<std::string> roots;
-    for (char letter = 'A'; letter <= 'Z'; ++letter) {
-        roots.push_back(std::string(1, letter) + ":\\");
-    }
-    return roots;
-#elif defined(__APPLE__)
-    return {"/Volumes"};
-#else
-    std::vector<std::string> places;
-    if (const char* user = std::getenv("USER"); user != nullptr && *user != '\0') {
-        places.push_back(std::string("/media/") + user);
-        places.push_back(std::string("/run/media/") + user);
-    }
-    places.emplace_back("/mnt");
-    return places;
-#endif
-}
 
 std::vector<std::string> FindUnitDrives(const std::vector<std::string>& places) {
     std::vector<std::string> drives;
@@ -75,12 +48,4 @@ TAppPaths LocateUnit(TAppPaths paths, const std::vector<std::string>& drives) {
     paths.PedalsFile = unit.PedalsFile;
     paths.VersionFile = unit.VersionFile;
     return paths;
-}
-
-bool IsWritableFolder(const std::string& folder) {
-#ifdef _WIN32
-    return _waccess(ToFsPath(folder).c_str(), 2) == 0;
-#else
-    return access(ToFsPath(folder).c_str(), W_OK) == 0;
-#endif
 }

@@ -1,0 +1,180 @@
+// The file functions' half for POSIX systems (Linux, macOS and the other Unix-likes).
+#include "config/file_error.h"
+#include "config/file_io.h"
+#include "config/file_io_system.h"
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+
+namespace fs = std::filesystem;
+using file_io::TemporaryName;
+using file_io::ThrowErrno;
+using file_io::ThrowNotRegular;
+using file_io::ThrowTooLarge;
+
+namespace {
+
+// Closes the descriptor when it goes out of scope unless it was closed on purpose.
+class FdCloser {
+public:
+    explicit FdCloser(int fd) : fd_(fd) {}
+    ~FdCloser() {
+        if (fd_ >= 0) {
+            close(fd_);
+        }
+    }
+    FdCloser(const FdCloser&) = delete;
+    FdCloser& operator=(const FdCloser&) = delete;
+
+    // Closes the descriptor and returns 0, or the error of the close.
+    int Close() {
+        const int fd = fd_;
+        fd_ = -1;
+        return close(fd) == 0 ? 0 : errno;
+    }
+    // Hands the descriptor on to an owner of its own.
+    int Release() { return std::exchange(fd_, -1); }
+
+private:
+    int fd_;
+};
+
+fs::file_type TypeOf(mode_t mode) {
+    if (S_ISFIFO(mode)) {
+        return fs::file_type::fifo;
+    }
+    if (S_ISCHR(mode)) {
+        return fs::file_type::character;
+    }
+    if (S_ISBLK(mode)) {
+        return fs::file_type::block;
+    }
+    if (S_ISSOCK(mode)) {
+        return fs::file_type::socket;
+    }
+    return fs::file_type::unknown;
+}
+
+void WriteAll(int fd, std::string_view content) {
+    while (!content.empty()) {
+        const ssize_t n = write(fd, content.data(), content.size());
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            ThrowErrno(errno);
+        }
+        content.remove_prefix(static_cast<std::size_t>(n));
+    }
+}
+
+// Makes the rename itself durable; a folder that cannot be synced is not an error of the save.
+void SyncFolder(const fs::path& folder) {
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        fsync(fd);
+        close(fd);
+    }
+}
+
+// Creates a new, empty temporary file in the folder, opened for writing. It gets the mode and,
+// where this process may give it, the owner of the file that it will replace before anything
+// is written to it, so that the new content is never readable by more users than the old.
+int CreateTemporaryFile(const fs::path& folder, const struct stat* replaced, fs::path& created) {
+    std::random_device seed;
+    std::mt19937 random(seed());
+    int error = 0;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        created = folder / TemporaryName(random);
+        // Without a file to replace, the new file gets the mode that any new file gets.
+        const mode_t mode = replaced != nullptr ? S_IRUSR | S_IWUSR : 0666;
+        const int fd = open(created.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd >= 0) {
+            if (replaced != nullptr) {
+                // A change of owner clears the set-user and set-group bits, so it comes first.
+                // Either may be refused to a user who does not own the file; the save goes on.
+                [[maybe_unused]] const int owned = fchown(fd, replaced->st_uid, replaced->st_gid);
+                fchmod(fd, replaced->st_mode & 07777);
+            }
+            return fd;
+        }
+        error = errno;
+        if (error != EEXIST) {
+            break;
+        }
+    }
+    ThrowErrno(error);
+}
+
+} // namespace
+
+std::FILE* file_io::OpenFileToRead(const fs::path& file) {
+    // Opened without waiting, so that a FIFO with no writer cannot hold the program; what is
+    // not a regular file is then refused before anything is read.
+    const int fd = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        ThrowErrno(errno);
+    }
+    FdCloser closer(fd);
+    struct stat status {};
+    if (fstat(fd, &status) != 0) {
+        ThrowErrno(errno);
+    }
+    if (S_ISDIR(status.st_mode)) {
+        ThrowErrno(EISDIR);
+    }
+    if (!S_ISREG(status.st_mode)) {
+        ThrowNotRegular(TypeOf(status.st_mode));
+    }
+    const auto size = static_cast<std::uintmax_t>(status.st_size);
+    if (size > kMaxConfigFileBytes) {
+        ThrowTooLarge();
+    }
+    errno = 0;
+    std::FILE* stream = fdopen(fd, "rb");
+    if (stream == nullptr) {
+        ThrowErrno(errno);
+    }
+    closer.Release();
+    return stream;
+}
+
+void file_io::WriteOverFile(const fs::path& target, const fs::path& folder,
+                            std::string_view content) {
+    struct stat old {};
+    const bool replacing = stat(target.c_str(), &old) == 0;
+    if (replacing) {
+        if (S_ISDIR(old.st_mode)) {
+            ThrowErrno(EISDIR);
+        }
+        // Renaming over a file needs only the folder to be writable; a file that this process
+        // may not write (made read-only by its user or the system) is not to be replaced.
+        if (access(target.c_str(), W_OK) != 0) {
+            ThrowErrno(errno);
+        }
+    }
+    fs::path temporary;
+    const int fd = CreateTemporaryFile(folder, replacing ? &old : nullptr, temporary);
+    try {
+        FdCloser closer(fd);
+        WriteAll(fd, content);
+        if (fsync(fd) != 0) {
+            ThrowErrno(errno);
+        }
+        if (const int error = closer.Close(); error != 0) {
+            ThrowErrno(error);
+        }
+        if (std::rename(temporary.c_str(), target.c_str()) != 0) {
+            ThrowErrno(errno);
+        }
+    } catch (...) {
+        unlink(temporary.c_str());
+        throw;
+    }
+    SyncFolder(folder);
+}

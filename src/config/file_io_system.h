@@ -1,0 +1,32 @@
+#pragma once
+
+// What the file functions of config/file_io.h share with the half of them that each system has
+// in a file of its own (file_io_posix.cpp, file_io_windows.cpp). Not for use outside them.
+
+#include <cstdio>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <string_view>
+
+namespace file_io {
+
+// FileError with the message of the error number; of EIO for 0.
+[[noreturn]] void ThrowErrno(int error);
+[[noreturn]] void ThrowTooLarge();
+[[noreturn]] void ThrowNotRegular(std::filesystem::file_type type);
+
+// The name of a new temporary file: short and independent of the target's, so that a target
+// whose name is near the file system's limit still gets one.
+std::string TemporaryName(std::mt19937& random);
+
+// Opens a regular file of at most kMaxConfigFileBytes to read its bytes; throws FileError for
+// anything else, without waiting on a FIFO or device. The caller closes the stream.
+std::FILE* OpenFileToRead(const std::filesystem::path& file);
+
+// Writes content to a new temporary file in folder, flushes it to disk and renames it over
+// target; on failure the temporary file is removed and target is untouched.
+void WriteOverFile(const std::filesystem::path& target, const std::filesystem::path& folder,
+                   std::string_view content);
+
+} // namespace file_io

@@ -1,0 +1,141 @@
+// The file functions' half for Windows.
+#include "config/file_error.h"
+#include "config/file_io.h"
+#include "config/file_io_system.h"
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <fcntl.h>
+#include <io.h>
+#include <sys/stat.h>
+#include <system_error>
+#include <utility>
+#include <windows.h>
+
+namespace fs = std::filesystem;
+using file_io::TemporaryName;
+using file_io::ThrowErrno;
+using file_io::ThrowNotRegular;
+using file_io::ThrowTooLarge;
+
+namespace {
+
+// Closes the file when it goes out of scope unless it was closed on purpose.
+class FileCloser {
+public:
+    explicit FileCloser(std::FILE* file) : file_(file) {}
+    ~FileCloser() {
+        if (file_ != nullptr) {
+            std::fclose(file_);
+        }
+    }
+    FileCloser(const FileCloser&) = delete;
+    FileCloser& operator=(const FileCloser&) = delete;
+
+    int Close() {
+        std::FILE* file = std::exchange(file_, nullptr);
+        errno = 0;
+        return std::fclose(file) == 0 ? 0 : (errno != 0 ? errno : EIO);
+    }
+
+private:
+    std::FILE* file_;
+};
+
+std::FILE* CreateTemporaryFile(const fs::path& folder, fs::path& created) {
+    std::random_device seed;
+    std::mt19937 random(seed());
+    int error = 0;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        created = folder / TemporaryName(random);
+        errno = 0;
+        // Fails rather than reuse a file that is already there. (The C library that MinGW
+        // programs use, msvcrt.dll, does not document fopen's "x" mode.)
+        const int fd = _wopen(created.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY,
+                              _S_IREAD | _S_IWRITE);
+        if (fd >= 0) {
+            if (std::FILE* file = _fdopen(fd, "wb")) {
+                return file;
+            }
+            error = errno;
+            _close(fd);
+            _wremove(created.c_str());
+            break;
+        }
+        error = errno;
+        if (error != EEXIST) {
+            break;
+        }
+    }
+    ThrowErrno(error);
+}
+
+} // namespace
+
+std::FILE* file_io::OpenFileToRead(const fs::path& file) {
+    std::error_code ec;
+    const fs::file_status status = fs::status(file, ec);
+    if (fs::is_directory(status)) {
+        ThrowErrno(EISDIR);
+    }
+    if (fs::exists(status) && !fs::is_regular_file(status)) {
+        ThrowNotRegular(status.type());
+    }
+    const std::uintmax_t size = fs::file_size(file, ec);
+    if (!ec && size > kMaxConfigFileBytes) {
+        ThrowTooLarge();
+    }
+    errno = 0;
+    std::FILE* stream = _wfopen(file.c_str(), L"rb");
+    if (stream == nullptr) {
+        ThrowErrno(errno);
+    }
+    return stream;
+}
+
+void file_io::WriteOverFile(const fs::path& target, const fs::path& folder,
+                            std::string_view content) {
+    std::error_code ec;
+    const fs::file_status old = fs::status(target, ec);
+    if (fs::is_directory(old)) {
+        ThrowErrno(EISDIR);
+    }
+    // Renaming over a file needs only the folder to be writable; a file that its user made
+    // read-only is not to be replaced.
+    const DWORD attributes = GetFileAttributesW(target.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0) {
+        ThrowErrno(EACCES);
+    }
+    fs::path temporary;
+    std::FILE* handle = CreateTemporaryFile(folder, temporary);
+    try {
+        FileCloser closer(handle);
+        errno = 0;
+        if (std::fwrite(content.data(), 1, content.size(), handle) != content.size()) {
+            ThrowErrno(errno);
+        }
+        errno = 0;
+        if (std::fflush(handle) != 0) {
+            ThrowErrno(errno);
+        }
+        if (_commit(_fileno(handle)) != 0) {
+            ThrowErrno(errno);
+        }
+        if (const int error = closer.Close(); error != 0) {
+            ThrowErrno(error);
+        }
+        if (fs::is_regular_file(old)) {
+            // The new file keeps the old one's attributes.
+            fs::permissions(temporary, old.permissions(), ec);
+        }
+        fs::rename(temporary, target, ec);
+        if (ec) {
+            throw FileError(ec.message());
+        }
+    } catch (...) {
+        std::error_code ignored;
+        fs::remove(temporary, ignored);
+        throw;
+    }
+}
