@@ -23,26 +23,8 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 143' TERM INT
 
-wait_until() { # wait_until DESCRIPTION COMMAND...: polls; fails after $patience s
-  local what=$1 deadline=$((SECONDS + patience))
-  shift
-  until "$@" >/dev/null 2>&1; do
-    if [ "$SECONDS" -ge "$deadline" ]; then
-      echo "gave up waiting for $what"
-      return 1
-    fi
-    sleep 0.02
-  done
-}
-
-# The server picks a free display and writes its number once it accepts clients; -noreset keeps
-# it from resetting when its last client leaves.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -noreset -nolisten tcp 3>"$work/display" \
-  2>"$work/xvfb.log" &
-xvfb=$!
-display_known() { [ -s "$work/display" ]; }
-wait_until "the X server" display_known || { cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=:$(head -1 "$work/display")
+source "$(dirname "$0")/../common/xvfb_session.sh"
+start_xvfb || exit 1
 
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"

@@ -9,7 +9,6 @@ set -uo pipefail
 program=$1
 menu_tool=${2:-}
 work=$(mktemp -d)
-display=:$((200 + $$ % 500))
 failures=0
 passes=0
 # How long a step may wait for what it needs before the case fails.
@@ -22,26 +21,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# -noreset: otherwise the server resets when its last client leaves, and a program that
-# connects at that moment fails to start.
-Xvfb "$display" -screen 0 1280x1024x24 -noreset -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-export DISPLAY=$display
-
-# wait_until DESCRIPTION COMMAND...: polls the command until it succeeds; fails after $patience s.
-wait_until() {
-  local what=$1 deadline=$((SECONDS + patience))
-  shift
-  until "$@" >/dev/null 2>&1; do
-    if [ "$SECONDS" -ge "$deadline" ]; then
-      echo "gave up waiting for $what"
-      return 1
-    fi
-    sleep 0.02
-  done
-}
-
-wait_until "the X server" xdpyinfo || { cat "$work/xvfb.log"; exit 1; }
+source "$(dirname "$0")/../common/xvfb_session.sh"
+start_xvfb || exit 1
 
 # X key codes (evdev code + 8) of the keys used below. xdotool reads a one-digit number as the
 # key that types that digit, so Escape (code 9) goes by its unambiguous name.

@@ -1,0 +1,27 @@
+# Shared by the scripts that run the real editor under a virtual X server. Source it after
+# setting $work (a scratch folder) and $patience (seconds a wait may take).
+
+# wait_until DESCRIPTION COMMAND...: polls the command until it succeeds; fails after $patience s.
+wait_until() {
+  local what=$1 deadline=$((SECONDS + patience))
+  shift
+  until "$@" >/dev/null 2>&1; do
+    if [ "$SECONDS" -ge "$deadline" ]; then
+      echo "gave up waiting for $what"
+      return 1
+    fi
+    sleep 0.02
+  done
+}
+
+# start_xvfb: starts a server on a free display, sets $xvfb to its process and exports DISPLAY
+# once it accepts clients. The server writes its display number when it is ready; -noreset keeps
+# it from resetting when its last client leaves (a program connecting then would fail to start).
+start_xvfb() {
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -noreset -nolisten tcp 3>"$work/display" \
+    2>"$work/xvfb.log" &
+  xvfb=$!
+  display_known() { [ -s "$work/display" ]; }
+  wait_until "the X server" display_known || { cat "$work/xvfb.log"; return 1; }
+  export DISPLAY=:$(head -1 "$work/display")
+}
