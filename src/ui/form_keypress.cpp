@@ -34,8 +34,9 @@ namespace {
 
 constexpr int kClientHeight = 675;
 constexpr int kScreenMargin = 20;
-// The lowest control ends at 645: below that the window shows scroll bars.
-constexpr int kContentHeight = 650;
+// The lowest controls end at 657 (the row of commands under the picture): below that the window
+// shows scroll bars.
+constexpr int kContentHeight = 662;
 
 const QColor kWhite(255, 255, 255);
 

@@ -75,6 +75,8 @@ private:
     void FormCreate();
     void CreateLeftPanel(QWidget* panel);
     void CreateRightPanel(QWidget* panel);
+    // Adds a button to the row of commands under the unit's picture, after those added before.
+    QPushButton* AddCommand(const QString& caption, const char* name);
     // The open (false) or save (true) dialog, made on first use.
     QFileDialog* FileDialog(bool save);
     void ApplyFonts();
@@ -138,6 +140,8 @@ private:
     QPushButton* bExit = nullptr;
     QPushButton* bHelp = nullptr;
     QLabel* lblFileName = nullptr;
+    // The editor's own commands, in the free strip under the unit's picture.
+    QWidget* commandRow = nullptr;
     QLabel* lblInfoConfig2 = nullptr;
     QLabel* lblPedal = nullptr;
     TToggleButton* bSingleKey = nullptr;

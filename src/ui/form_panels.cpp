@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QMenu>
@@ -154,6 +155,15 @@ void TFormKeyPress::CreateLeftPanel(QWidget* panel) {
     image1->setObjectName(QStringLiteral("Image1"));
     image1->setGeometry(14, 121, 556, 503);
 
+    // The strip under the picture is free in the layout: the editor's own commands go there.
+    commandRow = new QWidget(panel);
+    commandRow->setObjectName(QStringLiteral("commandRow"));
+    commandRow->setGeometry(14, 632, 556, 25);
+    auto* commands = new QHBoxLayout(commandRow);
+    commands->setContentsMargins(0, 0, 0, 0);
+    commands->setSpacing(12);
+    commands->addStretch();
+
     for (int n = kFirstInput; n <= kLastInput; ++n) {
         const ConfigurePlace& place = kConfigureButtons[n];
         auto* button =
@@ -179,6 +189,18 @@ void TFormKeyPress::CreateLeftPanel(QWidget* panel) {
     connect(bSaveAs, &QPushButton::clicked, this, &TFormKeyPress::bSaveAsClick);
     connect(bExit, &QPushButton::clicked, this, &TFormKeyPress::bExitClick);
     connect(bHelp, &QPushButton::clicked, this, &TFormKeyPress::bHelpClick);
+}
+
+QPushButton* TFormKeyPress::AddCommand(const QString& caption, const char* name) {
+    auto* button = MakeFlatButton(caption, commandRow);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setFont(PixelFont(13));
+    button->setFixedHeight(commandRow->height());
+    // In the order they are added, left-aligned: the stretch stays last.
+    auto* commands = static_cast<QHBoxLayout*>(commandRow->layout());
+    commands->insertWidget(commands->count() - 1, button);
+    return button;
 }
 
 void TFormKeyPress::CreateRightPanel(QWidget* panel) {
