@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev
-  libgl-dev fonts-dejavu-core fonts-liberation2
+  libgl-dev fonts-dejavu-core fonts-liberation2 python3-fonttools
   xvfb xauth xdotool x11-utils
   dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-gi
   desktop-file-utils appstream dpkg-dev file lintian
