@@ -8,6 +8,7 @@ struct TCaptureState {
     bool KeysPassThrough = false;
     // The last key press taken, so that a held key counts once; 0 for none.
     std::uint16_t LastKeyDown = 0;
-    // The key of the last key event seen while editing; 0 for none.
+    // The code of the last keyboard notification seen while editing (a press, a release or a
+    // message only looked at); 0 for none.
     std::uint16_t PreviousKey = 0;
 };

@@ -25,7 +25,7 @@ std::string_view InputDisplayName(int n);
 
 // One input's action as the configuration file holds it.
 struct TPedalText {
-    std::string Text; // the line after its prefix; empty: no action
+    std::string Text; // the line after its prefix, lower-cased when read; empty: no action
     bool IsMacro = false;
 
     bool operator==(const TPedalText&) const = default;

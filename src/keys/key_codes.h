@@ -4,8 +4,9 @@
 
 class TKey;
 
-// The one home of the key table's code numbers. Below 256 the codes are Windows virtual-key
-// codes, whatever system the program runs on; from 10000 up they are the program's own items.
+// The key codes that code outside the key table names: capture, menus, translations. Below 256
+// they are Windows virtual-key codes, whatever system the program runs on; from 10000 up they are
+// the program's own items. The table itself lists every code as a number beside its name.
 namespace KeyCode {
 // Modifiers: the generic codes that capture hands on, and the sided codes of the table.
 constexpr std::uint16_t Shift = 16;

@@ -14,11 +14,12 @@ public:
     // A key whose token is its name.
     void Add(std::uint16_t code, const std::string& name, const std::string& shifted = "",
              const std::string& typed = "") {
-        AddNamed(code, name, "", shifted, typed);
+        AddWithToken(code, name, "", shifted, typed);
     }
 
-    void AddNamed(std::uint16_t code, const std::string& name, const std::string& token,
-                  const std::string& shifted = "", const std::string& typed = "") {
+    // A key written in the file with a token other than its name.
+    void AddWithToken(std::uint16_t code, const std::string& name, const std::string& token,
+                      const std::string& shifted = "", const std::string& typed = "") {
         keys_.Add(std::make_unique<TKey>(code, name, token, shifted, typed, "", true, false));
     }
 
@@ -71,7 +72,7 @@ void BuildKeyTable(TKeyList& keys) {
         t.Add(static_cast<std::uint16_t>(111 + n), std::string(1, 'F').append(std::to_string(n)));
     }
     t.Add(187, "=", "+", "=");
-    t.AddNamed(189, "-", "hyphen", "_", "-");
+    t.AddWithToken(189, "-", "hyphen", "_", "-");
     t.Add(191, "/", "?", "/");
     t.Add(220, "\\", "|", "\\");
     t.Add(222, "'", "\"", "'");
@@ -79,16 +80,16 @@ void BuildKeyTable(TKeyList& keys) {
     t.Add(186, ";", ":", ";");
     t.Add(188, ",", "<", ",");
     t.Add(190, ".", ">", ".");
-    t.AddNamed(219, "[", "obrack", "{", "[");
-    t.AddNamed(221, "]", "cbrack", "}", "]");
+    t.AddWithToken(219, "[", "obrack", "{", "[");
+    t.AddWithToken(221, "]", "cbrack", "}", "]");
     t.Add(226, "intl-\\");
     for (int n = 0; n <= 9; ++n) {
         t.Add(static_cast<std::uint16_t>(96 + n), std::string("kp").append(std::to_string(n)));
     }
-    t.AddNamed(111, "kp/", "kpdiv");
-    t.AddNamed(106, "kp*", "kpmult");
-    t.AddNamed(109, "kp-", "kpmin");
-    t.AddNamed(107, "kp+", "kpplus");
+    t.AddWithToken(111, "kp/", "kpdiv");
+    t.AddWithToken(106, "kp*", "kpmult");
+    t.AddWithToken(109, "kp-", "kpmin");
+    t.AddWithToken(107, "kp+", "kpplus");
     t.Add(110, "kp.");
     t.Add(10000, "kpenter");
     const char* const shiftedDigits = ")!@#$%^&*(";
@@ -117,5 +118,5 @@ void BuildKeyTable(TKeyList& keys) {
     t.Add(176, "next");
     t.Add(10009, "calc");
     t.Add(10010, "shutdn");
-    t.AddNamed(10011, "{ }", " ");
+    t.AddWithToken(10011, "{ }", " ");
 }

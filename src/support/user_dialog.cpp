@@ -112,7 +112,7 @@ void TFormUserDialog::AddDialogButton(const QString& caption, TDialogButtonKind 
         button->setFocus();
     }
     if (traits.isCancel) {
-        cancelButton = button;
+        escapeButton = button;
     }
     buttons.append(button);
     LayOutButtons();
@@ -135,8 +135,8 @@ void TFormUserDialog::reject() {
 void TFormUserDialog::keyPressEvent(QKeyEvent* event) {
     // Escape answers only through a No or Cancel button; without one the user has to choose.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        if (cancelButton != nullptr) {
-            cancelButton->click();
+        if (escapeButton != nullptr) {
+            escapeButton->click();
         }
         event->accept();
         return;

@@ -42,7 +42,7 @@ public:
 
     const QList<QPushButton*>& Buttons() const { return buttons; }
 
-    // Escape and the close box end up here: the close box answers drCancel.
+    // The close box ends up here and answers drCancel; Escape is handled in keyPressEvent.
     void reject() override;
 
 protected:
@@ -55,7 +55,8 @@ private:
     QLabel* imgDialog = nullptr;
     QLabel* lblMessage = nullptr;
     QList<QPushButton*> buttons;
-    QPushButton* cancelButton = nullptr;
+    // The button that Escape clicks: Cancel, or No where there is no Cancel.
+    QPushButton* escapeButton = nullptr;
 };
 
 // Shows the message modally and returns the result of the button that answered it.
