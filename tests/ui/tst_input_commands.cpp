@@ -432,6 +432,35 @@ private slots:
         QCOMPARE(Text(1), QStringLiteral("[a]"));
     }
 
+    void specialActionsGoInAtTheInsertionPoint() {
+        window.StartWith(kFile);
+        Choose(3, "miEditSteps"); // abc
+        ClickEditingAreaAt(2);
+        auto* special = Form()->findChild<QMenu*>(QStringLiteral("pmSpecial"));
+        QVERIFY(special != nullptr);
+        special->findChild<QAction*>(QStringLiteral("miCopy"))->trigger();
+        QCOMPARE(window.EditingArea()->toPlainText(), QStringLiteral("ab{ctrl+c}c"));
+        QCOMPARE(Form()->KeyService()->InsertPoint(), 3);
+        window.Click("bDone");
+        QCOMPARE(Text(3), QStringLiteral("{a}{b}{-ctrl}{c}{+ctrl}{c}"));
+    }
+
+    void aDeclinedModeSwitchLeavesTheSpecialActionUnchosen() {
+        window.StartWith(kFile);
+        window.Click("bEditSteps"); // left pedal, the single action [a]
+        auto* special = Form()->findChild<QMenu*>(QStringLiteral("pmSpecial"));
+        {
+            TModalAnswer answer(ClickButton(QStringLiteral("No")));
+            special->findChild<QAction*>(QStringLiteral("miCopy"))->trigger();
+            QVERIFY(answer.Answered());
+        }
+        QCOMPARE(window.Keys(1).Count(), 1);
+        QVERIFY(!window.Keys(1).IsMacro);
+        window.Click("bDone");
+        QCOMPARE(Text(1), QStringLiteral("[a]"));
+        QVERIFY(!MarkShown(1));
+    }
+
     void aKeyTheLayoutTypesDifferentlyIsExplained() {
         window.StartWith(kFile);
         window.Configure(2);
