@@ -47,6 +47,9 @@ void TPedalDocument::TakeLoadedTexts() {
         keys_.InputKeys[n] = std::move(loaded[n]);
     }
     savedTexts_ = std::move(texts);
+    // What the steps changed belongs to the lists just replaced.
+    history_.clear();
+    undoCount_ = 0;
 }
 
 bool TPedalDocument::Apply(int input, const TKeyList& list) {
@@ -55,6 +58,60 @@ bool TPedalDocument::Apply(int input, const TKeyList& list) {
         return false;
     }
     current.CopyFrom(&list);
+    return true;
+}
+
+bool TPedalDocument::ApplyStep(const std::vector<std::pair<int, TKeyList>>& changes) {
+    // The last list given for each input is the one it takes.
+    PerInput<const TKeyList*> wanted{};
+    for (const auto& [input, list] : changes) {
+        if (IsInputNumber(input)) {
+            wanted[input] = &list;
+        }
+    }
+    TStep step;
+    for (int n = kFirstInput; n <= kLastInput; ++n) {
+        if (wanted[n] == nullptr || keys_.InputKeys[n].SameAs(wanted[n])) {
+            continue;
+        }
+        TStepChange change;
+        change.Input = n;
+        change.Before.CopyFrom(&keys_.InputKeys[n]);
+        change.After.CopyFrom(wanted[n]);
+        step.push_back(std::move(change));
+    }
+    if (step.empty()) {
+        return false;
+    }
+    // Made in full before anything changes, so running out of memory leaves all as it was.
+    history_.resize(undoCount_);
+    history_.push_back(std::move(step));
+    ++undoCount_;
+    for (const TStepChange& change : history_.back()) {
+        keys_.InputKeys[change.Input].CopyFrom(&change.After);
+    }
+    return true;
+}
+
+bool TPedalDocument::Undo() {
+    if (!CanUndo()) {
+        return false;
+    }
+    --undoCount_;
+    for (const TStepChange& change : history_[undoCount_]) {
+        keys_.InputKeys[change.Input].CopyFrom(&change.Before);
+    }
+    return true;
+}
+
+bool TPedalDocument::Redo() {
+    if (!CanRedo()) {
+        return false;
+    }
+    for (const TStepChange& change : history_[undoCount_]) {
+        keys_.InputKeys[change.Input].CopyFrom(&change.After);
+    }
+    ++undoCount_;
     return true;
 }
 

@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // How a load ended.
@@ -50,6 +51,17 @@ public:
     // True when the input's list is still what the file last gave or took.
     bool IsSaved(int input);
 
+    // Gives each listed input its new list, all as one step of history that Undo takes back;
+    // true when any list changed. No step is recorded when none did, and a new step drops what
+    // Redo could have brought back. An input listed twice takes its last list.
+    bool ApplyStep(const std::vector<std::pair<int, TKeyList>>& changes);
+    bool CanUndo() const { return undoCount_ > 0; }
+    bool CanRedo() const { return undoCount_ < history_.size(); }
+    // Puts the lists of the last applied step back as they were before it; false when there is
+    // none. Redo applies again the step Undo last took back.
+    bool Undo();
+    bool Redo();
+
     // Writes every list into its record and the file, each unchanged input's lines as they
     // were; on success the lists become what the file holds. False with errorText otherwise.
     bool Save(std::string& errorText);
@@ -60,6 +72,14 @@ public:
     std::vector<TLineProblem> Check();
 
 private:
+    // One applied step: the lists of the inputs it changed, before and after.
+    struct TStepChange {
+        int Input = kNoInput;
+        TKeyList Before;
+        TKeyList After;
+    };
+    using TStep = std::vector<TStepChange>;
+
     void TakeLoadedTexts();
     void StoreTexts();
 
@@ -68,4 +88,9 @@ private:
     // The texts the lists were last read from or written as. Texts, not copies of the lists: a
     // long action's list takes many times the memory of its text.
     PerInput<TPedalText> savedTexts_;
+    // Steps in the order they were applied; the first undoCount_ are applied, the rest were
+    // undone and wait for Redo. Lists, not texts: undo must restore exactly what was there,
+    // which a text read back does not always give.
+    std::vector<TStep> history_;
+    std::size_t undoCount_ = 0;
 };

@@ -23,6 +23,8 @@ public:
         display_.Ranges.push_back(TPedalPos{start, length_});
     }
 
+    void MarkStepStart() { display_.StepStarts.push_back(length_); }
+
 private:
     TDisplayText& display_;
     int length_ = 0;
@@ -54,7 +56,11 @@ TDisplayText TKeyService::DisplayText(const TKeyList* list) const {
     }
     TDisplayBuilder out(display);
     int doubleClickStart = -1;
+    display.StepStarts.reserve(static_cast<std::size_t>(list->Count()) + 1);
     for (int i = 0; i < list->Count(); ++i) {
+        // Noted before the step's own text: a step inside a double click, whose item is already
+        // written, starts where the item ends.
+        out.MarkStepStart();
         const TKey& key = *list->Items(i);
         const std::string_view suffix = key.DifPressRel && !key.Modifiers.empty() ? "+{ }" : "";
 
@@ -88,5 +94,6 @@ TDisplayText TKeyService::DisplayText(const TKeyList* list) const {
             }
         }
     }
+    out.MarkStepStart();
     return display;
 }

@@ -74,6 +74,18 @@ int TKeyList::Add(std::unique_ptr<TKey> key) {
     return Count() - 1;
 }
 
+int TKeyList::Insert(int index, std::unique_ptr<TKey> key) {
+    if (!key) {
+        return -1;
+    }
+    if (index < 0 || index >= Count()) {
+        return Add(std::move(key));
+    }
+    items_.insert(items_.begin() + index, std::move(key));
+    Changed();
+    return index;
+}
+
 void TKeyList::Reserve(int count) {
     if (count > 0) {
         items_.reserve(static_cast<std::size_t>(count));

@@ -52,6 +52,9 @@ public:
     // Appends the key, which the list then owns; returns its index (-1 for a null key, which is
     // not added).
     int Add(std::unique_ptr<TKey> key);
+    // Puts the key before the one at index (at the end for index Count() or beyond); returns its
+    // index, or -1 for a null key.
+    int Insert(int index, std::unique_ptr<TKey> key);
     // Makes room for count keys in all, so that a long list built at once is not copied and
     // moved to fresh memory as it grows. Keys and revision stay as they are.
     void Reserve(int count);

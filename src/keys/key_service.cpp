@@ -110,6 +110,7 @@ bool TKeyService::BeginEdit() {
         return false;
     }
     Backup.CopyFrom(current);
+    insertPoint_ = kInsertAtEnd;
     return true;
 }
 
@@ -142,16 +143,53 @@ bool TKeyService::AddKey(std::uint16_t code, std::string_view modifiers) {
     } else {
         // A single-key remap is one key without modifiers: the new key replaces the old.
         current->Clear();
+        insertPoint_ = kInsertAtEnd;
     }
-    current->Add(std::move(step));
+    if (insertPoint_ == kInsertAtEnd || insertPoint_ >= current->Count()) {
+        current->Add(std::move(step));
+        insertPoint_ = kInsertAtEnd;
+    } else {
+        current->Insert(insertPoint_, std::move(step));
+        ++insertPoint_;
+    }
     return true;
 }
 
 bool TKeyService::RemoveLastKey() {
     TKeyList* current = CurrentKeys();
-    if (current == nullptr || current->Count() == 0) {
+    const int point = InsertPoint();
+    if (current == nullptr || point == 0) {
         return false;
     }
-    current->Remove(current->Last());
+    current->Remove(current->Items(point - 1));
+    if (insertPoint_ != kInsertAtEnd) {
+        insertPoint_ = point - 1;
+    }
     return true;
+}
+
+int TKeyService::InsertPoint() const {
+    const TKeyList* current = CurrentKeys();
+    if (current == nullptr) {
+        return 0;
+    }
+    if (insertPoint_ == kInsertAtEnd || insertPoint_ > current->Count()) {
+        return current->Count();
+    }
+    return insertPoint_;
+}
+
+void TKeyService::SetInsertPoint(int steps) {
+    const TKeyList* current = CurrentKeys();
+    if (current == nullptr || steps >= current->Count()) {
+        insertPoint_ = kInsertAtEnd;
+    } else {
+        insertPoint_ = steps < 0 ? 0 : steps;
+    }
+}
+
+TKey* TKeyService::KeyBeforeInsertPoint() const {
+    const TKeyList* current = CurrentKeys();
+    const int point = InsertPoint();
+    return current == nullptr || point == 0 ? nullptr : current->Items(point - 1);
 }

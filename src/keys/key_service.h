@@ -14,6 +14,10 @@
 struct TDisplayText {
     std::string Text;
     TPedalsPos Ranges; // in UTF-16 code units, in the order of the text
+    // Where each step's text starts, in UTF-16 code units, and last the text's length: the
+    // boundary before step i is at StepStarts[i]. The steps inside a double click, shown as one
+    // item, start where the item ends.
+    std::vector<int> StepStarts;
 };
 
 // Knows what an input's action consists of and how it is written, read and shown: holds the key
@@ -49,12 +53,22 @@ public:
     // Appends a clone of the table's modifier key for each letter of the modifiers text.
     void AddModifierKeys(TKeyList& list, std::string_view modifiers) const;
 
+    // Also puts the insertion point at the end.
     bool BeginEdit();
     bool CancelEdit();
     bool IsModified() const;
-    // Adds the table's key for the code to the edited action; false when nothing was added.
+    // Adds the table's key for the code to the edited action at the insertion point, which then
+    // follows it; false when nothing was added.
     bool AddKey(std::uint16_t code, std::string_view modifiers);
+    // Removes the step before the insertion point; false when there is none.
     bool RemoveLastKey();
+
+    // The insertion point of the edited action: the number of steps before it. It follows the
+    // end of the action until it is set elsewhere; setting it at or past the end does that too.
+    int InsertPoint() const;
+    void SetInsertPoint(int steps);
+    // The step before the insertion point, or null.
+    TKey* KeyBeforeInsertPoint() const;
 
     // Empties the list, gives it the text's mode and reads the text into it; false for no list.
     bool TextToKeys(TKeyList* list, const TPedalText& pedalText);
@@ -72,6 +86,10 @@ private:
     const TKeyIndex& Index() const;
     void ParseSingle(TKeyList& list, std::string_view text);
     void ParseMacro(TKeyList& list, std::string_view text, std::vector<std::size_t>* origins);
+
+    // kInsertAtEnd, or a step index that may be past the end after the list shrank.
+    static constexpr int kInsertAtEnd = -1;
+    int insertPoint_ = kInsertAtEnd;
 
     // Built on the first lookup and again whenever Keys has changed since.
     mutable std::unique_ptr<TKeyIndex> index_;

@@ -1,6 +1,7 @@
 #include "ui/action_box.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QPainter>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -217,4 +218,24 @@ void TActionBox::SetBackground(const QColor& color) {
 
 QColor TActionBox::Background() const {
     return palette().color(QPalette::Base);
+}
+
+void TActionBox::SetInsertionMark(int position) {
+    if (position != insertionMark) {
+        insertionMark = position;
+        viewport()->update();
+    }
+}
+
+void TActionBox::paintEvent(QPaintEvent* event) {
+    QTextEdit::paintEvent(event);
+    if (insertionMark < 0) {
+        return;
+    }
+    QTextCursor at(document());
+    at.setPosition(std::min(insertionMark, document()->characterCount() - 1));
+    const QRect line = cursorRect(at);
+    QPainter painter(viewport());
+    painter.fillRect(QRect(line.left(), line.top(), 2, line.height()),
+                     palette().color(QPalette::Text));
 }

@@ -32,6 +32,13 @@ public:
     void SetBackground(const QColor& color);
     QColor Background() const;
 
+    // Shows an insertion point before the character at the position; -1 shows none.
+    void SetInsertionMark(int position);
+    int InsertionMark() const { return insertionMark; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     void ShowWhole(const QString& text, const TPedalsPos& ranges, const QColor& normal);
 
@@ -41,4 +48,5 @@ private:
     QString shownText;
     TPedalsPos shownRanges; // clamped to the text, sorted and merged
     QColor shownNormal;
+    int insertionMark = -1;
 };

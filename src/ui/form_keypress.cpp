@@ -134,6 +134,7 @@ void TFormKeyPress::FormCreate() {
     keyService = &document->Keys();
     fileService = &document->File();
     specialMenu = new TSpecialMenu(*this, *pmSpecial, *bSpecialAction);
+    CreateInputCommands();
     SetChangeState(0);
     capture.KeysPassThrough = false;
     memoHeight = rows[1].box->height();

@@ -11,12 +11,15 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 class QFileDialog;
 class QLabel;
 class QMenu;
 class QPushButton;
 class QScrollArea;
+class QShortcut;
 class QWidget;
 class TActionBox;
 class TKeyboardCapture;
@@ -55,6 +58,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Right click and double click on the inputs' boxes, clicks in the editing area.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct InputRow {
@@ -88,9 +93,12 @@ private:
     void miAboutClick();
     void FormClose();
 
+    // How an edit begins: from an empty action (Configure) or with the input's action kept.
+    enum class TEditStart { Empty, KeepSteps };
+
     // Editing one input.
     void ConfigureClick(int input);
-    void EditInput(bool start, int input);
+    void EditInput(bool start, int input, TEditStart how = TEditStart::Empty);
     void bDoneClick();
     void bCancelClick();
     void bBackspaceClick();
@@ -102,6 +110,33 @@ private:
     void ResizeControlMemo(TActionBox* box);
     void RestoreControlMemo(TActionBox* box);
     void SetEditingControlsEnabled(bool enabled);
+
+    // Commands on whole actions (input_commands.cpp): history, copy and paste, swap, clear, and
+    // editing the steps of an action in place.
+    void CreateInputCommands();
+    void bUndoClick();
+    void bRedoClick();
+    void bEditStepsClick();
+    void EditSteps(int input);
+    void CopyAction(int input);
+    void PasteAction(int input);
+    void SwapActions(int input, int other);
+    void ClearInput(int input);
+    // Shows the context menu of an input's box at a global position.
+    void ShowInputMenu(int input, const QPoint& where);
+    // Applies the lists as one step of history; the changed inputs' marks show.
+    void ApplyActions(std::vector<std::pair<int, TKeyList>> changes);
+    // After Undo or Redo: each mark shows exactly when its action differs from the file's.
+    void ShowMarksAgainstFile();
+    // Undo, Redo and the shortcuts follow the history and whether an input is edited.
+    void UpdateInputCommands();
+    // The input whose box is under the mouse pointer, or kNoInput.
+    int InputUnderPointer() const;
+    int InputOfBox(const QObject* object) const;
+    // Moves the insertion point to the step boundary nearest the position in the editing area.
+    void PlaceInsertPoint(const QPoint& viewportPoint);
+    // Shows or hides the line on a captured key whose character differs by keyboard layout.
+    void ShowLayoutHint(std::uint16_t code, const QString& typed);
 
     // File commands.
     void bOpenFileClick();
@@ -122,6 +157,8 @@ private:
     std::unique_ptr<TKeyboardCapture> keyboardCapture;
 
     bool editing = false;
+    // The edit in progress began with Edit steps: it shows an insertion point.
+    bool editingSteps = false;
     int changeState = 0;
     QColor configIdleColor;
     int memoHeight = 0;
@@ -153,6 +190,13 @@ private:
     QPushButton* bCancel = nullptr;
     QPushButton* bDone = nullptr;
     PerInput<InputRow> rows;
+    QPushButton* bUndo = nullptr;
+    QPushButton* bRedo = nullptr;
+    QPushButton* bEditSteps = nullptr;
+    // The input Edit steps in the row acts on: the one last chosen by its box or edited.
+    int lastInput = kFirstInput;
+    QLabel* lblLayoutHint = nullptr;
+    std::vector<QShortcut*> idleShortcuts; // active only while no input is edited
     QMenu* pmHelp = nullptr;
     QMenu* pmSpecial = nullptr;
     TSpecialMenu* specialMenu = nullptr;

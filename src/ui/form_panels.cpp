@@ -163,6 +163,9 @@ void TFormKeyPress::CreateLeftPanel(QWidget* panel) {
     commands->setContentsMargins(0, 0, 0, 0);
     commands->setSpacing(12);
     commands->addStretch();
+    bUndo = AddCommand(QStringLiteral("Undo"), "bUndo");
+    bRedo = AddCommand(QStringLiteral("Redo"), "bRedo");
+    bEditSteps = AddCommand(QStringLiteral("Edit steps"), "bEditSteps");
 
     for (int n = kFirstInput; n <= kLastInput; ++n) {
         const ConfigurePlace& place = kConfigureButtons[n];

@@ -5,11 +5,13 @@
 #include "support/user_dialog.h"
 #include "ui/action_box.h"
 #include "ui/form_keypress.h"
+#include "ui/keyboard_capture.h"
 #include "ui/toggle_button.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QTextCursor>
+#include <algorithm>
 
 namespace {
 
@@ -28,7 +30,7 @@ void TFormKeyPress::ConfigureClick(int input) {
     EditInput(true, input);
 }
 
-void TFormKeyPress::EditInput(bool start, int input) {
+void TFormKeyPress::EditInput(bool start, int input, TEditStart how) {
     if (start && !fileService->IsValid() && !OpenConfigFile(PedalsFile())) {
         return;
     }
@@ -36,12 +38,18 @@ void TFormKeyPress::EditInput(bool start, int input) {
         return;
     }
     editing = start;
+    editingSteps = start && how == TEditStart::KeepSteps;
     keyService->CurrentInput = input;
     memoConfig->clear();
+    memoConfig->SetInsertionMark(-1);
     if (editing) {
         keyService->BeginEdit();
-        keyService->CurrentKeys()->Clear(); // every edit starts from an empty action
+        if (!editingSteps) {
+            keyService->CurrentKeys()->Clear(); // Configure starts from an empty action
+        }
+        lastInput = input;
     }
+    ShowLayoutHint(0, QString());
     SetEditingControlsEnabled(editing);
     capture.LastKeyDown = 0;
     capture.PreviousKey = 0;
@@ -64,7 +72,15 @@ void TFormKeyPress::EditInput(bool start, int input) {
     } else {
         lblPedal->clear();
     }
-    SetActionMode(false);
+    if (editingSteps) {
+        const bool macro = keyService->CurrentKeys()->IsMacro;
+        bMultipleKeys->setChecked(macro);
+        bSingleKey->setChecked(!macro);
+        ShowActions(true);
+    } else {
+        SetActionMode(false);
+    }
+    UpdateInputCommands();
 }
 
 void TFormKeyPress::SetEditingControlsEnabled(bool enabled) {
@@ -94,7 +110,14 @@ bool TFormKeyPress::AskApplyChanges(bool ask) {
 
 void TFormKeyPress::bDoneClick() {
     if (keyService->IsModified()) {
-        rows[keyService->CurrentInput].modified->show();
+        // The input goes back to what it was and takes the edited list as a step of history.
+        const int input = keyService->CurrentInput;
+        std::vector<std::pair<int, TKeyList>> change;
+        change.emplace_back(input, TKeyList());
+        change.back().second.CopyFrom(keyService->CurrentKeys());
+        keyService->CancelEdit();
+        document->ApplyStep(change);
+        rows[input].modified->show();
         SetChangeState(1);
     }
     EditInput(false, kNoInput);
@@ -123,6 +146,15 @@ void TFormKeyPress::SetActionMode(bool macro) {
         return;
     }
     if (list->IsMacro != macro) {
+        // An action kept for editing in place is not emptied without asking.
+        if (editingSteps && list->Count() > 0 &&
+            ShowUserDialog(QStringLiteral("Switch mode"),
+                           QStringLiteral("Switching the mode empties the action. Switch?"),
+                           dkQuestion, dbYes | dbNo) != drYes) {
+            bMultipleKeys->setChecked(list->IsMacro);
+            bSingleKey->setChecked(!list->IsMacro);
+            return;
+        }
         bClearClick();
     }
     bMultipleKeys->setChecked(macro);
@@ -138,6 +170,7 @@ void TFormKeyPress::bBackspaceClick() {
 
 void TFormKeyPress::bClearClick() {
     memoConfig->clear();
+    memoConfig->SetInsertionMark(editingSteps ? 0 : -1);
     keyService->ClearHeld();
     if (TKeyList* list = keyService->CurrentKeys()) {
         list->Clear();
@@ -155,6 +188,7 @@ void TFormKeyPress::bMultipleKeysClick() {
 void TFormKeyPress::AddKeyToAction(std::uint16_t code, const std::string& modifiers) {
     if (editing && keyService->AddKey(code, modifiers)) {
         ShowActions(true);
+        ShowLayoutHint(code, keyboardCapture ? keyboardCapture->TakeTypedText(code) : QString());
     }
 }
 
@@ -173,6 +207,15 @@ void TFormKeyPress::ShowActions(bool editingArea) {
         memoConfig->ShowAction(text, shown.Ranges);
         QTextCursor end = memoConfig->textCursor();
         end.movePosition(QTextCursor::End);
+        if (editingSteps) {
+            // The insertion point is shown and kept in view instead of the end.
+            const int mark =
+                shown.StepStarts.empty()
+                    ? 0
+                    : shown.StepStarts[static_cast<std::size_t>(keyService->InsertPoint())];
+            memoConfig->SetInsertionMark(mark);
+            end.setPosition(std::min(mark, static_cast<int>(text.size())));
+        }
         memoConfig->setTextCursor(end);
         memoConfig->ensureCursorVisible();
         return;
@@ -182,6 +225,7 @@ void TFormKeyPress::ShowActions(bool editingArea) {
         rows[n].box->SetActionText(FromUtf8(shown.Text));
         HighlightRanges(rows[n].box, shown.Ranges);
     }
+    UpdateInputCommands();
 }
 
 void TFormKeyPress::HighlightRanges(TActionBox* box, const TPedalsPos& ranges) {

@@ -117,6 +117,10 @@ bool TKeyboardCapture::Swallow(QKeyEvent* event, bool shortcutOverride) {
             flushTimer.start();
             swallow = false;
         } else {
+            if (press) {
+                typedCode = notification.Code;
+                typedText = event->text();
+            }
             swallow =
                 !printPress && HandleKeyEvent(state, client, notification) == TKeyVerdict::Swallow;
         }
@@ -135,4 +139,11 @@ bool TKeyboardCapture::Swallow(QKeyEvent* event, bool shortcutOverride) {
         event->accept();
     }
     return swallow;
+}
+
+QString TKeyboardCapture::TakeTypedText(std::uint16_t code) {
+    const QString text = code == typedCode ? typedText : QString();
+    typedCode = 0;
+    typedText.clear();
+    return text;
 }

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QString>
 #include <QTimer>
 #include <cstdint>
 #include <optional>
@@ -19,6 +20,10 @@ class TKeyboardCapture : public QObject {
 public:
     TKeyboardCapture(TCaptureState& state, TCaptureClient& client);
     ~TKeyboardCapture() override;
+
+    // What the keyboard layout typed for the last key pressed, when it had the code; then
+    // forgotten. Keys are recorded by position, which the layout may type differently.
+    QString TakeTypedText(std::uint16_t code);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -60,4 +65,7 @@ private:
     std::optional<TKeyNotification> pendingRelease;
     quint64 pendingTimestamp = 0;
     QTimer flushTimer;
+
+    std::uint16_t typedCode = 0;
+    QString typedText;
 };

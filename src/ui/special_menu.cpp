@@ -119,11 +119,11 @@ const TSpecialItem* FindItem(const QString& name) {
     return nullptr;
 }
 
-// Marks the macro's last key to be pressed and released apart when it carries modifiers (after
+// Marks the macro's step before the insertion point (its last key, unless steps are being
+// edited in place) to be pressed and released apart when it carries modifiers (after
 // asking), otherwise adds the press/release separator as a step of its own.
 void DifferentPressRelease(TCaptureClient& client, TKeyService& keys) {
-    const TKeyList* list = keys.CurrentKeys();
-    TKey* last = list != nullptr ? list->Last() : nullptr;
+    TKey* last = keys.KeyBeforeInsertPoint();
     if (last != nullptr && !last->Modifiers.empty() && !IsModifierKey(last->Code)) {
         // The caption is a window title and shows as it stands; the message dialog shows "&&"
         // as one "&".
@@ -201,10 +201,13 @@ void TSpecialMenu::miSpecialClick(QAction* item) {
     // The mode first: a switch clears the action and the held modifiers, and what follows is
     // added to the action as it is then.
     const int modeTag = item->property(kModeTagProperty).toInt();
-    if (modeTag == kToSingle) {
-        client.SetActionMode(false);
-    } else if (modeTag == kToMacro) {
-        client.SetActionMode(true);
+    if (modeTag == kToSingle || modeTag == kToMacro) {
+        const bool macro = modeTag == kToMacro;
+        client.SetActionMode(macro);
+        // A switch the user declined (the action is kept) leaves the item unchosen.
+        if (const TKeyList* list = keys->CurrentKeys(); list != nullptr && list->IsMacro != macro) {
+            return;
+        }
     }
 
     const std::string_view name = special->name;

@@ -33,6 +33,7 @@ K_H=43 K_I=31 K_LESS_102ND=94 K_KPENTER=104 K_SUPER_R=134 K_MENU=135 K_F5=71 K_P
 P_LEFT="93 462" P_MIDDLE="295 462" P_JACK1="534 268" P_JACK3="50 268"
 P_SINGLE="766 44" P_MACRO="891 44" P_SPECIAL="1026 44" P_DONE="1037 141" P_OPEN="76 67"
 P_SAVE="200 67" P_SAVE_AS="304 67" P_EXIT="414 67"
+P_LEFT_BOX="700 200" P_EDIT_AREA_SECOND_STEP="645 73"
 # Positions of the buttons in the program's message dialog with Yes, No and Cancel.
 P_YES="226 119" P_NO="326 119" P_CANCEL="426 119"
 
@@ -278,6 +279,26 @@ click "$P_EXIT"
 wait_for_end
 expect_file "save as adds .txt" "$drive/active/mine.txt" "[lpedal]>[b]\r\n"
 expect "save as leaves the file it came from" "[lpedal]>[a]\r\n"
+
+# Editing a saved macro in place: a double click on its box keeps the steps, a click in the
+# editing area between the first two puts the key there; Undo then takes the change back.
+# The editing area shows {F5}{F6}{F7} in a bold 16-pixel face: its first boundary lies near
+# 40 pixels from the left, far nearer than the others.
+start steps "{lpedal}>{F5}{F6}{F7}\r\n"
+xdotool mousemove --window "$window" $P_LEFT_BOX click --repeat 2 1
+click "$P_EDIT_AREA_SECOND_STEP"
+keys $K_A
+click "$P_DONE"
+click "$P_SAVE"
+answer Save "$K_ENTER"
+expect "a key inserted between two steps" "{lpedal}>{F5}{a}{F6}{F7}\r\n"
+if [ -n "$menu_tool" ]; then
+  click "$(QT_QPA_PLATFORM=xcb "$menu_tool" bUndo)"
+  save_and_quit
+  expect "undo then save writes the old line" "{lpedal}>{F5}{F6}{F7}\r\n"
+else
+  click "$P_EXIT"; wait_for_end
+fi
 
 # The special actions menu: Copy during a single action turns it into a macro.
 if [ -n "$menu_tool" ]; then

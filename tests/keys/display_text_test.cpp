@@ -56,6 +56,32 @@ TEST_F(DisplayTextTest, Cases) {
     EXPECT_TRUE(none.Ranges.empty());
 }
 
+// Where each step starts in the text: the insertion point of an edit in place is shown and
+// chosen by them.
+TEST_F(DisplayTextTest, StepStartsMarkEveryBoundary) {
+    struct Row {
+        bool isMacro;
+        std::vector<TStep> steps;
+        std::vector<int> starts;
+    };
+    const std::vector<Row> rows = {
+        {true, {}, {0}},
+        {false, {{"F5"}}, {0, 4}},
+        {true, {{"h", "S"}, {"i"}, {"F5", "C"}}, {0, 1, 2, 11}},
+        // The inner boundaries of a double click are at the item's end.
+        {true, {{"a"}, {"lmouse"}, {"d125"}, {"lmouse"}, {"b"}}, {0, 1, 18, 18, 18, 19}},
+        // Two double clicks that share a click: the second item starts where the first ends.
+        {true, {{"lmouse"}, {"d125"}, {"lmouse"}, {"d125"}, {"lmouse"}}, {0, 17, 17, 34, 34, 34}},
+    };
+    for (const Row& row : rows) {
+        const TKeyList list = MakeList(service, row.isMacro, row.steps);
+        const TDisplayText shown = service.DisplayText(&list);
+        EXPECT_EQ(shown.StepStarts, row.starts) << Describe(list);
+        EXPECT_EQ(shown.StepStarts.back(), static_cast<int>(shown.Text.size())) << Describe(list);
+    }
+    EXPECT_TRUE(service.DisplayText(nullptr).StepStarts.empty());
+}
+
 std::u16string Utf16(const std::string& utf8) {
     // Enough for the texts here: ASCII and three-byte characters.
     std::u16string out;

@@ -183,6 +183,77 @@ TEST_F(KeyServiceTest, RemoveLastKeyTakesOneStepOfADoubleClick) {
     EXPECT_FALSE(service.RemoveLastKey());
 }
 
+// The tokens of the edited action's steps, joined by spaces.
+std::string Tokens(const TKeyList& list) {
+    std::string tokens;
+    for (int i = 0; i < list.Count(); ++i) {
+        tokens += (i > 0 ? " " : "") + std::string(list.Items(i)->Token);
+    }
+    return tokens;
+}
+
+TEST_F(KeyServiceTest, KeysGoInAtTheInsertionPointAndBackspaceTakesTheStepBeforeIt) {
+    Edit(4, true);
+    for (const std::uint16_t code : {'A', 'B', 'C'}) {
+        service.AddKey(code, "");
+    }
+    EXPECT_EQ(service.InsertPoint(), 3);
+    service.SetInsertPoint(1);
+    EXPECT_TRUE(service.AddKey('X', "C"));
+    EXPECT_TRUE(service.AddKey('Y', ""));
+    EXPECT_EQ(Tokens(service.InputKeys[4]), "a x y b c");
+    EXPECT_EQ(service.InputKeys[4].Items(1)->Modifiers, "C");
+    EXPECT_EQ(service.InsertPoint(), 3);
+    EXPECT_EQ(service.KeyBeforeInsertPoint(), service.InputKeys[4].Items(2));
+
+    EXPECT_TRUE(service.RemoveLastKey());
+    EXPECT_EQ(Tokens(service.InputKeys[4]), "a x b c");
+    EXPECT_EQ(service.InsertPoint(), 2);
+    service.SetInsertPoint(0);
+    EXPECT_FALSE(service.RemoveLastKey()) << "nothing before the start";
+    EXPECT_EQ(service.KeyBeforeInsertPoint(), nullptr);
+    EXPECT_TRUE(service.AddKey('Z', ""));
+    EXPECT_EQ(Tokens(service.InputKeys[4]), "z a x b c");
+
+    // At or past the end the point follows the end again.
+    service.SetInsertPoint(99);
+    EXPECT_TRUE(service.AddKey('Q', ""));
+    EXPECT_TRUE(service.AddKey('R', ""));
+    EXPECT_EQ(Tokens(service.InputKeys[4]), "z a x b c q r");
+    EXPECT_EQ(service.InsertPoint(), 7);
+}
+
+TEST_F(KeyServiceTest, ASingleKeyEditReplacesItsKeyWhereverThePointWas) {
+    Edit(1, false);
+    service.AddKey('A', "");
+    service.SetInsertPoint(0);
+    EXPECT_TRUE(service.AddKey('B', "S"));
+    EXPECT_EQ(Tokens(service.InputKeys[1]), "b");
+    EXPECT_EQ(service.InputKeys[1].Items(0)->Modifiers, "");
+    EXPECT_EQ(service.InsertPoint(), 1);
+}
+
+TEST_F(KeyServiceTest, ANewEditAndAClearedListPutThePointAtTheEnd) {
+    Edit(2, true);
+    for (const std::uint16_t code : {'A', 'B', 'C'}) {
+        service.AddKey(code, "");
+    }
+    service.SetInsertPoint(2);
+    service.CurrentKeys()->Clear(); // Clear in the window
+    EXPECT_EQ(service.InsertPoint(), 0);
+    service.AddKey('D', "");
+    service.AddKey('E', "");
+    EXPECT_EQ(Tokens(service.InputKeys[2]), "d e");
+
+    service.SetInsertPoint(0);
+    service.CurrentInput = 3;
+    ASSERT_TRUE(service.BeginEdit());
+    service.CurrentKeys()->IsMacro = true;
+    service.AddKey('F', "");
+    service.AddKey('G', "");
+    EXPECT_EQ(Tokens(service.InputKeys[3]), "f g");
+}
+
 TEST_F(KeyServiceTest, IsModifiedComparesWithTheBackup) {
     service.InputKeys[4] = MakeList(service, true, {{"a", "C"}, {"b"}});
     service.CurrentInput = 4;
