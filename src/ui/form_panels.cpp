@@ -163,6 +163,7 @@ void TFormKeyPress::CreateLeftPanel(QWidget* panel) {
     commands->setContentsMargins(0, 0, 0, 0);
     commands->setSpacing(12);
     commands->addStretch();
+    bEarlierVersions = AddCommand(QStringLiteral("Earlier versions"), "bEarlierVersions");
 
     for (int n = kFirstInput; n <= kLastInput; ++n) {
         const ConfigurePlace& place = kConfigureButtons[n];
