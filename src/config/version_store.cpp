@@ -26,16 +26,15 @@ std::string& VersionsFolderSetting() {
     return folder;
 }
 
-std::string TwoDigits(int value, int width = 2) {
+std::string Padded(int value, int width = 2) {
     char text[8];
     std::snprintf(text, sizeof text, "%0*d", width, value);
     return text;
 }
 
 std::string TimePart(const LocalTime& t) {
-    return TwoDigits(t.year, 4) + "-" + TwoDigits(t.month) + "-" + TwoDigits(t.day) + "_" +
-           TwoDigits(t.hour) + "-" + TwoDigits(t.minute) + "-" + TwoDigits(t.second) + "." +
-           TwoDigits(t.millisecond, 3);
+    return Padded(t.year, 4) + "-" + Padded(t.month) + "-" + Padded(t.day) + "_" + Padded(t.hour) +
+           "-" + Padded(t.minute) + "-" + Padded(t.second) + "." + Padded(t.millisecond, 3);
 }
 
 // The full path a file's group is named after: absolute, with links resolved, so that the
