@@ -39,3 +39,8 @@ std::size_t DrivePrefixLength(std::string_view path);
 // True when the two names, or parts of names, are the same to the system's file systems: those
 // of Windows match letters without regard to case.
 bool SameFileName(std::string_view a, std::string_view b);
+
+// The folder where the user's programs keep their data, as the platform's data location: on
+// Linux $XDG_DATA_HOME or ~/.local/share, on macOS ~/Library/Application Support, on Windows
+// the local application data folder. Empty when the system does not tell.
+std::string UserDataFolder();

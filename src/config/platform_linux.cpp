@@ -32,3 +32,14 @@ std::vector<std::string> UnitDriveSearchPlaces() {
     places.emplace_back("/mnt");
     return places;
 }
+
+std::string UserDataFolder() {
+    // Only an absolute XDG_DATA_HOME counts; a relative one is to be ignored.
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data != nullptr && data[0] == '/') {
+        return data;
+    }
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+        return std::string(home) + "/.local/share";
+    }
+    return {};
+}

@@ -4,6 +4,7 @@
 #include "config/unit_drive.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <mach-o/dyld.h>
 #include <sys/sysctl.h>
@@ -33,4 +34,11 @@ std::string RunningProgramFile() {
 
 std::vector<std::string> UnitDriveSearchPlaces() {
     return {"/Volumes"};
+}
+
+std::string UserDataFolder() {
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+        return std::string(home) + "/Library/Application Support";
+    }
+    return {};
 }

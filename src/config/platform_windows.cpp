@@ -4,6 +4,7 @@
 #include "config/unit_drive.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cwctype>
 #include <fcntl.h>
 #include <io.h>
@@ -159,4 +160,9 @@ bool SameFileName(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return AsciiLower(x) == AsciiLower(y);
            });
+}
+
+std::string UserDataFolder() {
+    const wchar_t* data = _wgetenv(L"LOCALAPPDATA");
+    return data != nullptr ? Utf8Of(data) : std::string();
 }

@@ -2,11 +2,15 @@
 
 #include "config/error_log.h"
 #include "config/file_error.h"
+#include "config/file_io.h"
+#include "config/version_store.h"
 #include "keys/action_check.h"
 #include "keys/key_table.h"
 
 #include <cerrno>
+#include <exception>
 #include <new>
+#include <optional>
 #include <system_error>
 
 TPedalDocument::TPedalDocument() {
@@ -14,6 +18,9 @@ TPedalDocument::TPedalDocument() {
 }
 
 TLoadResult TPedalDocument::Load(const std::string& path, std::string& errorText) {
+    // Taken before the read: a change in between then shows as a change at the next save
+    // instead of going unseen.
+    TFileStamp stamp = StampOfFile(path);
     file_.Load(path, errorText);
     if (!errorText.empty()) {
         return TLoadResult::Failed;
@@ -27,12 +34,15 @@ TLoadResult TPedalDocument::Load(const std::string& path, std::string& errorText
         file_ = TFileService();
         return TLoadResult::OutOfMemory;
     }
+    stamp_ = stamp;
+    stampPath_ = file_.FullPath();
     return TLoadResult::Loaded;
 }
 
 void TPedalDocument::LoadBytes(std::string_view bytes) {
     file_.LoadBytes(bytes);
     TakeLoadedTexts();
+    stampPath_.clear();
 }
 
 void TPedalDocument::TakeLoadedTexts() {
@@ -133,15 +143,54 @@ bool TPedalDocument::Save(std::string& errorText) {
         file_.KeepLines[n] = IsSaved(n);
     }
     StoreTexts();
+    // The bytes replaced are taken now and kept only once the save has written the file: a
+    // failed save replaces nothing and leaves no version behind.
+    const std::string path = file_.FullPath();
+    std::optional<std::string> replaced;
+    if (TFileService::IsExistingFile(path)) {
+        try {
+            replaced = ReadWholeFile(path);
+        } catch (const std::exception& failure) {
+            LogVersionFailure(path, failure);
+        }
+    }
     if (!file_.Save(errorText)) {
         return false;
+    }
+    if (replaced) {
+        try {
+            KeepVersion(path, *replaced);
+        } catch (const std::exception& failure) {
+            LogVersionFailure(path, failure);
+        }
     }
     for (int n = kFirstInput; n <= kLastInput; ++n) {
         if (!file_.KeepLines[n]) {
             savedTexts_[n] = file_.Pedals[n];
         }
     }
+    stampPath_ = file_.FullPath();
+    stamp_ = StampOfFile(stampPath_);
     return true;
+}
+
+void TPedalDocument::LogVersionFailure(const std::string& path, const std::exception& failure) {
+    // A version is a safety net: losing it must not stop the user's save.
+    LogError(failure, true, "Error keeping an earlier version of " + path + ", " + failure.what(),
+             "");
+}
+
+TDiskChange TPedalDocument::ChangeOnDisk() const {
+    if (stampPath_.empty() || stampPath_ != file_.FullPath()) {
+        return TDiskChange::None;
+    }
+    const TFileStamp now = StampOfFile(stampPath_);
+    if (!now.Exists) {
+        return TDiskChange::Gone;
+    }
+    // The bytes decide: a file touched but not changed holds nothing a save would lose.
+    return now.Size == stamp_.Size && now.Hash == stamp_.Hash ? TDiskChange::None
+                                                              : TDiskChange::Changed;
 }
 
 std::string TPedalDocument::NormalizedBytes() {

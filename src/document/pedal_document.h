@@ -1,10 +1,12 @@
 #pragma once
 
 #include "config/file_service.h"
+#include "config/file_stamp.h"
 #include "config/pedal_records.h"
 #include "keys/key.h"
 #include "keys/key_service.h"
 
+#include <exception>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -12,6 +14,9 @@
 
 // How a load ended.
 enum class TLoadResult { Loaded, Failed, OutOfMemory };
+
+// How the file in use stands on disk against what the document last read or wrote.
+enum class TDiskChange { None, Changed, Gone };
 
 // One thing in an input's line that reading leaves out or that a save would change.
 struct TLineProblem {
@@ -48,6 +53,8 @@ public:
 
     // Gives the input a new list; true when it differs from what the input had.
     bool Apply(int input, const TKeyList& list);
+    // Gives the inputs their new lists as one step; true when any list changed.
+    bool ApplyStep(const std::vector<std::pair<int, TKeyList>>& changes);
     // True when the input's list is still what the file last gave or took.
     bool IsSaved(int input);
 
@@ -64,7 +71,13 @@ public:
 
     // Writes every list into its record and the file, each unchanged input's lines as they
     // were; on success the lists become what the file holds. False with errorText otherwise.
+    // The bytes the save replaces are kept as an earlier version; when that fails, the failure
+    // is logged and the save goes on.
     bool Save(std::string& errorText);
+    // Whether the file in use has changed on disk, or gone, since the document last read or
+    // wrote it. None for a file the document has not read or written (a new file, another path
+    // chosen for Save as).
+    TDiskChange ChangeOnDisk() const;
     // The bytes a save would write with every action written anew from its list.
     std::string NormalizedBytes();
     // What reading each input's line (the last one for an input, the one the lists come from)
@@ -82,6 +95,7 @@ private:
 
     void TakeLoadedTexts();
     void StoreTexts();
+    static void LogVersionFailure(const std::string& path, const std::exception& failure);
 
     TKeyService keys_;
     TFileService file_;
@@ -93,4 +107,7 @@ private:
     // which a text read back does not always give.
     std::vector<TStep> history_;
     std::size_t undoCount_ = 0;
+    // The file as last read or written, and which file that was.
+    TFileStamp stamp_;
+    std::string stampPath_;
 };

@@ -115,7 +115,7 @@ bool TFormKeyPress::SaveConfigFile() {
                        dkError, dbOK);
         return false;
     }
-    if (!AskApplyChanges(true)) {
+    if (!AskApplyChanges(true) || !ConfirmSaveOverOutsideChange()) {
         return false;
     }
     std::string error;

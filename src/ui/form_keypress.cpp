@@ -142,6 +142,7 @@ void TFormKeyPress::FormCreate() {
     keyboardCapture = std::make_unique<TKeyboardCapture>(capture, *this);
 
     OpenConfigFile(startFile.empty() ? PedalsFile() : startFile);
+    StartWatchingUnit();
 
     std::error_code ec;
     if (std::filesystem::is_directory(ToFsPath(ActiveFolder()), ec)) {

@@ -25,6 +25,7 @@ class TActionBox;
 class TKeyboardCapture;
 class TSpecialMenu;
 class TToggleButton;
+class TUnitWatcher;
 
 // The editor's one window: the unit's picture with a Configure button on each input, the file
 // buttons, the editing area and the seven inputs' actions. It owns the pedal document, and with
@@ -55,6 +56,8 @@ public:
 
     // The window's client size from the screen's size.
     static QSize ClientSizeFor(const QSize& screen);
+    // What watches for the unit's drive coming and going (live_file.cpp).
+    TUnitWatcher* UnitWatcher() const { return unitWatcher; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -148,6 +151,14 @@ private:
     // Shows the file dialog with keys passing through to it; returns the chosen path or empty.
     QString ChooseFile(QFileDialog* dialog);
 
+    // The file and the unit changing outside the editor, and earlier versions (live_file.cpp).
+    void StartWatchingUnit();
+    void UnitDrivesLooked(const std::vector<std::string>& drives);
+    void WindowActivated();
+    // Asks before a save replaces a file changed outside since it was read; true: go on.
+    bool ConfirmSaveOverOutsideChange();
+    void bEarlierVersionsClick();
+
     std::unique_ptr<TPedalDocument> document;
     // The document's services, null once the window has closed.
     TKeyService* keyService = nullptr;
@@ -204,4 +215,8 @@ private:
     QFileDialog* pedalSaveDialog = nullptr;
     // Where the file dialogs start: the active folder when it exists at start-up.
     QString dialogFolder;
+    QPushButton* bEarlierVersions = nullptr;
+    TUnitWatcher* unitWatcher = nullptr;
+    // The file whose unit the file-name label says is removed; empty when it says nothing such.
+    std::string removedUnitFile;
 };

@@ -166,6 +166,7 @@ void TFormKeyPress::CreateLeftPanel(QWidget* panel) {
     bUndo = AddCommand(QStringLiteral("Undo"), "bUndo");
     bRedo = AddCommand(QStringLiteral("Redo"), "bRedo");
     bEditSteps = AddCommand(QStringLiteral("Edit steps"), "bEditSteps");
+    bEarlierVersions = AddCommand(QStringLiteral("Earlier versions"), "bEarlierVersions");
 
     for (int n = kFirstInput; n <= kLastInput; ++n) {
         const ConfigurePlace& place = kConfigureButtons[n];

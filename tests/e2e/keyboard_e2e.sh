@@ -9,6 +9,9 @@ set -uo pipefail
 program=$1
 menu_tool=${2:-}
 work=$(mktemp -d)
+# The editor keeps earlier versions of what it saves in the user's data folder: here, the
+# scratch folder.
+export XDG_DATA_HOME=$work/data
 failures=0
 passes=0
 # How long a step may wait for what it needs before the case fails.
@@ -317,6 +320,42 @@ if [ -n "$menu_tool" ]; then
   fi
   click "$P_DONE"; save_and_quit
   expect "menu copy during a single action" "{lpedal}>{-ctrl}{c}{+ctrl}\r\n"
+fi
+
+# ---- The file changed outside the editor, and an earlier version restored ----
+# The first save keeps the file as it was read as an earlier version. During the next edit the
+# file is changed from outside; Save asks, No writes nothing. Earlier versions, Restore (the
+# newest, the one selected) and Save (Yes to the same question) write the version's bytes.
+P_EARLIER_VERSIONS="50 644"
+start changed-outside "[lpedal]>[a]\r\n"
+click "$P_LEFT"
+keys $K_B
+click "$P_DONE"
+click "$P_SAVE"
+answer Save "$K_ENTER"
+click "$P_LEFT"
+printf '[lpedal]>[q]\r\n[jack1]>[b]\r\n' >"$drive/active/pedals.txt"
+keys $K_C
+click "$P_DONE"
+click "$P_SAVE"
+answer Save "$K_ESC"
+expect "no to saving over a change made outside" "[lpedal]>[q]\r\n[jack1]>[b]\r\n"
+click "$P_EARLIER_VERSIONS"
+answer "Earlier versions" "$K_ENTER"
+click "$P_SAVE"
+answer Save "$K_ENTER"
+answer Save "$K_ENTER"
+click "$P_EXIT"
+wait_for_end
+expect "a restored version saved" "[lpedal]>[a]\r\n"
+kept=$(find "$XDG_DATA_HOME/velmora-setwright/versions" -path '*/changed-outside_active_pedals.txt_*' \
+  -name '*.txt' | sort | head -1)
+if [ -n "$kept" ] && cmp -s "$kept" "$drive/active/pedals.txt"; then
+  echo "PASS the saved bytes are the kept version's"
+  passes=$((passes + 1))
+else
+  echo "FAIL the saved bytes are not the kept version's (${kept:-none kept})"
+  failures=$((failures + 1))
 fi
 
 echo "e2e: $passes passed, $failures failed"

@@ -1,7 +1,8 @@
-// velmora-pedals: reads a pedal configuration file the way the editor does, without writing it.
+// velmora-pedals: reads a pedal configuration file the way the editor does; set writes one action.
 #include "config/error_log.h"
 #include "config/file_io.h"
 #include "config/platform.h"
+#include "config/unit_drive.h"
 #include "pedal_commands.h"
 #include "version.h"
 
@@ -22,10 +23,13 @@ constexpr int kUsageError = 2;
 
 constexpr std::string_view kHelp =
     "Usage: velmora-pedals COMMAND FILE\n"
+    "       velmora-pedals set FILE INPUT ACTION\n"
+    "       velmora-pedals units [FOLDER...]\n"
     "       velmora-pedals --help | --version\n"
     "\n"
-    "Reads a pedal configuration file (pedals.txt) as the editor reads it. The file is never\n"
-    "written. FILE may be - for standard input; at most 16 MiB are read.\n"
+    "Reads a pedal configuration file (pedals.txt) as the editor reads it. Only set writes\n"
+    "the file. FILE may be - for standard input, except for set and versions; at most\n"
+    "16 MiB are read.\n"
     "\n"
     "Commands:\n"
     "  show FILE       one line per input, lpedal to jack4: tag, mode (single or macro),\n"
@@ -35,9 +39,24 @@ constexpr std::string_view kHelp =
     "  check FILE      lists what the editor cannot read in the actions and would drop,\n"
     "                  and where a save would change what an action does, one line each\n"
     "                  as FILE:LINE: TAG: message\n"
+    "  set FILE INPUT ACTION\n"
+    "                  gives the input (lpedal, mpedal, rpedal, jack1 to jack4) the action,\n"
+    "                  written as in the file: [escape] for a single key, {-ctrl}{c}{+ctrl}\n"
+    "                  for a macro; saves as the editor does, other lines kept, and keeps\n"
+    "                  the replaced file as an earlier version; writes nothing when the\n"
+    "                  file changes while it is set\n"
+    "  versions FILE   lists the earlier versions kept of the file, newest first: local\n"
+    "                  time and the version's path, separated by a tab\n"
+    "  units [FOLDER...]\n"
+    "                  lists the mounted units, one line each: drive, the firmware line of\n"
+    "                  its version.txt (- when none) and clean, problems or unreadable for\n"
+    "                  its pedals.txt as check reads it, separated by tabs; looks in the\n"
+    "                  FOLDERs given (their sub-folders are drives) instead of the system's\n"
+    "                  mount folders\n"
     "\n"
     "Exit status: 0 success (check: nothing found), 1 check found something,\n"
-    "2 wrong usage or a file that cannot be read.\n";
+    "2 wrong usage, a file that cannot be read or written, an unknown INPUT or an ACTION\n"
+    "that gives no step.\n";
 
 int UsageError(const std::string& message) {
     std::cerr << "velmora-pedals: " << message << " (see velmora-pedals --help)\n";
@@ -56,11 +75,46 @@ int Run(const std::vector<std::string_view>& args) {
         std::cout << (command == "--help" ? kHelp : VELMORA_VERSION_STRING "\n");
         return kOk;
     }
-    if (command != "show" && command != "normalize" && command != "check") {
+    const bool readsOneFile = command == "show" || command == "normalize" || command == "check";
+    if (!readsOneFile && command != "set" && command != "versions" && command != "units") {
         return UsageError("unknown command '" + std::string(command) + "'");
+    }
+    if (command == "units") {
+        std::vector<std::string> places(args.begin() + 1, args.end());
+        if (places.empty()) {
+            places = UnitDriveSearchPlaces();
+        }
+        SetErrorBoxHandler([](const std::string&) {});
+        SetLogFilesWritten(false);
+        std::cout << UnitsReport(places);
+        return kOk;
     }
     if (args.size() < 2) {
         return UsageError(std::string(command) + ": missing FILE");
+    }
+    const std::string path(args[1]);
+    if (command == "versions") {
+        if (args.size() > 2) {
+            return UsageError("versions: only one FILE is read");
+        }
+        std::cout << VersionsReport(path);
+        return kOk;
+    }
+    if (command == "set") {
+        if (args.size() != 4) {
+            return UsageError("set: FILE, INPUT and ACTION are needed, nothing more");
+        }
+        // The file service's failures come back as one line; nothing is shown or logged
+        // besides, a failure to keep a version included.
+        SetErrorBoxHandler([](const std::string&) {});
+        SetLogFilesWritten(false);
+        TPedalDocument document;
+        std::string errorText;
+        if (!SetAction(document, path, args[2], args[3], errorText)) {
+            std::cerr << "velmora-pedals: " << errorText << "\n";
+            return kUsageError;
+        }
+        return kOk;
     }
     if (args.size() > 2) {
         return UsageError(std::string(command) + ": only one FILE is read");
@@ -71,7 +125,6 @@ int Run(const std::vector<std::string_view>& args) {
     SetErrorBoxHandler([](const std::string&) {});
     SetLogFilesWritten(false);
     TPedalDocument document;
-    const std::string path(args[1]);
     std::string errorText;
     if (!LoadPedalFile(document, path, errorText)) {
         std::cerr << "velmora-pedals: " << errorText << "\n";

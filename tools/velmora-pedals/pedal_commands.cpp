@@ -4,7 +4,12 @@
 #include "config/file_io.h"
 #include "config/paths.h"
 #include "config/platform.h"
+#include "config/text.h"
+#include "config/unit_drive.h"
+#include "config/version_store.h"
+#include "keys/action_check.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -45,6 +50,39 @@ std::string Ranges(const TPedalsPos& ranges) {
 
 std::string ShownPath(const std::string& path) {
     return path == kStandardInput ? "(standard input)" : path;
+}
+
+// The input whose tag this is, in any case; kNoInput for none.
+int InputOfTag(std::string_view tag) {
+    const std::string lower = LowerCase(tag);
+    for (int n = kFirstInput; n <= kLastInput; ++n) {
+        if (lower == InputTag(n)) {
+            return n;
+        }
+    }
+    return kNoInput;
+}
+
+// The second line of the unit's version.txt, without its line end; "-" when there is none.
+std::string FirmwareLine(const std::string& versionFile) {
+    try {
+        if (!TFileService::IsExistingFile(versionFile)) {
+            return "-";
+        }
+        const std::string bytes = ReadWholeFile(versionFile);
+        const std::size_t first = bytes.find_first_of("\r\n");
+        if (first == std::string::npos) {
+            return "-";
+        }
+        std::size_t start = first + 1;
+        if (bytes[first] == '\r' && start < bytes.size() && bytes[start] == '\n') {
+            ++start;
+        }
+        const std::string line = bytes.substr(start, bytes.find_first_of("\r\n", start) - start);
+        return line.empty() ? "-" : line;
+    } catch (const std::exception&) {
+        return "-";
+    }
 }
 
 } // namespace
@@ -112,6 +150,74 @@ std::string CheckReport(TPedalDocument& document, const std::string& path) {
             .append(InputTag(problem.Input))
             .append(": ")
             .append(problem.Message)
+            .append("\n");
+    }
+    return report;
+}
+
+bool SetAction(TPedalDocument& document, const std::string& path, std::string_view tag,
+               std::string_view action, std::string& errorText) {
+    if (path == kStandardInput) {
+        errorText = "set: FILE must be a file, not standard input";
+        return false;
+    }
+    const int input = InputOfTag(tag);
+    if (input == kNoInput) {
+        errorText = "set: unknown input '" + std::string(tag) +
+                    "' (lpedal, mpedal, rpedal, jack1, jack2, jack3, jack4)";
+        return false;
+    }
+    if (!LoadPedalFile(document, path, errorText)) {
+        return false;
+    }
+    // As the file service reads a line: lower case, and the first character gives the form.
+    const TPedalText text{LowerCase(action), !action.empty() && action.front() == '{'};
+    TKeyList list;
+    document.Keys().TextToKeys(&list, text);
+    if (list.Count() == 0) {
+        errorText = "set: the action '" + std::string(action) + "' gives no step";
+        return false;
+    }
+    if (const auto problems = CheckActionText(document.Keys(), text); !problems.empty()) {
+        errorText = "set: the action '" + std::string(action) + "': " + problems.front().Message;
+        return false;
+    }
+    document.Apply(input, list);
+    if (document.ChangeOnDisk() != TDiskChange::None) {
+        errorText = "set: " + path + " was changed outside while it was being set; nothing written";
+        return false;
+    }
+    if (!document.Save(errorText)) {
+        return false;
+    }
+    return true;
+}
+
+std::string VersionsReport(const std::string& path) {
+    std::string report;
+    for (const TKeptVersion& version : ListVersions(path)) {
+        report.append(version.When).append("\t").append(version.Path).append("\n");
+    }
+    return report;
+}
+
+std::string UnitsReport(const std::vector<std::string>& places) {
+    std::string report;
+    std::vector<std::string> drives = FindUnitDrives(places);
+    std::sort(drives.begin(), drives.end());
+    for (const std::string& drive : drives) {
+        const TAppPaths paths = MakeAppPaths(drive + "program");
+        TPedalDocument document;
+        std::string errorText;
+        const char* state = "unreadable";
+        if (LoadPedalFile(document, paths.PedalsFile, errorText)) {
+            state = document.Check().empty() ? "clean" : "problems";
+        }
+        report.append(drive)
+            .append("\t")
+            .append(FirmwareLine(paths.VersionFile))
+            .append("\t")
+            .append(state)
             .append("\n");
     }
     return report;

@@ -3,6 +3,8 @@
 #include "document/pedal_document.h"
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 // Reads the file, or standard input for "-", into the document as the editor reads it; on
 // failure returns false with one line of explanation in errorText. A path that names no file is
@@ -15,3 +17,20 @@ std::string ShowText(const TPedalDocument& document);
 // "FILE:LINE: TAG: message" lines for whatever reading the actions skips or drops, and for an
 // action whose meaning a save would change; FILE is the path as the user gave it.
 std::string CheckReport(TPedalDocument& document, const std::string& path);
+
+// Gives the input named by its tag the action, written in the file's grammar, and saves the file
+// as the editor does: atomically, other lines kept, an earlier version kept, and nothing written
+// when the file changed after it was read. False with one line in errorText when the tag is
+// unknown, the action gives no step or holds what the editor would drop, or the file cannot be
+// read or written; the file is then as it was.
+bool SetAction(TPedalDocument& document, const std::string& path, std::string_view tag,
+               std::string_view action, std::string& errorText);
+
+// One line per kept version of the file, newest first: local time and the version's path,
+// tab-separated.
+std::string VersionsReport(const std::string& path);
+
+// One line per unit mounted in the places: its drive, the firmware line of its version.txt ("-"
+// when it has none) and "clean", "problems" (check finds something) or "unreadable" for its
+// pedals.txt, tab-separated.
+std::string UnitsReport(const std::vector<std::string>& places);

@@ -1,0 +1,175 @@
+// The document against a file that others change: the check before a save, the versions a save
+// keeps, and the inputs' lists taken as one step.
+#include "config/error_log.h"
+#include "config/paths.h"
+#include "config/version_store.h"
+#include "document/pedal_document.h"
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Every save in these tests keeps a version: all of them go into a folder of the test run's own,
+// never into the user's data folder.
+class VersionsInTempFolder : public ::testing::Environment {
+public:
+    void SetUp() override { SetVersionsFolder(folder_.Text()); }
+    void TearDown() override { SetVersionsFolder({}); }
+
+private:
+    TempFolder folder_;
+};
+
+[[maybe_unused]] ::testing::Environment* const kVersionsInTempFolder =
+    ::testing::AddGlobalTestEnvironment(new VersionsInTempFolder);
+
+const std::string kFile = "[lpedal]>[a]\r\n# kept\r\n{mpedal}>{b}\r\n";
+
+class LiveDocumentTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SetAppPaths(MakeAppPaths(drive.File("VM2/editor")));
+        SetErrorBoxHandler([this](const std::string& m) { shown.push_back(m); });
+        SetDefaultLogFolder(logs.Text());
+        previousVersions = VersionsFolder();
+        SetVersionsFolder(store.Text());
+        std::filesystem::create_directories(drive.Path() / "VM2" / "active");
+        pedals = drive.File("VM2/active/pedals.txt");
+        WriteBytes(pedals, kFile);
+        std::string error;
+        ASSERT_EQ(document.Load(pedals, error), TLoadResult::Loaded);
+    }
+    void TearDown() override {
+        SetErrorBoxHandler(nullptr);
+        SetDefaultLogFolder({});
+        SetVersionsFolder(previousVersions);
+    }
+
+    TKeyList ListOf(std::uint16_t code) {
+        TKeyList list;
+        list.Add(document.Keys().FindByCode(code)->Clone());
+        return list;
+    }
+    bool Save() {
+        std::string error;
+        const bool saved = document.Save(error);
+        EXPECT_EQ(saved, error.empty()) << error;
+        return saved;
+    }
+
+    TempFolder drive;
+    TempFolder logs;
+    TempFolder store;
+    std::string pedals;
+    std::string previousVersions;
+    TPedalDocument document;
+    std::vector<std::string> shown;
+};
+
+struct OutsideCase {
+    const char* name;
+    void (*change)(const std::string& path);
+    TDiskChange expected;
+};
+
+const OutsideCase kOutsideCases[] = {
+    {"untouched", [](const std::string&) {}, TDiskChange::None},
+    {"same bytes written again", [](const std::string& p) { WriteBytes(p, kFile); },
+     TDiskChange::None},
+    {"one letter changed, same size",
+     [](const std::string& p) { WriteBytes(p, "[lpedal]>[c]\r\n# kept\r\n{mpedal}>{b}\r\n"); },
+     TDiskChange::Changed},
+    {"emptied", [](const std::string& p) { WriteBytes(p, ""); }, TDiskChange::Changed},
+    {"removed", [](const std::string& p) { std::filesystem::remove(p); }, TDiskChange::Gone},
+    {"its folder removed",
+     [](const std::string& p) {
+         std::filesystem::remove_all(std::filesystem::path(p).parent_path());
+     },
+     TDiskChange::Gone},
+};
+
+TEST_F(LiveDocumentTest, ChangeOnDiskComparesTheFileWithWhatWasRead) {
+    for (const OutsideCase& c : kOutsideCases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::create_directories(std::filesystem::path(pedals).parent_path());
+        WriteBytes(pedals, kFile);
+        std::string error;
+        ASSERT_EQ(document.Load(pedals, error), TLoadResult::Loaded);
+        c.change(pedals);
+        EXPECT_EQ(document.ChangeOnDisk(), c.expected);
+    }
+}
+
+TEST_F(LiveDocumentTest, ASaveOrALoadMakesTheFileTheOneKnownAgain) {
+    WriteBytes(pedals, "[lpedal]>[z]\r\n");
+    ASSERT_EQ(document.ChangeOnDisk(), TDiskChange::Changed);
+    std::string error;
+    ASSERT_EQ(document.Load(pedals, error), TLoadResult::Loaded);
+    EXPECT_EQ(document.ChangeOnDisk(), TDiskChange::None);
+    EXPECT_EQ(document.Actions(1).Items(0)->Code, 'Z');
+
+    WriteBytes(pedals, "[lpedal]>[y]\r\n");
+    document.Apply(1, ListOf('Q'));
+    ASSERT_TRUE(Save());
+    EXPECT_EQ(document.ChangeOnDisk(), TDiskChange::None);
+}
+
+TEST_F(LiveDocumentTest, AnotherPathOrBytesFromElsewhereAreNotChecked) {
+    WriteBytes(pedals, "[lpedal]>[z]\r\n");
+    ASSERT_TRUE(document.File().SetPath(drive.File("VM2/active/other.txt")));
+    EXPECT_EQ(document.ChangeOnDisk(), TDiskChange::None);
+    document.LoadBytes(kFile);
+    EXPECT_EQ(document.ChangeOnDisk(), TDiskChange::None);
+}
+
+TEST_F(LiveDocumentTest, ASaveKeepsTheBytesItReplacesAsAVersion) {
+    document.Apply(1, ListOf('Q'));
+    ASSERT_TRUE(Save());
+    document.Apply(1, ListOf('R'));
+    ASSERT_TRUE(Save());
+    const std::vector<TKeptVersion> versions = ListVersions(pedals);
+    ASSERT_EQ(versions.size(), 2u);
+    EXPECT_EQ(ReadBytes(versions[0].Path), "[lpedal]>[q]\r\n# kept\r\n{mpedal}>{b}\r\n");
+    EXPECT_EQ(ReadBytes(versions[1].Path), kFile);
+    EXPECT_EQ(ReadBytes(pedals), "[lpedal]>[r]\r\n# kept\r\n{mpedal}>{b}\r\n");
+}
+
+TEST_F(LiveDocumentTest, ANewFileHasNothingToKeep) {
+    ASSERT_TRUE(document.File().SetPath(drive.File("VM2/active/new.txt")));
+    ASSERT_TRUE(Save());
+    EXPECT_TRUE(ListVersions(drive.File("VM2/active/new.txt")).empty());
+    EXPECT_EQ(ReadBytes(drive.File("VM2/active/new.txt")), kFile);
+}
+
+TEST_F(LiveDocumentTest, AVersionsFolderThatFailsIsLoggedAndTheSaveGoesOn) {
+    WriteBytes(store.Path() / "blocked", "a file where the folder should be");
+    SetVersionsFolder(store.File("blocked"));
+    document.Apply(1, ListOf('Q'));
+    ASSERT_TRUE(Save());
+    EXPECT_EQ(ReadBytes(pedals), "[lpedal]>[q]\r\n# kept\r\n{mpedal}>{b}\r\n");
+    EXPECT_TRUE(shown.empty());
+    int logFiles = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(logs.Path())) {
+        const std::string log = ReadBytes(entry.path());
+        EXPECT_NE(log.find("Error keeping an earlier version of " + pedals), std::string::npos)
+            << log;
+        ++logFiles;
+    }
+    EXPECT_EQ(logFiles, 1);
+}
+
+TEST_F(LiveDocumentTest, ApplyStepGivesEachInputItsListAndTellsWhetherAnyChanged) {
+    std::vector<std::pair<int, TKeyList>> same;
+    same.emplace_back(1, ListOf('A'));
+    EXPECT_FALSE(document.ApplyStep(same));
+    std::vector<std::pair<int, TKeyList>> changes;
+    changes.emplace_back(1, ListOf('A'));
+    changes.emplace_back(4, ListOf('X'));
+    EXPECT_TRUE(document.ApplyStep(changes));
+    EXPECT_EQ(document.Actions(4).Items(0)->Code, 'X');
+    EXPECT_FALSE(document.IsSaved(4));
+    EXPECT_TRUE(document.IsSaved(1));
+}
+
+} // namespace

@@ -1,0 +1,225 @@
+// The tool's commands that write a file, list its kept versions and find the mounted units, run
+// as a user runs them, on files in a folder of the test's own.
+#include "platform_skips.h"
+#include "program_run.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kFile = "# unit A\r\n"
+                          "[lpedal]>[Escape]\r\n"
+                          "{mpedal}>{-ctrl}{c}{+ctrl}\r\n"
+                          "[jack3]>[space]\r\n";
+
+std::string ReadBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// Where the platform keeps a user's data, which the tool's children inherit.
+#ifdef _WIN32
+constexpr const char* kDataVariable = "LOCALAPPDATA";
+void SetVariable(const char* name, const std::string& value) {
+    _putenv_s(name, value.c_str());
+}
+#else
+constexpr const char* kDataVariable = "XDG_DATA_HOME";
+void SetVariable(const char* name, const std::string& value) {
+    if (value.empty()) {
+        unsetenv(name);
+    } else {
+        setenv(name, value.c_str(), 1);
+    }
+}
+#endif
+
+class LiveCommandsTest : public testing::Test {
+protected:
+    LiveCommandsTest() {
+        std::random_device seed;
+        folder_ = fs::temp_directory_path() / ("velmora-live-test-" + std::to_string(seed()));
+        fs::create_directories(folder_ / "data");
+        fs::create_directories(folder_ / "files");
+        if (const char* old = std::getenv(kDataVariable)) {
+            oldData_ = old;
+        }
+        // The versions the tool keeps go into the test's folder, never the user's own.
+        SetVariable(kDataVariable, Utf8Text(folder_ / "data"));
+        pedals_ = Utf8Text(folder_ / "files" / "pedals.txt");
+        WriteBytes(Utf8Path(pedals_), kFile);
+    }
+    ~LiveCommandsTest() override {
+        SetVariable(kDataVariable, oldData_);
+        fs::remove_all(folder_);
+    }
+
+    TRun Run(const std::vector<std::string>& args, const std::string& before = "") {
+        return RunProgram(VELMORA_PEDALS_PROGRAM, args, folder_, "", before);
+    }
+    // The kept versions' files, whatever their group folder is called.
+    std::vector<fs::path> KeptFiles() const {
+        std::vector<fs::path> files;
+        for (const auto& entry : fs::recursive_directory_iterator(folder_ / "data")) {
+            if (entry.is_regular_file()) {
+                files.push_back(entry.path());
+            }
+        }
+        return files;
+    }
+
+    fs::path folder_;
+    std::string oldData_;
+    std::string pedals_;
+};
+
+TEST_F(LiveCommandsTest, SetChangesOneInputsLineAndKeepsTheRest) {
+    const TRun run = Run({"set", pedals_, "JACK3", "{-CTRL}{v}{+ctrl}"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(ReadBytes(Utf8Path(pedals_)), "# unit A\r\n"
+                                            "[lpedal]>[Escape]\r\n"
+                                            "{mpedal}>{-ctrl}{c}{+ctrl}\r\n"
+                                            "{jack3}>{-ctrl}{v}{+ctrl}\r\n");
+    // An input without a line gets one at the end; a macro input can become a single key.
+    ASSERT_EQ(Run({"set", pedals_, "jack4", "[f5]"}).status, 0);
+    ASSERT_EQ(Run({"set", pedals_, "mpedal", "[a]"}).status, 0);
+    EXPECT_EQ(ReadBytes(Utf8Path(pedals_)), "# unit A\r\n"
+                                            "[lpedal]>[Escape]\r\n"
+                                            "[mpedal]>[a]\r\n"
+                                            "{jack3}>{-ctrl}{v}{+ctrl}\r\n"
+                                            "[jack4]>[F5]\r\n");
+    EXPECT_EQ(Run({"check", pedals_}).status, 0);
+}
+
+TEST_F(LiveCommandsTest, VersionsListsWhatEachSetReplacedNewestFirst) {
+    const TRun none = Run({"versions", pedals_});
+    EXPECT_EQ(none.status, 0);
+    EXPECT_EQ(none.out, "");
+    ASSERT_EQ(Run({"set", pedals_, "lpedal", "[b]"}).status, 0);
+    const std::string afterFirst = ReadBytes(Utf8Path(pedals_));
+    ASSERT_EQ(Run({"set", pedals_, "lpedal", "[c]"}).status, 0);
+    const TRun run = Run({"versions", pedals_});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = run.out.find('\n', start)) != std::string::npos; start = end + 1) {
+        lines.push_back(run.out.substr(start, end - start));
+    }
+    ASSERT_EQ(lines.size(), 2u) << run.out;
+    const std::vector<std::string> replaced = {afterFirst, kFile};
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::size_t tab = lines[i].find('\t');
+        ASSERT_EQ(tab, 23u) << lines[i];
+        EXPECT_EQ(ReadBytes(Utf8Path(lines[i].substr(tab + 1))), replaced[i]) << lines[i];
+    }
+    EXPECT_LE(lines[1].substr(0, 23), lines[0].substr(0, 23));
+}
+
+TEST_F(LiveCommandsTest, SetRefusesWithOneLineAndWritesNothing) {
+    const std::string missing = Utf8Text(folder_ / "files" / "missing.txt");
+    struct Row {
+        std::vector<std::string> args;
+        std::string err;
+    };
+    const std::vector<Row> rows = {
+        {{"set", pedals_, "knee", "[a]"},
+         "velmora-pedals: set: unknown input 'knee' (lpedal, mpedal, rpedal, jack1, jack2, "
+         "jack3, jack4)\n"},
+        {{"set", pedals_, "lpedal", "escape"},
+         "velmora-pedals: set: the action 'escape' gives no step\n"},
+        {{"set", pedals_, "lpedal", "[nosuchkey]"},
+         "velmora-pedals: set: the action '[nosuchkey]' gives no step\n"},
+        {{"set", pedals_, "lpedal", ""}, "velmora-pedals: set: the action '' gives no step\n"},
+        {{"set", missing, "lpedal", "[a]"},
+         "velmora-pedals: cannot read " + missing + ": no such file\n"},
+        {{"set", "-", "lpedal", "[a]"},
+         "velmora-pedals: set: FILE must be a file, not standard input\n"},
+        {{"set", pedals_, "lpedal"},
+         "velmora-pedals: set: FILE, INPUT and ACTION are needed, nothing more (see "
+         "velmora-pedals --help)\n"},
+    };
+    for (const Row& row : rows) {
+        const TRun run = Run(row.args);
+        EXPECT_EQ(run.status, 2) << row.err;
+        EXPECT_EQ(run.out, "") << row.err;
+        EXPECT_EQ(run.err, row.err);
+        EXPECT_EQ(ReadBytes(Utf8Path(pedals_)), kFile) << row.err;
+    }
+    // What the editor would drop from an action is refused too, with the check's own words.
+    const TRun partly = Run({"set", pedals_, "mpedal", "{a}{nosuchkey}"});
+    EXPECT_EQ(partly.status, 2);
+    EXPECT_EQ(partly.err.rfind("velmora-pedals: set: the action '{a}{nosuchkey}': ", 0), 0u)
+        << partly.err;
+    EXPECT_EQ(std::count(partly.err.begin(), partly.err.end(), '\n'), 1);
+    EXPECT_EQ(ReadBytes(Utf8Path(pedals_)), kFile);
+    EXPECT_TRUE(KeptFiles().empty());
+}
+
+TEST_F(LiveCommandsTest, AFileThatCannotBeWrittenStaysAsItWasWithoutAVersion) {
+#ifdef _WIN32
+    GTEST_SKIP() << kSkipNoFileSizeLimit;
+#else
+    // A file larger than the limit cannot be written, for root as for anyone; the one line
+    // on standard error fits under it.
+    const std::string large = kFile + "# " + std::string(3000, 'x') + "\r\n";
+    WriteBytes(Utf8Path(pedals_), large);
+    const TRun run = Run({"set", pedals_, "lpedal", "[b]"}, "ulimit -f 2; ");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "velmora-pedals: Error saving file: " + pedals_ + ", File too large\n");
+    EXPECT_EQ(ReadBytes(Utf8Path(pedals_)), large);
+    EXPECT_TRUE(KeptFiles().empty());
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder_ / "files")) {
+        names.push_back(Utf8Text(entry.path().filename()));
+    }
+    EXPECT_EQ(names, std::vector<std::string>{"pedals.txt"});
+#endif
+}
+
+TEST_F(LiveCommandsTest, UnitsListsEachMountedDriveWithItsFirmwareAndState) {
+    const fs::path media = folder_ / "media";
+    const auto unit = [&media](const std::string& name, const std::string& pedals) {
+        fs::create_directories(media / name / "active");
+        WriteBytes(media / name / "active" / "pedals.txt", pedals);
+    };
+    unit("A", kFile);
+    WriteBytes(media / "A" / "active" / "version.txt", "VM2\r\nFirmware 2.14\r\n");
+    unit("B", "{lpedal}>{a}{nosuchkey}\r\n");
+    unit("C", "");
+    // Larger than any configuration file: the tool does not read it.
+    fs::resize_file(media / "C" / "active" / "pedals.txt", 17 * 1024 * 1024);
+    fs::create_directories(media / "stick" / "photos");
+#ifdef _WIN32
+    const std::string delim = "\\";
+#else
+    const std::string delim = "/";
+#endif
+    const std::string root = Utf8Text(media) + delim;
+    const TRun run = Run({"units", Utf8Text(media)});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, root + "A" + delim + "\tFirmware 2.14\tclean\n" + root + "B" + delim +
+                           "\t-\tproblems\n" + root + "C" + delim + "\t-\tunreadable\n");
+    const TRun empty = Run({"units", Utf8Text(media / "stick")});
+    EXPECT_EQ(empty.status, 0);
+    EXPECT_EQ(empty.out, "");
+}
+
+} // namespace
