@@ -95,9 +95,12 @@ TKeyList TBurstReader::TakeSteps() {
     TKeyList taken = std::move(steps);
     steps = TKeyList();
     steps.IsMacro = true;
+    return taken;
+}
+
+void TBurstReader::Reset() {
     state = TCaptureState();
     keys->ClearHeld();
-    return taken;
 }
 
 int InputSending(const TKeyList& steps, const PerInput<TKeyList>& actions) {

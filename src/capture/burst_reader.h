@@ -32,8 +32,12 @@ public:
 
     // The steps read since the burst began, as a macro.
     const TKeyList& Steps() const { return steps; }
-    // Ends the burst: hands over its steps and forgets the held keys.
+    // Ends the burst: hands over its steps. Keys still held stay held, so that a key held longer
+    // than a burst lasts is still read rightly when it comes up.
     TKeyList TakeSteps();
+    // Forgets the held keys and the capture's registers, for when releases can no longer be
+    // seen.
+    void Reset();
 
     // The capture's side.
     bool Editing() const override { return true; }

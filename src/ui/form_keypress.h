@@ -87,6 +87,8 @@ private:
     void miHelpClick();
     void miAboutClick();
     void FormClose();
+    // Opens the window that tests the pedals, or brings it to the front.
+    void bTestPedalsClick();
 
     // Editing one input.
     void ConfigureClick(int input);

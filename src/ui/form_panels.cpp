@@ -163,6 +163,8 @@ void TFormKeyPress::CreateLeftPanel(QWidget* panel) {
     commands->setContentsMargins(0, 0, 0, 0);
     commands->setSpacing(12);
     commands->addStretch();
+    connect(AddCommand(QStringLiteral("Test the pedals"), "bTestPedals"), &QPushButton::clicked,
+            this, &TFormKeyPress::bTestPedalsClick);
 
     for (int n = kFirstInput; n <= kLastInput; ++n) {
         const ConfigurePlace& place = kConfigureButtons[n];

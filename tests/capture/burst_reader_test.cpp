@@ -5,7 +5,6 @@
 #include "keys/key_table.h"
 
 #include <gtest/gtest.h>
-
 #include <sstream>
 #include <string>
 #include <vector>
@@ -77,10 +76,8 @@ TEST_P(InputSendingTest, NamesTheFirstInputWhoseActionSendsTheBurst) {
 INSTANTIATE_TEST_SUITE_P(
     Bursts, InputSendingTest,
     testing::Values(
-        MatchCase{"CtrlCombination",
-                  {Single("[a]"), Macro("{-ctrl}{c}{+ctrl}")},
-                  "+17 +67 -67 -17",
-                  2},
+        MatchCase{
+            "CtrlCombination", {Single("[a]"), Macro("{-ctrl}{c}{+ctrl}")}, "+17 +67 -67 -17", 2},
         MatchCase{"ModifiersInTheOrderTheyWentDown",
                   {Macro("{-ctrl}{-alt}{delete}{+ctrl}{+alt}"),
                    Macro("{-alt}{-ctrl}{delete}{+alt}{+ctrl}")},
@@ -90,33 +87,22 @@ INSTANTIATE_TEST_SUITE_P(
                   {Macro("{-shift}{h}{i}{1}{+shift}{2}")},
                   "+16 +72 -72 +73 -73 +49 -49 -16 +50 -50",
                   1},
-        MatchCase{"SidedShiftInTheFileIsTheShiftKey",
-                  {Macro("{c}"), Single("[lshift]")},
-                  "+16 -16",
-                  2},
+        MatchCase{
+            "SidedShiftInTheFileIsTheShiftKey", {Macro("{c}"), Single("[lshift]")}, "+16 -16", 2},
         MatchCase{"LoneModifierInAMacro",
                   {Macro("{-ctrl}{a}{+ctrl}"), Macro("{a}{ctrl}")},
                   "+65 -65 +17 -17",
                   2},
-        MatchCase{"RightWindowsKeyAsTheWindowsKey",
-                  {Macro("{-win}{e}{+win}")},
-                  "+92 +69 -69 -92",
-                  1},
+        MatchCase{
+            "RightWindowsKeyAsTheWindowsKey", {Macro("{-win}{e}{+win}")}, "+92 +69 -69 -92", 1},
         MatchCase{"SameKeyTwice", {Macro("{a}"), Macro("{a}{a}")}, "+65 -65 +65 -65", 2},
         MatchCase{"SameKeyTwiceIsNotOnce", {Macro("{a}{a}")}, "+65 -65", kNoInput},
-        MatchCase{"SingleKeyHeldRepeatsOnce",
-                  {Macro("{a}{a}"), Single("[a]")},
-                  "+65 +65 +65 +65 -65",
-                  2},
-        MatchCase{"SingleFunctionKey",
-                  {Single("[F5]")},
-                  "+116 -116",
-                  1},
+        MatchCase{
+            "SingleKeyHeldRepeatsOnce", {Macro("{a}{a}"), Single("[a]")}, "+65 +65 +65 +65 -65", 2},
+        MatchCase{"SingleFunctionKey", {Single("[F5]")}, "+116 -116", 1},
         MatchCase{"PrintScreenCountsAtItsRelease", {Single("[prtscr]")}, "-44", 1},
-        MatchCase{"KeypadEnterIsNotEnter",
-                  {Single("[enter]"), Single("[kpenter]")},
-                  "+13e -13e",
-                  2},
+        MatchCase{
+            "KeypadEnterIsNotEnter", {Single("[enter]"), Single("[kpenter]")}, "+13e -13e", 2},
         MatchCase{"DoubleClickWithoutItsDelay",
                   {Macro("{lmouse}"), Macro("{lmouse}{d125}{lmouse}")},
                   "m10001 m10001",
@@ -134,32 +120,40 @@ INSTANTIATE_TEST_SUITE_P(
                   {Macro("{-ctrl}{-a}{ }{+a}{+ctrl}")},
                   "+17 +65 +65 -65 -17",
                   1},
-        MatchCase{"FirstInInputOrder",
-                  {Single("[b]"), Single("[a]"), Macro("{a}")},
-                  "+65 -65",
-                  2},
+        MatchCase{"FirstInInputOrder", {Single("[b]"), Single("[a]"), Macro("{a}")}, "+65 -65", 2},
         MatchCase{"ModifiersMustAgree",
                   {Macro("{-ctrl}{c}{+ctrl}"), Macro("{-shift}{c}{+shift}")},
                   "+16 +17 +67 -67 -17 -16",
                   kNoInput},
         MatchCase{"AKeyMoreIsNoMatch", {Macro("{a}")}, "+65 -65 +66 -66", kNoInput},
-        MatchCase{"KeyOutsideTheTableMatchesNoEmptyInput", {Single(""), Macro("")}, "+93 -93", kNoInput},
+        MatchCase{
+            "KeyOutsideTheTableMatchesNoEmptyInput", {Single(""), Macro("")}, "+93 -93", kNoInput},
         MatchCase{"OnlyDelaysSendNothing", {Macro("{d500}")}, "+93 -93", kNoInput}),
     [](const testing::TestParamInfo<MatchCase>& info) { return std::string(info.param.name); });
 
-TEST(BurstReaderTest, TakeStepsStartsAFreshBurst) {
+TEST(BurstReaderTest, KeysHeldAcrossTheEndOfABurstStayHeld) {
     TBurstReader reader;
-    // Ctrl is still down when the burst ends; the next burst must not carry it.
-    Send(reader, "+17 +67");
-    const TKeyList first = reader.TakeSteps();
-    ASSERT_EQ(first.Count(), 1);
-    EXPECT_EQ(std::string(first.Items(0)->Modifiers), "C");
-    EXPECT_EQ(reader.Steps().Count(), 0);
+    // Ctrl goes down in one burst and is released alone in the next: a lone Ctrl.
+    Send(reader, "+17");
+    EXPECT_EQ(reader.TakeSteps().Count(), 0);
+    Send(reader, "-17");
+    EXPECT_EQ(Describe(reader.TakeSteps()), "macro: ctrl#17/C");
+    // A key held on repeats only once, whichever burst its repeats fall into.
+    Send(reader, "+65 +65");
+    EXPECT_EQ(Describe(reader.TakeSteps()), "macro: a#65");
+    Send(reader, "+65 +65 -65");
+    EXPECT_EQ(reader.TakeSteps().Count(), 0);
     EXPECT_TRUE(reader.Steps().IsMacro);
-    // The same key again is a new press, not a repeat of the last burst's.
+}
+
+TEST(BurstReaderTest, ResetForgetsHeldKeys) {
+    TBurstReader reader;
+    Send(reader, "+17 +67");
+    EXPECT_EQ(Describe(reader.TakeSteps()), "macro: c#67/C");
+    reader.Reset();
+    // Ctrl's release was never seen; C pressed again is a new press without Ctrl.
     Send(reader, "+67 -67");
-    ASSERT_EQ(reader.Steps().Count(), 1) << Describe(reader.Steps());
-    EXPECT_EQ(std::string(reader.Steps().Items(0)->Modifiers), "");
+    EXPECT_EQ(Describe(reader.TakeSteps()), "macro: c#67");
 }
 
 TEST(BurstReaderTest, ReadsKeysTheWayTheCaptureSwallowsThem) {
