@@ -147,6 +147,24 @@ private slots:
         QVERIFY(steps->text().contains(QStringLiteral("{tab}</span>b")));
     }
 
+    void rowsAreReadableByAssistiveTech() {
+        TPedalTester* tester = Open();
+        QVERIFY(tester != nullptr);
+        Type(tester, {Qt::Key_C, Qt::ControlModifier});
+        QTRY_COMPARE(Rows(tester).size(), 1);
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(Table(tester));
+        QVERIFY(table != nullptr && table->tableInterface() != nullptr);
+        QCOMPARE(table->tableInterface()->rowCount(), 1);
+        const QString time = tester->RowTexts().first().section(QLatin1Char('\t'), 0, 0);
+        const QStringList expected{time, QStringLiteral("{ctrl+c}"),
+                                   QStringLiteral("Middle Pedal")};
+        for (int column = 0; column < expected.size(); ++column) {
+            QAccessibleInterface* cell = table->tableInterface()->cellAt(0, column);
+            QVERIFY(cell != nullptr);
+            QCOMPARE(cell->text(QAccessible::Name), expected[column]);
+        }
+    }
+
     void burstsApartAreRowsApart() {
         TPedalTester* tester = Open();
         QVERIFY(tester != nullptr);
