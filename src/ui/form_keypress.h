@@ -95,6 +95,8 @@ private:
     void miHelpClick();
     void miAboutClick();
     void FormClose();
+    // Opens the window that tests the pedals, or brings it to the front.
+    void bTestPedalsClick();
 
     // How an edit begins: from an empty action (Configure) or with the input's action kept.
     enum class TEditStart { Empty, KeepSteps };

@@ -167,6 +167,8 @@ void TFormKeyPress::CreateLeftPanel(QWidget* panel) {
     bRedo = AddCommand(QStringLiteral("Redo"), "bRedo");
     bEditSteps = AddCommand(QStringLiteral("Edit steps"), "bEditSteps");
     bEarlierVersions = AddCommand(QStringLiteral("Earlier versions"), "bEarlierVersions");
+    connect(AddCommand(QStringLiteral("Test the pedals"), "bTestPedals"), &QPushButton::clicked,
+            this, &TFormKeyPress::bTestPedalsClick);
 
     for (int n = kFirstInput; n <= kLastInput; ++n) {
         const ConfigurePlace& place = kConfigureButtons[n];

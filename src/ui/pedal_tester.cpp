@@ -1,0 +1,269 @@
+#include "ui/pedal_tester.h"
+
+#include "keys/key_codes.h"
+#include "keys/key_service.h"
+#include "ui/keyboard_capture.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <chrono>
+
+namespace {
+
+// A pedal's events follow each other within milliseconds; a pause this long ends the burst.
+constexpr std::chrono::milliseconds kBurstPause(300);
+
+// Set by the end-to-end tests only: a file that receives the rows whenever they change.
+constexpr const char* kRowsFileVariable = "VELMORA_TESTER_ROWS_FILE";
+
+enum TColumn { ColTime, ColSteps, ColInput, ColumnCount };
+
+const QString kButtonsNote =
+    QStringLiteral("While this window has the focus it takes every key, Tab and Enter too: use "
+                   "the mouse for its buttons.");
+
+std::uint16_t MouseCode(Qt::MouseButton button) {
+    switch (button) {
+    case Qt::LeftButton:
+        return KeyCode::LeftMouse;
+    case Qt::MiddleButton:
+        return KeyCode::MiddleMouse;
+    case Qt::RightButton:
+        return KeyCode::RightMouse;
+    default:
+        return KeyCode::None;
+    }
+}
+
+// The display text as rich text with its ranges in red; the text itself is escaped.
+QString RedRanges(const QString& text, const TPedalsPos& ranges) {
+    QString html;
+    int at = 0;
+    for (const TPedalPos& range : ranges) {
+        const int start = std::clamp(range.StartPos, at, static_cast<int>(text.size()));
+        const int end = std::clamp(range.EndPos, start, static_cast<int>(text.size()));
+        html += text.mid(at, start - at).toHtmlEscaped();
+        html += QStringLiteral("<span style=\"color:#ff0000\">") +
+                text.mid(start, end - start).toHtmlEscaped() + QStringLiteral("</span>");
+        at = end;
+    }
+    html += text.mid(at).toHtmlEscaped();
+    return QStringLiteral("<span style=\"white-space:pre\">") + html + QStringLiteral("</span>");
+}
+
+QPushButton* MakeButton(const QString& caption, const char* name, QWidget* parent) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    // The window takes every key for the test: the buttons are for the mouse.
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setAutoDefault(false);
+    button->setToolTip(kButtonsNote);
+    button->setAccessibleDescription(kButtonsNote);
+    return button;
+}
+
+} // namespace
+
+const QString TPedalTester::kNoInputText = QStringLiteral("no input sends this");
+
+TPedalTester::TPedalTester(const TCaptureClient& editor, const PerInput<QString>& inputNames,
+                           QWidget* parent)
+    : QWidget(parent, Qt::Window), editor(editor), names(inputNames),
+      rowsFile(qEnvironmentVariable(kRowsFileVariable)) {
+    setObjectName(QStringLiteral("FormPedalTester"));
+    setWindowTitle(QStringLiteral("Test the pedals"));
+    setAccessibleName(windowTitle());
+    setFocusPolicy(Qt::StrongFocus);
+
+    lblTesterInfo = new QLabel(QStringLiteral("Switch the unit to play mode and press a pedal."));
+    lblTesterInfo->setObjectName(QStringLiteral("lblTesterInfo"));
+    lblTesterInfo->setTextFormat(Qt::PlainText);
+    QFont bold = lblTesterInfo->font();
+    bold.setBold(true);
+    lblTesterInfo->setFont(bold);
+    lblTesterKeys = new QLabel(kButtonsNote);
+    lblTesterKeys->setObjectName(QStringLiteral("lblTesterKeys"));
+    lblTesterKeys->setTextFormat(Qt::PlainText);
+    lblTesterKeys->setWordWrap(true);
+
+    tblTesterRows = new QTableWidget(0, ColumnCount);
+    tblTesterRows->setObjectName(QStringLiteral("tblTesterRows"));
+    tblTesterRows->setHorizontalHeaderLabels(
+        {QStringLiteral("Time"), QStringLiteral("Steps"), QStringLiteral("Input")});
+    tblTesterRows->setAccessibleName(QStringLiteral("Pedal presses"));
+    tblTesterRows->setAccessibleDescription(
+        QStringLiteral("One row for each burst of keys and clicks: its time, its steps and the "
+                       "input that sends it. Mouse clicks here are taken as a pedal's clicks."));
+    tblTesterRows->setToolTip(QStringLiteral("Clicks here are taken as a pedal's clicks."));
+    tblTesterRows->setFocusPolicy(Qt::NoFocus);
+    tblTesterRows->setSelectionMode(QAbstractItemView::NoSelection);
+    tblTesterRows->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tblTesterRows->setContextMenuPolicy(Qt::NoContextMenu);
+    tblTesterRows->verticalHeader()->hide();
+    tblTesterRows->horizontalHeader()->setSectionResizeMode(ColTime, QHeaderView::ResizeToContents);
+    tblTesterRows->horizontalHeader()->setSectionResizeMode(ColSteps, QHeaderView::Stretch);
+    tblTesterRows->horizontalHeader()->setSectionResizeMode(ColInput,
+                                                            QHeaderView::ResizeToContents);
+    tblTesterRows->viewport()->installEventFilter(this);
+
+    bTesterClear = MakeButton(QStringLiteral("Clear"), "bTesterClear", this);
+    bTesterClose = MakeButton(QStringLiteral("Close"), "bTesterClose", this);
+    connect(bTesterClear, &QPushButton::clicked, this, &TPedalTester::bTesterClearClick);
+    connect(bTesterClose, &QPushButton::clicked, this, &QWidget::close);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(bTesterClear);
+    buttons->addWidget(bTesterClose);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lblTesterInfo);
+    layout->addWidget(lblTesterKeys);
+    layout->addWidget(tblTesterRows, 1);
+    layout->addLayout(buttons);
+    resize(560, 360);
+
+    burstEnd.setSingleShot(true);
+    burstEnd.setInterval(kBurstPause);
+    connect(&burstEnd, &QTimer::timeout, this, &TPedalTester::EndBurst);
+
+    capture = std::make_unique<TKeyboardCapture>(reader.State(), *this);
+    // Installed after the capture's filter, so it sees each key event first; it only notes it.
+    qApp->installEventFilter(this);
+    WriteRowsForTests();
+}
+
+TPedalTester::~TPedalTester() {
+    qApp->removeEventFilter(this);
+}
+
+bool TPedalTester::Editing() const {
+    return isActiveWindow() && !editor.Editing();
+}
+
+void TPedalTester::AddKeyToAction(std::uint16_t code, const std::string& modifiers) {
+    reader.AddKeyToAction(code, modifiers);
+}
+
+void TPedalTester::NoteEvent() {
+    if (!burstEnd.isActive() && reader.Steps().Count() == 0) {
+        burstStart = QDateTime::currentDateTime();
+    }
+    burstEnd.start();
+}
+
+bool TPedalTester::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        if (Editing()) {
+            NoteEvent();
+        }
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        // The second click of a double click comes as a double-click event: it is a click too.
+        if (watched == tblTesterRows->viewport()) {
+            const std::uint16_t code = MouseCode(static_cast<QMouseEvent*>(event)->button());
+            if (code != KeyCode::None) {
+                NoteEvent();
+                reader.MouseClick(code);
+            }
+            return true;
+        }
+        break;
+    case QEvent::MouseButtonRelease:
+        if (watched == tblTesterRows->viewport()) {
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TPedalTester::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow()) {
+        // Keys released elsewhere are never seen: nothing counts as held any more.
+        EndBurst();
+        reader.Reset();
+    }
+}
+
+void TPedalTester::EndBurst() {
+    burstEnd.stop();
+    // Keys still held stay held: a pedal held down longer than the pause is one burst.
+    const TKeyList steps = reader.TakeSteps();
+    if (steps.Count() > 0) {
+        AddRow(burstStart.isValid() ? burstStart : QDateTime::currentDateTime(), steps);
+    }
+    burstStart = QDateTime();
+}
+
+void TPedalTester::AddRow(const QDateTime& time, const TKeyList& steps) {
+    const TKeyService* keys = reader.KeyService();
+    const TKeyService* editorKeys = editor.KeyService();
+    const int input = editorKeys != nullptr ? InputSending(steps, editorKeys->InputKeys) : kNoInput;
+    const TDisplayText shown = keys->DisplayText(&steps);
+    const QString stepsText =
+        QString::fromUtf8(shown.Text.data(), static_cast<int>(shown.Text.size()));
+    const QString inputText = IsInputNumber(input) ? names[input] : kNoInputText;
+
+    const int row = tblTesterRows->rowCount();
+    tblTesterRows->insertRow(row);
+    auto* timeItem = new QTableWidgetItem(time.toString(QStringLiteral("HH:mm:ss.zzz")));
+    auto* stepsItem = new QTableWidgetItem;
+    // The label over the cell shows the steps; the item keeps them for assistive technology.
+    stepsItem->setData(Qt::AccessibleTextRole, stepsText);
+    auto* inputItem = new QTableWidgetItem(inputText);
+    tblTesterRows->setItem(row, ColTime, timeItem);
+    tblTesterRows->setItem(row, ColSteps, stepsItem);
+    tblTesterRows->setItem(row, ColInput, inputItem);
+    auto* stepsLabel = new QLabel(RedRanges(stepsText, shown.Ranges));
+    stepsLabel->setTextFormat(Qt::RichText);
+    stepsLabel->setAccessibleName(stepsText);
+    stepsLabel->setContentsMargins(4, 0, 4, 0);
+    tblTesterRows->setCellWidget(row, ColSteps, stepsLabel);
+    tblTesterRows->scrollToBottom();
+    WriteRowsForTests();
+}
+
+QStringList TPedalTester::RowTexts() const {
+    QStringList rows;
+    for (int row = 0; row < tblTesterRows->rowCount(); ++row) {
+        rows << tblTesterRows->item(row, ColTime)->text() + QLatin1Char('\t') +
+                    tblTesterRows->item(row, ColSteps)->data(Qt::AccessibleTextRole).toString() +
+                    QLatin1Char('\t') + tblTesterRows->item(row, ColInput)->text();
+    }
+    return rows;
+}
+
+void TPedalTester::bTesterClearClick() {
+    tblTesterRows->setRowCount(0);
+    WriteRowsForTests();
+}
+
+void TPedalTester::WriteRowsForTests() const {
+    if (rowsFile.isEmpty()) {
+        return;
+    }
+    // Written whole and renamed into place, so a reader never sees half a list.
+    QSaveFile file(rowsFile);
+    if (file.open(QIODevice::WriteOnly)) {
+        const QStringList rows = RowTexts();
+        for (const QString& row : rows) {
+            file.write(row.toUtf8() + '\n');
+        }
+        file.commit();
+    }
+}

@@ -1,0 +1,225 @@
+#include "keys/key_service.h"
+#include "ui/action_box.h"
+#include "ui/form_keypress.h"
+#include "ui/pedal_tester.h"
+#include "window_fixture.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+namespace {
+
+// A key typed into a window: modifiers go down before it and up after it, as a keyboard's do.
+struct Keystroke {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(QList<Keystroke>)
+
+class TestPedalTester : public QObject {
+    Q_OBJECT
+
+private:
+    TWindowFixture window;
+
+    TFormKeyPress* Form() { return window.Form(); }
+
+    // Opens the tester with its command and gives it the focus, as the click does.
+    TPedalTester* Open() {
+        window.Click("bTestPedals");
+        auto* tester = Form()->findChild<TPedalTester*>();
+        // The platform reports the window active before the application has made it so.
+        if (tester == nullptr || !QTest::qWaitFor([tester] { return tester->isActiveWindow(); })) {
+            return nullptr;
+        }
+        return tester;
+    }
+    static void Type(QWidget* target, const Keystroke& stroke) {
+        QTest::keyClick(target->windowHandle(), stroke.key, stroke.modifiers);
+    }
+    // The steps and input of each row, without its time.
+    static QStringList Rows(const TPedalTester* tester) {
+        QStringList rows;
+        for (const QString& row : tester->RowTexts()) {
+            rows << row.section(QLatin1Char('\t'), 1);
+        }
+        return rows;
+    }
+    static QTableWidget* Table(TPedalTester* tester) {
+        return tester->findChild<QTableWidget*>(QStringLiteral("tblTesterRows"));
+    }
+
+private slots:
+    void init() {
+        window.ResetDrive();
+        window.StartWith("[lpedal]>[a]\r\n"
+                         "{mpedal}>{-ctrl}{c}{+ctrl}\r\n"
+                         "{rpedal}>{tab}{d125}{enter}{speed5}{escape}\r\n"
+                         "{jack1}>{-shift}{h}{i}{+shift}\r\n"
+                         "{jack2}>{shift}\r\n"
+                         "[jack3]>[rmouse]\r\n"
+                         "{jack4}>{lmouse}{d125}{lmouse}\r\n");
+    }
+
+    void cleanup() { window.Finish(); }
+
+    void opensBesideTheEditorWithItsLineAndNames() {
+        TPedalTester* tester = Open();
+        QVERIFY(tester != nullptr);
+        QVERIFY(!tester->isModal());
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        QCOMPARE(tester->findChild<QLabel*>(QStringLiteral("lblTesterInfo"))->text(),
+                 QStringLiteral("Switch the unit to play mode and press a pedal."));
+        QVERIFY(tester->findChild<QPushButton*>(QStringLiteral("bTesterClose"))
+                    ->toolTip()
+                    .contains(QStringLiteral("mouse")));
+        // Every control can be told apart by a screen reader.
+        const QList<QWidget*> controls =
+            tester->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        for (QWidget* control : controls) {
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+            QVERIFY(accessible != nullptr);
+            QVERIFY2(!accessible->text(QAccessible::Name).isEmpty(),
+                     qPrintable(control->objectName()));
+        }
+        // A second click brings back the same window.
+        window.Click("bTestPedals");
+        QCOMPARE(Form()->findChildren<TPedalTester*>().size(), 1);
+        // The editor stays usable while the tester is open.
+        window.Configure(2);
+        QVERIFY(Form()->Editing());
+        window.Click("bCancel");
+    }
+
+    void eachBurstIsOneRowNamingItsInput_data() {
+        QTest::addColumn<QList<Keystroke>>("keys");
+        QTest::addColumn<QString>("row");
+        QTest::newRow("single key")
+            << QList<Keystroke>{{Qt::Key_A, Qt::NoModifier}} << QStringLiteral("a\tLeft Pedal");
+        QTest::newRow("ctrl combination") << QList<Keystroke>{{Qt::Key_C, Qt::ControlModifier}}
+                                          << QStringLiteral("{ctrl+c}\tMiddle Pedal");
+        QTest::newRow("tab, enter and escape with delays and speed left out")
+            << QList<Keystroke>{{Qt::Key_Tab, Qt::NoModifier},
+                                {Qt::Key_Return, Qt::NoModifier},
+                                {Qt::Key_Escape, Qt::NoModifier}}
+            << QStringLiteral("{tab}{enter}{escape}\tRight Pedal");
+        QTest::newRow("shifted letters")
+            << QList<Keystroke>{{Qt::Key_H, Qt::ShiftModifier}, {Qt::Key_I, Qt::ShiftModifier}}
+            << QStringLiteral("HI\tJack 1");
+        QTest::newRow("a lone modifier") << QList<Keystroke>{{Qt::Key_Shift, Qt::NoModifier}}
+                                         << QStringLiteral("{shift}\tJack 2");
+        QTest::newRow("no input") << QList<Keystroke>{{Qt::Key_A, Qt::NoModifier},
+                                                      {Qt::Key_B, Qt::NoModifier}}
+                                  << QStringLiteral("ab\t") + TPedalTester::kNoInputText;
+    }
+
+    void eachBurstIsOneRowNamingItsInput() {
+        QFETCH(QList<Keystroke>, keys);
+        QFETCH(QString, row);
+        TPedalTester* tester = Open();
+        QVERIFY(tester != nullptr);
+        for (const Keystroke& stroke : keys) {
+            Type(tester, stroke);
+        }
+        QTRY_COMPARE(Rows(tester), QStringList{row});
+        // The keys were the tester's alone: the window stays, nothing was edited.
+        QVERIFY(tester->isVisible());
+        QVERIFY(!Form()->Editing());
+        QCOMPARE(window.Keys(1).Count(), 1);
+    }
+
+    void namedKeysAreRed() {
+        TPedalTester* tester = Open();
+        QVERIFY(tester != nullptr);
+        Type(tester, {Qt::Key_Tab, Qt::NoModifier});
+        Type(tester, {Qt::Key_B, Qt::NoModifier});
+        QTRY_COMPARE(Rows(tester).size(), 1);
+        auto* steps = qobject_cast<QLabel*>(Table(tester)->cellWidget(0, 1));
+        QVERIFY(steps != nullptr);
+        QCOMPARE(steps->text().count(QStringLiteral("color:#ff0000")), 1);
+        QVERIFY(steps->text().contains(QStringLiteral("{tab}</span>b")));
+    }
+
+    void rowsAreReadableByAssistiveTech() {
+        TPedalTester* tester = Open();
+        QVERIFY(tester != nullptr);
+        Type(tester, {Qt::Key_C, Qt::ControlModifier});
+        QTRY_COMPARE(Rows(tester).size(), 1);
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(Table(tester));
+        QVERIFY(table != nullptr && table->tableInterface() != nullptr);
+        QCOMPARE(table->tableInterface()->rowCount(), 1);
+        const QString time = tester->RowTexts().first().section(QLatin1Char('\t'), 0, 0);
+        const QStringList expected{time, QStringLiteral("{ctrl+c}"),
+                                   QStringLiteral("Middle Pedal")};
+        for (int column = 0; column < expected.size(); ++column) {
+            QAccessibleInterface* cell = table->tableInterface()->cellAt(0, column);
+            QVERIFY(cell != nullptr);
+            QCOMPARE(cell->text(QAccessible::Name), expected[column]);
+        }
+    }
+
+    void burstsApartAreRowsApart() {
+        TPedalTester* tester = Open();
+        QVERIFY(tester != nullptr);
+        Type(tester, {Qt::Key_A, Qt::NoModifier});
+        QTRY_COMPARE(Rows(tester).size(), 1);
+        Type(tester, {Qt::Key_C, Qt::ControlModifier});
+        QTRY_COMPARE(Rows(tester), (QStringList{QStringLiteral("a\tLeft Pedal"),
+                                                QStringLiteral("{ctrl+c}\tMiddle Pedal")}));
+        // Clear, by mouse, empties the list; Close hides the window.
+        QTest::mouseClick(tester->findChild<QPushButton*>(QStringLiteral("bTesterClear")),
+                          Qt::LeftButton);
+        QCOMPARE(Rows(tester), QStringList());
+        QTest::mouseClick(tester->findChild<QPushButton*>(QStringLiteral("bTesterClose")),
+                          Qt::LeftButton);
+        QVERIFY(!tester->isVisible());
+    }
+
+    void clicksInTheListAreMouseSteps() {
+        TPedalTester* tester = Open();
+        QVERIFY(tester != nullptr);
+        QWidget* area = Table(tester)->viewport();
+        QTest::mouseClick(area, Qt::RightButton);
+        QTRY_COMPARE(Rows(tester), QStringList{QStringLiteral("{rmouse}\tJack 3")});
+        QTest::mouseClick(area, Qt::LeftButton);
+        QTest::mouseClick(area, Qt::LeftButton);
+        QTRY_COMPARE(Rows(tester).size(), 2);
+        QCOMPARE(Rows(tester).last(), QStringLiteral("{lmouse}{lmouse}\tJack 4"));
+    }
+
+    void takesNoKeysWhileAnInputIsEdited() {
+        TPedalTester* tester = Open();
+        QVERIFY(tester != nullptr);
+        window.Configure(1);
+        tester->activateWindow();
+        QTRY_VERIFY(tester->isActiveWindow());
+        Type(tester, {Qt::Key_B, Qt::NoModifier});
+        // The key went to the edit; the tester has nothing even when its burst would be over.
+        QCOMPARE(window.EditingArea()->toPlainText(), QStringLiteral("[b]"));
+        tester->EndBurst();
+        QCOMPARE(Rows(tester), QStringList());
+        window.Click("bCancel");
+        Type(tester, {Qt::Key_A, Qt::NoModifier});
+        QTRY_COMPARE(Rows(tester), QStringList{QStringLiteral("a\tLeft Pedal")});
+    }
+
+    void keysOutsideTheTesterAreNotTaken() {
+        TPedalTester* tester = Open();
+        QVERIFY(tester != nullptr);
+        Form()->activateWindow();
+        QTRY_VERIFY(Form()->isActiveWindow());
+        Type(Form(), {Qt::Key_A, Qt::NoModifier});
+        tester->EndBurst();
+        QCOMPARE(Rows(tester), QStringList());
+    }
+};
+
+QTEST_MAIN(TestPedalTester)
+#include "tst_pedal_tester.moc"
