@@ -53,8 +53,6 @@ public:
 
     // Gives the input a new list; true when it differs from what the input had.
     bool Apply(int input, const TKeyList& list);
-    // Gives the inputs their new lists as one step; true when any list changed.
-    bool ApplyStep(const std::vector<std::pair<int, TKeyList>>& changes);
     // True when the input's list is still what the file last gave or took.
     bool IsSaved(int input);
 

@@ -27,6 +27,8 @@ source "$(dirname "$0")/../common/xvfb_session.sh"
 start_xvfb || exit 1
 
 export XDG_RUNTIME_DIR=$work/runtime
+# Saves keep earlier versions in the data folder: this run's own, not the user's.
+export XDG_DATA_HOME=$work/data
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 dbus-daemon --session --fork --print-address=1 --print-pid=1 >"$work/bus" || exit 1
 DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p "$work/bus")

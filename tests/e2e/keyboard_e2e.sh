@@ -326,36 +326,38 @@ fi
 # The first save keeps the file as it was read as an earlier version. During the next edit the
 # file is changed from outside; Save asks, No writes nothing. Earlier versions, Restore (the
 # newest, the one selected) and Save (Yes to the same question) write the version's bytes.
-P_EARLIER_VERSIONS="50 644"
-start changed-outside "[lpedal]>[a]\r\n"
-click "$P_LEFT"
-keys $K_B
-click "$P_DONE"
-click "$P_SAVE"
-answer Save "$K_ENTER"
-click "$P_LEFT"
-printf '[lpedal]>[q]\r\n[jack1]>[b]\r\n' >"$drive/active/pedals.txt"
-keys $K_C
-click "$P_DONE"
-click "$P_SAVE"
-answer Save "$K_ESC"
-expect "no to saving over a change made outside" "[lpedal]>[q]\r\n[jack1]>[b]\r\n"
-click "$P_EARLIER_VERSIONS"
-answer "Earlier versions" "$K_ENTER"
-click "$P_SAVE"
-answer Save "$K_ENTER"
-answer Save "$K_ENTER"
-click "$P_EXIT"
-wait_for_end
-expect "a restored version saved" "[lpedal]>[a]\r\n"
-kept=$(find "$XDG_DATA_HOME/velmora-setwright/versions" -path '*/changed-outside_active_pedals.txt_*' \
-  -name '*.txt' | sort | head -1)
-if [ -n "$kept" ] && cmp -s "$kept" "$drive/active/pedals.txt"; then
-  echo "PASS the saved bytes are the kept version's"
-  passes=$((passes + 1))
-else
-  echo "FAIL the saved bytes are not the kept version's (${kept:-none kept})"
-  failures=$((failures + 1))
+if [ -n "$menu_tool" ]; then
+  P_EARLIER_VERSIONS=$(QT_QPA_PLATFORM=xcb "$menu_tool" bEarlierVersions)
+  start changed-outside "[lpedal]>[a]\r\n"
+  click "$P_LEFT"
+  keys $K_B
+  click "$P_DONE"
+  click "$P_SAVE"
+  answer Save "$K_ENTER"
+  click "$P_LEFT"
+  printf '[lpedal]>[q]\r\n[jack1]>[b]\r\n' >"$drive/active/pedals.txt"
+  keys $K_C
+  click "$P_DONE"
+  click "$P_SAVE"
+  answer Save "$K_ESC"
+  expect "no to saving over a change made outside" "[lpedal]>[q]\r\n[jack1]>[b]\r\n"
+  click "$P_EARLIER_VERSIONS"
+  answer "Earlier versions" "$K_ENTER"
+  click "$P_SAVE"
+  answer Save "$K_ENTER"
+  answer Save "$K_ENTER"
+  click "$P_EXIT"
+  wait_for_end
+  expect "a restored version saved" "[lpedal]>[a]\r\n"
+  kept=$(find "$XDG_DATA_HOME/velmora-setwright/versions" -path '*/changed-outside_active_pedals.txt_*' \
+    -name '*.txt' | sort | head -1)
+  if [ -n "$kept" ] && cmp -s "$kept" "$drive/active/pedals.txt"; then
+    echo "PASS the saved bytes are the kept version's"
+    passes=$((passes + 1))
+  else
+    echo "FAIL the saved bytes are not the kept version's (${kept:-none kept})"
+    failures=$((failures + 1))
+  fi
 fi
 
 echo "e2e: $passes passed, $failures failed"

@@ -9,6 +9,8 @@ set -uo pipefail
 program=$1
 geometry_tool=$2
 work=$(mktemp -d)
+# Nothing of this run may reach the user's own data folder.
+export XDG_DATA_HOME=$work/data
 failures=0
 passes=0
 patience=30
