@@ -12,7 +12,7 @@ class TFileService {
 public:
     TFileService() = default;
 
-    std::vector<std::string> Lines; // the lines of the file last loaded, in file order
+    std::vector<std::string> Lines; // the file's lines as last read or prepared for a save
     std::string Folder;             // folder of the current file, ending in a delimiter
     std::string FileName;           // name of the current file without folder
     bool IsNew = false;             // the file does not exist yet: the next save asks for a path
@@ -30,18 +30,20 @@ public:
     static bool IsExistingFile(const std::string& path);
     bool SetPath(const std::string& path);
 
-    // Reads the file; errorText is empty afterwards on success and holds the error text otherwise.
+    // Reads the file; errorText is empty afterwards on success and holds the error text otherwise,
+    // and a failure is also logged and shown in the error box.
     void Load(const std::string& path, std::string& errorText);
     // Takes the lines and records from a file's bytes read elsewhere (standard input), as Load
     // takes them from the file. Folder and FileName stay as they are.
     void LoadBytes(std::string_view bytes);
-    // Writes the records into their lines and the file; true when it was written.
+    // Writes the records into their lines and the file; true when it was written. A failure is
+    // also logged and shown in the error box.
     bool Save(std::string& errorText);
 
-    // Puts the records into Lines as Save does (for a new file the seven lines are created,
-    // otherwise every recognised line is rewritten unless its input keeps its lines, and an
-    // input with an action but no line gets one after the last line) and returns the file's
-    // bytes.
+    // Puts the records into Lines as Save does (when there are no lines, nothing having been read,
+    // the seven lines are created, otherwise every recognised line is rewritten unless its input
+    // keeps its lines, and an input with an action but no line gets one after the last line) and
+    // returns the file's bytes.
     std::string PrepareSave();
 
     // The input whose line this is (1 to 7), or 0 when the line is not recognised.

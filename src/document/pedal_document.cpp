@@ -56,7 +56,7 @@ void TPedalDocument::TakeLoadedTexts() {
     for (int n = kFirstInput; n <= kLastInput; ++n) {
         keys_.InputKeys[n] = std::move(loaded[n]);
     }
-    savedTexts_ = std::move(texts);
+    fileTexts_ = std::move(texts);
     // What the steps changed belongs to the lists just replaced.
     history_.clear();
     undoCount_ = 0;
@@ -125,9 +125,9 @@ bool TPedalDocument::Redo() {
     return true;
 }
 
-bool TPedalDocument::IsSaved(int input) {
+bool TPedalDocument::MatchesFile(int input) {
     TKeyList saved;
-    keys_.TextToKeys(&saved, savedTexts_[input]);
+    keys_.TextToKeys(&saved, fileTexts_[input]);
     return keys_.InputKeys[input].SameAs(&saved);
 }
 
@@ -140,7 +140,7 @@ void TPedalDocument::StoreTexts() {
 bool TPedalDocument::Save(std::string& errorText) {
     for (int n = kFirstInput; n <= kLastInput; ++n) {
         // An action that is still what the file gave keeps its lines exactly as they are.
-        file_.KeepLines[n] = IsSaved(n);
+        file_.KeepLines[n] = MatchesFile(n);
     }
     StoreTexts();
     // The bytes replaced are taken now and kept only once the save has written the file: a
@@ -166,7 +166,7 @@ bool TPedalDocument::Save(std::string& errorText) {
     }
     for (int n = kFirstInput; n <= kLastInput; ++n) {
         if (!file_.KeepLines[n]) {
-            savedTexts_[n] = file_.Pedals[n];
+            fileTexts_[n] = file_.Pedals[n];
         }
     }
     stampPath_ = file_.FullPath();
@@ -193,7 +193,7 @@ TDiskChange TPedalDocument::ChangeOnDisk() const {
                                                               : TDiskChange::Changed;
 }
 
-std::string TPedalDocument::NormalizedBytes() {
+std::string TPedalDocument::Normalize() {
     StoreTexts();
     file_.KeepLines.fill(false);
     return file_.PrepareSave();

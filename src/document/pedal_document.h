@@ -44,8 +44,8 @@ public:
 
     // Reads the file and turns each input's text into its list. On failure the lists are as
     // they were and errorText says why; the file service has already logged and shown a read
-    // failure. Running out of memory while the texts become lists is logged here, and what was
-    // read of the file is let go: it cannot be saved back in place.
+    // failure. Running out of memory while the texts become lists is logged and shown here, and
+    // what was read of the file is let go: it cannot be saved back in place.
     TLoadResult Load(const std::string& path, std::string& errorText);
     // The same for a file's bytes read elsewhere (standard input); the path stays as it is.
     // Running out of memory throws std::bad_alloc and leaves the lists as they were.
@@ -54,7 +54,7 @@ public:
     // Gives the input a new list; true when it differs from what the input had.
     bool Apply(int input, const TKeyList& list);
     // True when the input's list is still what the file last gave or took.
-    bool IsSaved(int input);
+    bool MatchesFile(int input);
 
     // Gives each listed input its new list, all as one step of history that Undo takes back;
     // true when any list changed. No step is recorded when none did, and a new step drops what
@@ -76,8 +76,9 @@ public:
     // wrote it. None for a file the document has not read or written (a new file, another path
     // chosen for Save as).
     TDiskChange ChangeOnDisk() const;
-    // The bytes a save would write with every action written anew from its list.
-    std::string NormalizedBytes();
+    // Rewrites every input's record and lines from its list, as a save would with no line kept,
+    // and returns the file's bytes; the document no longer holds the file's own spellings.
+    std::string Normalize();
     // What reading each input's line (the last one for an input, the one the lists come from)
     // leaves out, and where a save would change what an action does, in file order.
     std::vector<TLineProblem> Check();
@@ -99,7 +100,7 @@ private:
     TFileService file_;
     // The texts the lists were last read from or written as. Texts, not copies of the lists: a
     // long action's list takes many times the memory of its text.
-    PerInput<TPedalText> savedTexts_;
+    PerInput<TPedalText> fileTexts_;
     // Steps in the order they were applied; the first undoCount_ are applied, the rest were
     // undone and wait for Redo. Lists, not texts: undo must restore exactly what was there,
     // which a text read back does not always give.

@@ -57,8 +57,9 @@ public:
     bool BeginEdit();
     bool CancelEdit();
     bool IsModified() const;
-    // Adds the table's key for the code to the edited action at the insertion point, which then
-    // follows it; false when nothing was added.
+    // Adds the table's key for the code to the edited action: in a macro with the modifiers, at
+    // the insertion point, which then follows it; in a single action it replaces the key and the
+    // modifiers are dropped. False when nothing was added.
     bool AddKey(std::uint16_t code, std::string_view modifiers);
     // Removes the step before the insertion point; false when there is none.
     bool RemoveLastKey();

@@ -19,7 +19,7 @@ std::string ToUtf8(const QString& text) {
 }
 
 // Paths and system messages in a message: shown as they stand, "&" included.
-QString Quoted(const std::string& text) {
+QString ShownAsIs(const std::string& text) {
     return EscapeAmpersands(FromUtf8(text));
 }
 
@@ -30,7 +30,7 @@ bool TFormKeyPress::OpenConfigFile(const std::string& path) {
     if (TFileService::IsExistingFile(path)) {
         std::string error;
         if (document->Load(path, error) != TLoadResult::Loaded) {
-            ShowUserDialog(QStringLiteral("Load file"), Quoted(error), dkError, dbOK);
+            ShowUserDialog(QStringLiteral("Load file"), ShownAsIs(error), dkError, dbOK);
             return false;
         }
         lblFileName->setText(FromUtf8(fileService->FullPath()));
@@ -91,7 +91,7 @@ void TFormKeyPress::bSaveClick() {
         return;
     }
     ShowUserDialog(QStringLiteral("Error"),
-                   QStringLiteral("File is not valid: ") + Quoted(fileService->FullPath()), dkError,
+                   QStringLiteral("File is not valid: ") + ShownAsIs(fileService->FullPath()), dkError,
                    dbOK);
 }
 
@@ -111,7 +111,7 @@ void TFormKeyPress::SaveConfigFileAs() {
 bool TFormKeyPress::SaveConfigFile() {
     if (!fileService->IsValid()) {
         ShowUserDialog(QStringLiteral("Save"),
-                       QStringLiteral("File does not exist: ") + Quoted(fileService->FullPath()),
+                       QStringLiteral("File does not exist: ") + ShownAsIs(fileService->FullPath()),
                        dkError, dbOK);
         return false;
     }
@@ -121,7 +121,7 @@ bool TFormKeyPress::SaveConfigFile() {
     std::string error;
     if (!document->Save(error)) {
         ShowUserDialog(QStringLiteral("Save"),
-                       QStringLiteral("Error saving configuration file: ") + Quoted(error), dkError,
+                       QStringLiteral("Error saving configuration file: ") + ShownAsIs(error), dkError,
                        dbOK);
         return false;
     }

@@ -134,7 +134,7 @@ void TFormKeyPress::bRedoClick() {
 void TFormKeyPress::ShowMarksAgainstFile() {
     bool any = false;
     for (int n = kFirstInput; n <= kLastInput; ++n) {
-        const bool changed = !document->IsSaved(n);
+        const bool changed = !document->MatchesFile(n);
         rows[n].modified->setVisible(changed);
         any = any || changed;
     }

@@ -134,7 +134,7 @@ TEST_F(DocumentHistoryTest, HistorySurvivesASaveAndGoesWithTheNextLoad) {
     ASSERT_TRUE(document.Save(error)) << error;
     ASSERT_TRUE(document.CanUndo());
     ASSERT_TRUE(document.Undo());
-    EXPECT_FALSE(document.IsSaved(1)); // the file now holds z
+    EXPECT_FALSE(document.MatchesFile(1)); // the file now holds z
     ASSERT_TRUE(document.Save(error)) << error;
     EXPECT_EQ(ReadBytes(pedals), kFile.substr(0, 9) + "[a]" + kFile.substr(12));
 

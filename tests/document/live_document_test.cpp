@@ -168,8 +168,8 @@ TEST_F(LiveDocumentTest, ApplyStepGivesEachInputItsListAndTellsWhetherAnyChanged
     changes.emplace_back(4, ListOf('X'));
     EXPECT_TRUE(document.ApplyStep(changes));
     EXPECT_EQ(document.Actions(4).Items(0)->Code, 'X');
-    EXPECT_FALSE(document.IsSaved(4));
-    EXPECT_TRUE(document.IsSaved(1));
+    EXPECT_FALSE(document.MatchesFile(4));
+    EXPECT_TRUE(document.MatchesFile(1));
 }
 
 } // namespace

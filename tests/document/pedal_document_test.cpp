@@ -61,7 +61,7 @@ TEST_F(PedalDocumentTest, LoadGivesEachInputItsListFromTheLastOfItsLines) {
     ASSERT_EQ(document.Actions(3).Count(), 1);
     EXPECT_EQ(document.Actions(3).Items(0)->Code, 'X');
     for (int n = kFirstInput; n <= kLastInput; ++n) {
-        EXPECT_TRUE(document.IsSaved(n)) << n;
+        EXPECT_TRUE(document.MatchesFile(n)) << n;
     }
 }
 
@@ -69,8 +69,8 @@ TEST_F(PedalDocumentTest, SaveRewritesOnlyTheLinesOfChangedInputs) {
     Load(kFile);
     EXPECT_FALSE(document.Apply(1, document.Actions(1)));
     EXPECT_TRUE(document.Apply(2, ListOf({'Z'}, false)));
-    EXPECT_TRUE(document.IsSaved(1));
-    EXPECT_FALSE(document.IsSaved(2));
+    EXPECT_TRUE(document.MatchesFile(1));
+    EXPECT_FALSE(document.MatchesFile(2));
 
     std::string error;
     ASSERT_TRUE(document.Save(error)) << error;
@@ -79,7 +79,7 @@ TEST_F(PedalDocumentTest, SaveRewritesOnlyTheLinesOfChangedInputs) {
                                  "# a note\r\n"
                                  "{rpedal}>{b}\r\n"
                                  "{rpedal}>{nosuchkey}{x}\r\n");
-    EXPECT_TRUE(document.IsSaved(2));
+    EXPECT_TRUE(document.MatchesFile(2));
 }
 
 // What decides is the list, not whether it was touched: an action changed and changed back
@@ -102,7 +102,7 @@ TEST_F(PedalDocumentTest, AFailedSaveKeepsTheChangeUnsaved) {
     std::string error;
     EXPECT_FALSE(document.Save(error));
     EXPECT_NE(error, "");
-    EXPECT_FALSE(document.IsSaved(1));
+    EXPECT_FALSE(document.MatchesFile(1));
 
     // Once it can be written, the change goes to the file.
     std::filesystem::create_directory(drive.Path() / "active");
@@ -120,9 +120,9 @@ TEST_F(PedalDocumentTest, AFailedLoadKeepsTheListsItHad) {
     EXPECT_EQ(document.Actions(1).Items(0)->Code, 'A');
 }
 
-TEST_F(PedalDocumentTest, NormalizedBytesWriteEveryActionAnew) {
+TEST_F(PedalDocumentTest, NormalizeWritesEveryActionAnew) {
     Load(kFile);
-    EXPECT_EQ(document.NormalizedBytes(), "[lpedal]>[a]\r\n"
+    EXPECT_EQ(document.Normalize(), "[lpedal]>[a]\r\n"
                                           "{mpedal}>{-ctrl}{c}{+ctrl}\r\n"
                                           "# a note\r\n"
                                           "{rpedal}>{x}\r\n"

@@ -83,7 +83,7 @@ TEST_F(ActionCheckTest, LongPiecesAreCutShort) {
               "empty item \"{}\" ends the macro; \"" + std::string(40, 'x') + "...\" is not read");
 }
 
-// Quoted pieces stay readable text: a cut does not split a character, control bytes are shown
+// ShownAsIs pieces stay readable text: a cut does not split a character, control bytes are shown
 // by their value.
 TEST_F(ActionCheckTest, QuotedPiecesAreSafeToPrint) {
     struct Row {

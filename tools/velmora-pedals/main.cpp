@@ -19,7 +19,7 @@ namespace {
 
 constexpr int kOk = 0;
 constexpr int kFoundProblems = 1;
-constexpr int kUsageError = 2;
+constexpr int kUsageOrFileError = 2;
 
 constexpr std::string_view kHelp =
     "Usage: velmora-pedals COMMAND FILE\n"
@@ -60,7 +60,7 @@ constexpr std::string_view kHelp =
 
 int UsageError(const std::string& message) {
     std::cerr << "velmora-pedals: " << message << " (see velmora-pedals --help)\n";
-    return kUsageError;
+    return kUsageOrFileError;
 }
 
 int Run(const std::vector<std::string_view>& args) {
@@ -112,7 +112,7 @@ int Run(const std::vector<std::string_view>& args) {
         std::string errorText;
         if (!SetAction(document, path, args[2], args[3], errorText)) {
             std::cerr << "velmora-pedals: " << errorText << "\n";
-            return kUsageError;
+            return kUsageOrFileError;
         }
         return kOk;
     }
@@ -128,12 +128,12 @@ int Run(const std::vector<std::string_view>& args) {
     std::string errorText;
     if (!LoadPedalFile(document, path, errorText)) {
         std::cerr << "velmora-pedals: " << errorText << "\n";
-        return kUsageError;
+        return kUsageOrFileError;
     }
     if (command == "show") {
-        std::cout << ShowText(document);
+        std::cout << ShowReport(document);
     } else if (command == "normalize") {
-        const std::string bytes = document.NormalizedBytes();
+        const std::string bytes = document.Normalize();
         // The file's own bytes: in text mode each CR LF would become CR CR LF on Windows.
         SetBinaryMode(stdout);
         std::fwrite(bytes.data(), 1, bytes.size(), stdout);
@@ -157,13 +157,13 @@ int main(int argc, char** argv) {
     } catch (const std::bad_alloc&) {
         // A file near the size limit can hold more steps than memory takes: say so and stop.
         std::cerr << "velmora-pedals: " << std::generic_category().message(ENOMEM) << "\n";
-        return kUsageError;
+        return kUsageOrFileError;
     }
     std::cout.flush();
     // A write that failed before (a full disk, a size limit) leaves the stream's error set.
     if (!std::cout || std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
         std::cerr << "velmora-pedals: cannot write to standard output\n";
-        return kUsageError;
+        return kUsageOrFileError;
     }
     return status;
 }

@@ -123,7 +123,7 @@ bool LoadPedalFile(TPedalDocument& document, const std::string& path, std::strin
     return false;
 }
 
-std::string ShowText(const TPedalDocument& document) {
+std::string ShowReport(const TPedalDocument& document) {
     std::string out;
     for (int n = kFirstInput; n <= kLastInput; ++n) {
         const TKeyList& list = document.Actions(n);

@@ -12,7 +12,7 @@
 bool LoadPedalFile(TPedalDocument& document, const std::string& path, std::string& errorText);
 
 // One line per input: tag, mode, display text and highlighted ranges, tab-separated.
-std::string ShowText(const TPedalDocument& document);
+std::string ShowReport(const TPedalDocument& document);
 
 // "FILE:LINE: TAG: message" lines for whatever reading the actions skips or drops, and for an
 // action whose meaning a save would change; FILE is the path as the user gave it.
