@@ -10,8 +10,9 @@ program=$1
 walker=$2
 # Debian's AT-SPI bindings live in the system's own Python.
 python=${VELMORA_SYSTEM_PYTHON:-/usr/bin/python3}
-work=$(mktemp -d)
 patience=30
+source "$(dirname "$0")/../common/xvfb_session.sh"
+begin_scratch
 
 cleanup() {
   # The walker ends the editor on its way out.
@@ -23,12 +24,9 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 143' TERM INT
 
-source "$(dirname "$0")/../common/xvfb_session.sh"
 start_xvfb || exit 1
 
 export XDG_RUNTIME_DIR=$work/runtime
-# Saves keep earlier versions in the data folder: this run's own, not the user's.
-export XDG_DATA_HOME=$work/data
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 dbus-daemon --session --fork --print-address=1 --print-pid=1 >"$work/bus" || exit 1
 DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p "$work/bus")

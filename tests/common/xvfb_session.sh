@@ -1,5 +1,19 @@
-# Shared by the scripts that run the real editor under a virtual X server. Source it after
-# setting $work (a scratch folder) and $patience (seconds a wait may take).
+# Shared by the scripts that run the real editor under a virtual X server. Source it, call
+# begin_scratch, and set $patience (seconds a wait may take).
+
+# begin_scratch: makes the scratch folder $work, and sends the run's data folder (where saves
+# keep earlier versions) there instead of the user's own.
+begin_scratch() {
+  work=$(mktemp -d)
+  export XDG_DATA_HOME=$work/data
+}
+
+# end_session: ends the program ($app) and the server ($xvfb) if they run and removes $work.
+end_session() {
+  [ -n "${app:-}" ] && kill "$app" 2>/dev/null
+  [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null
+  rm -rf "$work"
+}
 
 # wait_until DESCRIPTION COMMAND...: polls the command until it succeeds; fails after $patience s.
 wait_until() {

@@ -8,23 +8,14 @@ set -uo pipefail
 
 program=$1
 menu_tool=${2:-}
-work=$(mktemp -d)
-# The editor keeps earlier versions of what it saves in the user's data folder: here, the
-# scratch folder.
-export XDG_DATA_HOME=$work/data
 failures=0
 passes=0
 # How long a step may wait for what it needs before the case fails.
 patience=30
 
-cleanup() {
-  [ -n "${app:-}" ] && kill "$app" 2>/dev/null
-  [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
 source "$(dirname "$0")/../common/xvfb_session.sh"
+begin_scratch
+trap end_session EXIT
 start_xvfb || exit 1
 
 # X key codes (evdev code + 8) of the keys used below. xdotool reads a one-digit number as the

@@ -3,26 +3,19 @@
 # tester opened with its command, and X sending the key events that an input's macro makes, as
 # the unit does in play mode. The tester's rows are read from the file that the program writes
 # them to when VELMORA_TESTER_ROWS_FILE is set at its start. Nothing waits for a fixed time.
-# Usage: tester_e2e.sh PROGRAM CONTROL_GEOMETRY_TOOL
+# Usage: tester_e2e.sh PROGRAM GEOMETRY_TOOL
 set -uo pipefail
 
 program=$1
 geometry_tool=$2
-work=$(mktemp -d)
-# Nothing of this run may reach the user's own data folder.
-export XDG_DATA_HOME=$work/data
 failures=0
 passes=0
+# How long a step may wait for what it needs before the case fails.
 patience=30
 
-cleanup() {
-  [ -n "${app:-}" ] && kill "$app" 2>/dev/null
-  [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
 source "$(dirname "$0")/../common/xvfb_session.sh"
+begin_scratch
+trap end_session EXIT
 start_xvfb || exit 1
 
 # X key codes (evdev code + 8).
