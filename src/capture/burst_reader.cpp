@@ -22,21 +22,12 @@ struct TSentStep {
 // the file's "prtscr" reads as Print while the keyboard's key is Print Screen.
 std::uint16_t ReadBackCode(std::uint16_t code) {
     switch (code) {
-    case KeyCode::LeftShift:
-    case KeyCode::RightShift:
-        return KeyCode::Shift;
-    case KeyCode::LeftCtrl:
-    case KeyCode::RightCtrl:
-        return KeyCode::Ctrl;
-    case KeyCode::LeftAlt:
-    case KeyCode::RightAlt:
-        return KeyCode::Alt;
     case KeyCode::RightWin:
         return KeyCode::LeftWin;
     case KeyCode::PrintScreen:
         return KeyCode::Print;
     default:
-        return code;
+        return UnsidedModifier(code);
     }
 }
 

@@ -52,20 +52,6 @@ std::string Quote(std::string_view piece) {
     return quoted;
 }
 
-// The modifier with a letter that a left or right Shift, Ctrl or Alt stands for.
-std::uint16_t UnsidedModifier(std::uint16_t code) {
-    switch (code) {
-    case KeyCode::LeftShift:
-    case KeyCode::RightShift:
-        return KeyCode::Shift;
-    case KeyCode::LeftCtrl:
-    case KeyCode::RightCtrl:
-        return KeyCode::Ctrl;
-    default:
-        return KeyCode::Alt;
-    }
-}
-
 // One thing that a macro makes the unit do, as far as its meaning goes: a key goes down while
 // some modifiers are held, a key comes up, or the separator comes while some modifiers are
 // held. The spelling of a text (case, text between items, when modifiers are released, a

@@ -136,6 +136,24 @@ constexpr bool IsSidedModifierKey(std::uint16_t code) {
     return code >= KeyCode::LeftShift && code <= KeyCode::RightAlt;
 }
 
+// The modifier with a letter that a left or right Shift, Ctrl or Alt stands for; any other code
+// as it is.
+constexpr std::uint16_t UnsidedModifier(std::uint16_t code) {
+    switch (code) {
+    case KeyCode::LeftShift:
+    case KeyCode::RightShift:
+        return KeyCode::Shift;
+    case KeyCode::LeftCtrl:
+    case KeyCode::RightCtrl:
+        return KeyCode::Ctrl;
+    case KeyCode::LeftAlt:
+    case KeyCode::RightAlt:
+        return KeyCode::Alt;
+    default:
+        return code;
+    }
+}
+
 bool IsDigitKey(const TKey& key);  // 0 to 9
 bool IsLetterKey(const TKey& key); // A to Z
 
