@@ -1,6 +1,7 @@
 #include "config/error_log.h"
 #include "config/paths.h"
 #include "document/pedal_document.h"
+#include "key_list_of.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -37,12 +38,7 @@ protected:
     }
 
     TKeyList ListOf(std::initializer_list<std::uint16_t> codes, bool macro) {
-        TKeyList list;
-        list.IsMacro = macro;
-        for (const std::uint16_t code : codes) {
-            list.Add(document.Keys().FindByCode(code)->Clone());
-        }
-        return list;
+        return KeyListOf(document.Keys(), codes, macro);
     }
 
     TLists Lists() const {

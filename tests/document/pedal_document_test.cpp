@@ -1,6 +1,7 @@
 #include "config/error_log.h"
 #include "config/paths.h"
 #include "document/pedal_document.h"
+#include "key_list_of.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -36,14 +37,8 @@ protected:
         ASSERT_EQ(error, "");
     }
 
-    // A list of the table's keys for the codes, in the mode given.
     TKeyList ListOf(std::initializer_list<std::uint16_t> codes, bool macro) {
-        TKeyList list;
-        list.IsMacro = macro;
-        for (const std::uint16_t code : codes) {
-            list.Add(document.Keys().FindByCode(code)->Clone());
-        }
-        return list;
+        return KeyListOf(document.Keys(), codes, macro);
     }
 
     TempFolder drive;
@@ -123,10 +118,10 @@ TEST_F(PedalDocumentTest, AFailedLoadKeepsTheListsItHad) {
 TEST_F(PedalDocumentTest, NormalizeWritesEveryActionAnew) {
     Load(kFile);
     EXPECT_EQ(document.Normalize(), "[lpedal]>[a]\r\n"
-                                          "{mpedal}>{-ctrl}{c}{+ctrl}\r\n"
-                                          "# a note\r\n"
-                                          "{rpedal}>{x}\r\n"
-                                          "{rpedal}>{x}\r\n");
+                                    "{mpedal}>{-ctrl}{c}{+ctrl}\r\n"
+                                    "# a note\r\n"
+                                    "{rpedal}>{x}\r\n"
+                                    "{rpedal}>{x}\r\n");
     // The file itself is not written.
     EXPECT_EQ(ReadBytes(pedals), kFile);
 }
