@@ -8,10 +8,10 @@
 #include "ui/toggle_button.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QImageReader>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -30,11 +30,15 @@ QIcon DialogButtonPicture(const QStyle* style, QStyle::StandardPixmap which, con
         QStringLiteral(":/qt-project.org/styles/commonstyle/images/standardbutton-") +
         QLatin1String(name);
     QIcon icon;
-    for (const int size : {16, 32, 128}) {
-        const QString file =
-            base + QLatin1Char('-') + QString::number(size) + QStringLiteral(".png");
-        if (QFile::exists(file)) {
-            icon.addFile(file, QSize(size, size));
+    for (const int size : {16, 32}) {
+        // Read as the PNGs they are: given a file name, the icon asks every image plug-in
+        // whether it reads the file, and loading them all took a tenth of the start.
+        QImageReader reader(
+            base + QLatin1Char('-') + QString::number(size) + QStringLiteral(".png"), "png");
+        reader.setAutoDetectImageFormat(false);
+        const QImage image = reader.read();
+        if (!image.isNull()) {
+            icon.addPixmap(QPixmap::fromImage(image));
         }
     }
     return icon.isNull() ? style->standardIcon(which) : icon;
