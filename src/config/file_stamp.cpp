@@ -1,12 +1,8 @@
 #include "config/file_stamp.h"
 
 #include "config/file_io.h"
-#include "config/paths.h"
 
 #include <exception>
-#include <system_error>
-
-namespace fs = std::filesystem;
 
 std::uint64_t Fnv1a64(std::string_view bytes) {
     std::uint64_t hash = 14695981039346656037ULL;
@@ -19,17 +15,10 @@ std::uint64_t Fnv1a64(std::string_view bytes) {
 
 TFileStamp StampOfFile(const std::string& path) {
     TFileStamp stamp;
-    const fs::path file = ToFsPath(path);
-    std::error_code ec;
-    const fs::file_time_type writeTime = fs::last_write_time(file, ec);
-    if (ec) {
-        return stamp;
-    }
     try {
         const std::string bytes = ReadWholeFile(path);
         stamp.Exists = true;
         stamp.Size = bytes.size();
-        stamp.WriteTime = writeTime;
         stamp.Hash = Fnv1a64(bytes);
     } catch (const std::exception&) {
         // Unreadable counts as gone: a save will say why when it tries.

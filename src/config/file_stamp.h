@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -9,12 +8,12 @@
 // anything that must withstand a deliberate collision.
 std::uint64_t Fnv1a64(std::string_view bytes);
 
-// What a file was when it was last read or written: enough to tell that it changed since, even
-// when a change keeps its size and falls within the file system's time resolution.
+// What a file held when it was last read or written: its size and the hash of its bytes, which
+// tell a change apart even when it keeps the size or falls within the file system's time
+// resolution (a file only touched has not changed).
 struct TFileStamp {
     bool Exists = false;
     std::uintmax_t Size = 0;
-    std::filesystem::file_time_type WriteTime{};
     std::uint64_t Hash = 0;
 
     bool operator==(const TFileStamp&) const = default;
