@@ -3,6 +3,7 @@
 // rows.
 #include "config/paths.h"
 #include "ui/action_box.h"
+#include "ui/flat_button.h"
 #include "ui/form_keypress.h"
 #include "ui/svg_picture.h"
 #include "ui/toggle_button.h"
@@ -66,18 +67,6 @@ template <typename Button> Button* Place(Button* button, int x, int y, int w, in
     return button;
 }
 
-QPushButton* MakeFlatButton(const QString& caption, QWidget* parent) {
-    auto* button = new QPushButton(caption, parent);
-    button->setFlat(true);
-    // A flat button on a white panel still needs an outline to be seen as a button.
-    button->setStyleSheet(QStringLiteral(
-        "QPushButton { border: 1px solid #adadad; border-radius: 2px; background: #f0f0f0; }"
-        "QPushButton:hover { background: #e5f1fb; border-color: #0078d7; }"
-        "QPushButton:pressed { background: #cce4f7; }"
-        "QPushButton:disabled { color: #a0a0a0; border-color: #d0d0d0; background: #f7f7f7; }"));
-    return button;
-}
-
 struct RowLayout {
     const char* title;
     int titleY;
@@ -135,16 +124,16 @@ void TFormKeyPress::CreateLeftPanel(QWidget* panel) {
     blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
     lblInfoInput->setPalette(blue);
 
-    bOpenFile = Place(MakeFlatButton(QStringLiteral("Open another file"), panel), 10, 55, 132, 25);
+    bOpenFile = Place(new TFlatButton(QStringLiteral("Open another file"), panel), 10, 55, 132, 25);
     bOpenFile->setObjectName(QStringLiteral("bOpenFile"));
-    bSave = Place(MakeFlatButton(QStringLiteral("Save"), panel), 154, 55, 92, 25);
+    bSave = Place(new TFlatButton(QStringLiteral("Save"), panel), 154, 55, 92, 25);
     bSave->setObjectName(QStringLiteral("bSave"));
     bSave->setEnabled(false);
-    bSaveAs = Place(MakeFlatButton(QStringLiteral("Save as"), panel), 258, 55, 92, 25);
+    bSaveAs = Place(new TFlatButton(QStringLiteral("Save as"), panel), 258, 55, 92, 25);
     bSaveAs->setObjectName(QStringLiteral("bSaveAs"));
-    bExit = Place(MakeFlatButton(QStringLiteral("Exit program"), panel), 362, 55, 104, 25);
+    bExit = Place(new TFlatButton(QStringLiteral("Exit program"), panel), 362, 55, 104, 25);
     bExit->setObjectName(QStringLiteral("bExit"));
-    bHelp = Place(MakeFlatButton(QStringLiteral("Help"), panel), 478, 55, 92, 25);
+    bHelp = Place(new TFlatButton(QStringLiteral("Help"), panel), 478, 55, 92, 25);
     bHelp->setObjectName(QStringLiteral("bHelp"));
 
     auto* label3 = MakeLabel(QStringLiteral("File name:"), panel, 13);
@@ -202,7 +191,7 @@ void TFormKeyPress::CreateLeftPanel(QWidget* panel) {
 }
 
 QPushButton* TFormKeyPress::AddCommand(const QString& caption, const char* name) {
-    auto* button = MakeFlatButton(caption, commandRow);
+    auto* button = new TFlatButton(caption, commandRow);
     button->setObjectName(QString::fromLatin1(name));
     button->setFocusPolicy(Qt::NoFocus);
     button->setFont(PixelFont(13));
@@ -236,16 +225,19 @@ void TFormKeyPress::CreateRightPanel(QWidget* panel) {
                           32, 152, 25);
     bMultipleKeys->setObjectName(QStringLiteral("bMultipleKeys"));
 
-    bSpecialAction =
-        Place(MakeFlatButton(QStringLiteral("Special Actions"), panel), 371, 32, 114, 25);
-    bSpecialAction->setObjectName(QStringLiteral("bSpecialAction"));
+    auto* special =
+        Place(new TFlatButton(QStringLiteral("Special Actions"), panel), 371, 32, 114, 25);
+    special->setObjectName(QStringLiteral("bSpecialAction"));
     // Leave room at the right end for the line and the arrow.
-    bSpecialAction->setStyleSheet(bSpecialAction->styleSheet() +
-                                  QStringLiteral("QPushButton { padding-right: 20px; }"));
+    special->SetRightPadding(20);
+    bSpecialAction = special;
     auto* shSpecialAction = new QFrame(bSpecialAction);
     shSpecialAction->setObjectName(QStringLiteral("shSpecialAction"));
     shSpecialAction->setGeometry(464 - 371, 1, 1, 23);
-    shSpecialAction->setStyleSheet(QStringLiteral("background: #8c8c8c;"));
+    QPalette line = shSpecialAction->palette();
+    line.setColor(QPalette::Window, QColor(0x8c, 0x8c, 0x8c));
+    shSpecialAction->setPalette(line);
+    shSpecialAction->setAutoFillBackground(true);
     auto* arrow = new TSvgPicture(QStringLiteral(":/ui/dropdown_arrow.svg"), bSpecialAction);
     arrow->setObjectName(QStringLiteral("imgSpecialArrow"));
     arrow->setGeometry(464 - 371 + 6, 10, 10, 6);
@@ -255,9 +247,9 @@ void TFormKeyPress::CreateRightPanel(QWidget* panel) {
     memoConfig->setGeometry(7, 61, 478, 61);
     memoConfig->setFont(PixelFont(16, true));
 
-    bBackspace = Place(MakeFlatButton(QStringLiteral("Backspace"), panel), 8, 128, 70, 25);
+    bBackspace = Place(new TFlatButton(QStringLiteral("Backspace"), panel), 8, 128, 70, 25);
     bBackspace->setObjectName(QStringLiteral("bBackspace"));
-    bClear = Place(MakeFlatButton(QStringLiteral("Clear"), panel), 94, 128, 66, 25);
+    bClear = Place(new TFlatButton(QStringLiteral("Clear"), panel), 94, 128, 66, 25);
     bClear->setObjectName(QStringLiteral("bClear"));
     bCancel =
         Place(new QPushButton(DialogButtonPicture(style(), QStyle::SP_DialogCancelButton, "cancel"),

@@ -1,0 +1,74 @@
+#include "ui/flat_button.h"
+
+#include <QPainter>
+
+// Painted here rather than by a style sheet: a style sheet gives each button a style of its
+// own to build and consult, which took a good part of the window's start.
+namespace {
+
+constexpr int kOutline = 1;
+constexpr qreal kCornerRadius = 2;
+
+struct TLook {
+    QColor face;
+    QColor outline;
+};
+
+const TLook kAtRest{QColor(0xf0, 0xf0, 0xf0), QColor(0xad, 0xad, 0xad)};
+const TLook kUnderPointer{QColor(0xe5, 0xf1, 0xfb), QColor(0x00, 0x78, 0xd7)};
+const QColor kPressedFace(0xcc, 0xe4, 0xf7);
+const TLook kDisabled{QColor(0xf7, 0xf7, 0xf7), QColor(0xd0, 0xd0, 0xd0)};
+const QColor kDisabledText(0xa0, 0xa0, 0xa0);
+
+} // namespace
+
+TFlatButton::TFlatButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
+    setFlat(true);
+    // Enter and leave repaint the button, for the lighter face under the pointer.
+    setAttribute(Qt::WA_Hover);
+}
+
+void TFlatButton::SetRightPadding(int pixels) {
+    rightPadding = pixels;
+    updateGeometry();
+    update();
+}
+
+QSize TFlatButton::sizeHint() const {
+    ensurePolished();
+    // The caption's size (a placeholder's when there is none) with the outline around it.
+    const QString caption = text().isEmpty() ? QStringLiteral("XXXX") : text();
+    const QSize captionSize = fontMetrics().size(Qt::TextShowMnemonic, caption);
+    return captionSize + QSize(2 * kOutline + rightPadding, 2 * kOutline);
+}
+
+QSize TFlatButton::minimumSizeHint() const {
+    return sizeHint();
+}
+
+void TFlatButton::paintEvent(QPaintEvent*) {
+    TLook look = kAtRest;
+    if (!isEnabled()) {
+        look = kDisabled;
+    } else {
+        if (underMouse()) {
+            look = kUnderPointer;
+        }
+        if (isDown() || isChecked()) {
+            look.face = kPressedFace;
+        }
+    }
+
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(look.outline, kOutline));
+    painter.setBrush(look.face);
+    const qreal half = kOutline / 2.0;
+    painter.drawRoundedRect(QRectF(rect()).adjusted(half, half, -half, -half), kCornerRadius,
+                            kCornerRadius);
+
+    painter.setPen(isEnabled() ? palette().color(QPalette::ButtonText) : kDisabledText);
+    const QRect captionRect =
+        rect().adjusted(kOutline, kOutline, -kOutline - rightPadding, -kOutline);
+    painter.drawText(captionRect, Qt::AlignCenter | Qt::TextShowMnemonic, text());
+}

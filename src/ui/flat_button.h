@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QPushButton>
+
+// A flat button with a thin outline, so that it is still seen as a button on a white panel;
+// lighter when the pointer is over it, bluer while pressed, grey when disabled.
+class TFlatButton : public QPushButton {
+    Q_OBJECT
+
+public:
+    TFlatButton(const QString& caption, QWidget* parent);
+
+    // Keeps room free at the right end, for something drawn over the button there.
+    void SetRightPadding(int pixels);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int rightPadding = 0;
+};
