@@ -47,6 +47,7 @@ const QString TFormKeyPress::kFormFamily = QStringLiteral("Segoe UI");
 // The pictures are compiled into this static library; its resources must be registered by hand.
 static void InitUiResources() {
     Q_INIT_RESOURCE(ui);
+    Q_INIT_RESOURCE(unit_pixels);
 }
 
 TFormKeyPress::TFormKeyPress(std::string fileToOpen, QWidget* parent)

@@ -147,6 +147,7 @@ void TFormKeyPress::CreateLeftPanel(QWidget* panel) {
     auto* image1 = new TSvgPicture(QStringLiteral(":/ui/unit.svg"), panel);
     image1->setObjectName(QStringLiteral("Image1"));
     image1->setGeometry(14, 121, 556, 503);
+    image1->UsePixels(QStringLiteral(":/ui/unit.pixels"));
 
     // The strip under the picture is free in the layout: the editor's own commands go there.
     commandRow = new QWidget(panel);

@@ -1,0 +1,91 @@
+#include "ui/svg_picture.h"
+#include "window_fixture.h"
+
+#include <QImage>
+#include <QTest>
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+const QString kPicture = QStringLiteral(":/ui/unit.svg");
+const QString kPixels = QStringLiteral(":/ui/unit.pixels");
+
+// What the widget itself paints, over white.
+QImage Shot(QWidget& widget) {
+    QImage image(widget.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    widget.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
+// The largest difference of one colour channel between two pictures of the same size.
+int LargestDifference(const QImage& a, const QImage& b) {
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            largest = std::max({largest, std::abs(qRed(p) - qRed(q)),
+                                std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
+        }
+    }
+    return largest;
+}
+
+int NonWhitePixels(const QImage& image) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            count += image.pixel(x, y) != qRgb(255, 255, 255) ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+// Blending the prepared pixels over the background rounds a little differently from rendering
+// the picture over it; anything more is another picture.
+constexpr int kRoundingTolerance = 1;
+
+} // namespace
+
+class TestSvgPicture : public QObject {
+    Q_OBJECT
+
+private:
+    TWindowFixture window;
+
+private slots:
+    void init() { window.ResetDrive(); }
+    void cleanup() { window.Finish(); }
+
+    // The window draws the unit's picture from the pixels the build prepared, and they are the
+    // picture the drawing gives.
+    void windowDrawsThePreparedPixels() {
+        window.StartWith("[lpedal]>[a]\r\n");
+        auto* shown = window.Find<TSvgPicture>("Image1");
+        const QImage fromPixels = Shot(*shown);
+        QVERIFY(shown->DrewPixels());
+
+        TSvgPicture rendered(kPicture, nullptr);
+        rendered.resize(shown->size());
+        const QImage fromDrawing = Shot(rendered);
+        QVERIFY(!rendered.DrewPixels());
+        QVERIFY(NonWhitePixels(fromDrawing) > fromDrawing.width() * fromDrawing.height() / 4);
+        QVERIFY(LargestDifference(fromPixels, fromDrawing) <= kRoundingTolerance);
+    }
+
+    // At another size the pixels do not fit: the picture is rendered at that size instead.
+    void anotherSizeIsRendered() {
+        window.StartWith("[lpedal]>[a]\r\n");
+        TSvgPicture halfSize(kPicture, nullptr);
+        halfSize.UsePixels(kPixels);
+        halfSize.resize(278, 251);
+        const QImage shot = Shot(halfSize);
+        QVERIFY(!halfSize.DrewPixels());
+        QVERIFY(NonWhitePixels(shot) > shot.width() * shot.height() / 4);
+    }
+};
+
+QTEST_MAIN(TestSvgPicture)
+#include "tst_svg_picture.moc"
