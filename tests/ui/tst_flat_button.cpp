@@ -51,6 +51,28 @@ protected:
     }
 };
 
+// A "Save" button in a window on screen, the pointer away from it.
+class TShownButton {
+public:
+    TShownButton() : button(new TFlatButton(QStringLiteral("Save"), &window)) {
+        window.resize(200, 60);
+        button->setGeometry(10, 10, 92, 25);
+        window.show();
+    }
+
+    // Waits until the window is shown, then moves the pointer off the button.
+    bool Ready() {
+        if (!QTest::qWaitForWindowExposed(&window)) {
+            return false;
+        }
+        QTest::mouseMove(&window, QPoint(150, 50));
+        return true;
+    }
+
+    QWidget window;
+    TFlatButton* button;
+};
+
 } // namespace
 
 class TestFlatButton : public QObject {
@@ -75,13 +97,9 @@ private slots:
         QFETCH(QColor, face);
         QFETCH(QColor, outline);
 
-        QWidget window;
-        window.resize(200, 60);
-        auto* button = new TFlatButton(QStringLiteral("Save"), &window);
-        button->setGeometry(10, 10, 92, 25);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTest::mouseMove(&window, QPoint(150, 50));
+        TShownButton shown;
+        QVERIFY(shown.Ready());
+        TFlatButton* button = shown.button;
         if (state == QLatin1String("hover") || state == QLatin1String("pressed")) {
             QTest::mouseMove(button, button->rect().center());
             QTRY_VERIFY(button->underMouse());
@@ -104,20 +122,16 @@ private slots:
     // The lighter face shows as the pointer comes and goes, not at the next repaint for
     // another reason.
     void repaintsAsThePointerComesAndGoes() {
-        QWidget window;
-        window.resize(200, 60);
-        auto* button = new TFlatButton(QStringLiteral("Save"), &window);
-        button->setGeometry(10, 10, 92, 25);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTest::mouseMove(&window, QPoint(150, 50));
+        TShownButton shown;
+        QVERIFY(shown.Ready());
+        TFlatButton* button = shown.button;
         TPaintCounter counter;
         button->installEventFilter(&counter);
 
         QTest::mouseMove(button, button->rect().center());
         QTRY_VERIFY(counter.paints > 0);
         const int afterEnter = counter.paints;
-        QTest::mouseMove(&window, QPoint(150, 50));
+        QTest::mouseMove(&shown.window, QPoint(150, 50));
         QTRY_VERIFY(counter.paints > afterEnter);
     }
 
