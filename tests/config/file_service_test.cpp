@@ -189,11 +189,18 @@ TEST_F(FileServiceTest, AnEmptyFileGetsTheNewActionAfterItsEmptyLine) {
     EXPECT_EQ(ReadBytes(pedals), "\r\n[mpedal]>[a]\r\n");
 }
 
+// Input 1's record after a load. Plain pointers: with std::string members, GCC 12 warns about
+// strings it takes for uninitialized when it optimises the table's clean-up.
+struct ExpectedText {
+    const char* Text = "";
+    bool IsMacro = false;
+};
+
 struct LoadCase {
     const char* name;
     std::string bytes;
     std::vector<std::string> lines;
-    TPedalText left;   // input 1 after the load
+    ExpectedText left; // input 1 after the load
     std::string saved; // the file after an unchanged save
 };
 
@@ -207,7 +214,7 @@ TEST_P(LoadAndSaveTest, ReadsLinesAndRecordsAndWritesCrLf) {
     const LoadCase& c = GetParam();
     LoadBytes(c.bytes);
     EXPECT_EQ(service.Lines, c.lines);
-    EXPECT_EQ(service.Pedals[1], c.left);
+    EXPECT_EQ(service.Pedals[1], (TPedalText{c.left.Text, c.left.IsMacro}));
 
     std::string error;
     ASSERT_TRUE(service.Save(error)) << error;

@@ -187,7 +187,10 @@ TEST_F(KeyServiceTest, RemoveLastKeyTakesOneStepOfADoubleClick) {
 std::string Tokens(const TKeyList& list) {
     std::string tokens;
     for (int i = 0; i < list.Count(); ++i) {
-        tokens += (i > 0 ? " " : "") + std::string(list.Items(i)->Token);
+        if (i > 0) {
+            tokens += ' ';
+        }
+        tokens += list.Items(i)->Token;
     }
     return tokens;
 }
