@@ -1,16 +1,10 @@
 #include "ui/flat_button.h"
+#include "widget_shot.h"
 
 #include <QImage>
 #include <QTest>
 
 namespace {
-
-QImage Shot(QWidget& widget) {
-    QImage image(widget.size(), QImage::Format_RGB32);
-    image.fill(Qt::white);
-    widget.render(&image);
-    return image;
-}
 
 // The face is read where the caption never reaches; the outline in the middle of the top edge.
 QColor Face(const QImage& shot) {
@@ -111,7 +105,7 @@ private slots:
             button->setEnabled(false);
         }
 
-        const QImage shot = Shot(*button);
+        const QImage shot = ShotOverWhite(*button);
         QCOMPARE(Face(shot), face);
         QCOMPARE(Outline(shot), outline);
         if (state == QLatin1String("pressed")) {
@@ -146,7 +140,7 @@ private slots:
         }
 
         QCOMPARE(padded.sizeHint(), plain.sizeHint() + QSize(20, 0));
-        QCOMPARE(CaptionCentre(Shot(padded)), CaptionCentre(Shot(plain)) - 10);
+        QCOMPARE(CaptionCentre(ShotOverWhite(padded)), CaptionCentre(ShotOverWhite(plain)) - 10);
     }
 };
 

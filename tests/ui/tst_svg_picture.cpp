@@ -1,4 +1,5 @@
 #include "ui/svg_picture.h"
+#include "widget_shot.h"
 #include "window_fixture.h"
 
 #include <QImage>
@@ -10,14 +11,6 @@ namespace {
 
 const QString kPicture = QStringLiteral(":/ui/unit.svg");
 const QString kPixels = QStringLiteral(":/ui/unit.pixels");
-
-// What the widget itself paints, over white.
-QImage Shot(QWidget& widget) {
-    QImage image(widget.size(), QImage::Format_RGB32);
-    image.fill(Qt::white);
-    widget.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-    return image;
-}
 
 // The largest difference of one colour channel between two pictures of the same size.
 int LargestDifference(const QImage& a, const QImage& b) {
@@ -64,12 +57,12 @@ private slots:
     void windowDrawsThePreparedPixels() {
         window.StartWith("[lpedal]>[a]\r\n");
         auto* shown = window.Find<TSvgPicture>("Image1");
-        const QImage fromPixels = Shot(*shown);
+        const QImage fromPixels = ShotOverWhite(*shown);
         QVERIFY(shown->DrewPixels());
 
         TSvgPicture rendered(kPicture, nullptr);
         rendered.resize(shown->size());
-        const QImage fromDrawing = Shot(rendered);
+        const QImage fromDrawing = ShotOverWhite(rendered);
         QVERIFY(!rendered.DrewPixels());
         QVERIFY(NonWhitePixels(fromDrawing) > fromDrawing.width() * fromDrawing.height() / 4);
         QVERIFY(LargestDifference(fromPixels, fromDrawing) <= kRoundingTolerance);
@@ -81,7 +74,7 @@ private slots:
         TSvgPicture halfSize(kPicture, nullptr);
         halfSize.UsePixels(kPixels);
         halfSize.resize(278, 251);
-        const QImage shot = Shot(halfSize);
+        const QImage shot = ShotOverWhite(halfSize);
         QVERIFY(!halfSize.DrewPixels());
         QVERIFY(NonWhitePixels(shot) > shot.width() * shot.height() / 4);
     }
