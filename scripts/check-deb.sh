@@ -28,7 +28,7 @@ if [ "$(id -u)" -ne 0 ]; then
   exec sudo --preserve-env=DEB_BUILD,DEB_MIRROR,DEB_JOBS "$0" "$@"
 fi
 
-bash "$source_dir/scripts/deps.sh"
+bash "$source_dir/scripts/deps.sh" run test
 command -v debootstrap >/dev/null || apt-get install -y debootstrap
 
 echo "== Building the package"

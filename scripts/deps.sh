@@ -1,22 +1,46 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building, running and testing need.
-# Only what is missing is installed; through sudo when not run as root.
+# Installs the Debian 12 packages of the named groups; only what is missing is installed, through
+# sudo when not run as root. The one home of every package list:
+#
+#   scripts/deps.sh run        building and running the editor and velmora-pedals
+#   scripts/deps.sh test       the test suite, benchmarks, window and accessibility tests, packaging
+#   scripts/deps.sh windows    the Windows build and its run under Wine
+#   scripts/deps.sh fuzz       the fuzz targets (clang and libFuzzer)
+#   scripts/deps.sh all        every group
 set -euo pipefail
 
-packages=(
-  build-essential cmake ninja-build pkg-config
-  libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev qt6-base-dev-tools qt6-svg-dev
-  libgl-dev fonts-dejavu-core fonts-liberation2 python3-fonttools
-  xvfb xauth xdotool x11-utils
-  dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-gi
-  desktop-file-utils appstream dpkg-dev file lintian
-  clang libclang-rt-14-dev
-  g++-mingw-w64-x86-64-posix wine64 googletest
+declare -A groups=(
+  [run]="build-essential cmake ninja-build pkg-config
+         qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev fonts-liberation2"
+  [test]="libgtest-dev libgmock-dev googletest libbenchmark-dev
+          fonts-dejavu-core python3-fonttools
+          xvfb xauth xdotool x11-utils
+          dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-gi
+          desktop-file-utils appstream dpkg-dev file lintian"
+  [windows]="g++-mingw-w64-x86-64-posix wine64"
+  [fuzz]="clang libclang-rt-14-dev"
 )
 
+if [ $# -eq 0 ]; then
+  echo "usage: scripts/deps.sh GROUP... (groups: run test windows fuzz all)" >&2
+  exit 2
+fi
+
+names=("$@")
+if [[ " $* " == *" all "* ]]; then names=(run test windows fuzz); fi
+wanted=()
+for group in "${names[@]}"; do
+  if [ -z "${groups[$group]+set}" ]; then
+    echo "deps.sh: no group '$group' (groups: run test windows fuzz all)" >&2
+    exit 2
+  fi
+  # The lists are words separated by spaces and line ends.
+  # shellcheck disable=SC2206
+  wanted+=(${groups[$group]})
+done
+
 missing=()
-for p in "${packages[@]}"; do
+for p in "${wanted[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
     missing+=("$p")
   fi

@@ -1,11 +1,38 @@
 #!/usr/bin/env bash
 # Builds the project and runs every test: once in a normal build, once with
 # AddressSanitizer and UndefinedBehaviorSanitizer; then builds the Qt-free part for Windows and
-# runs its tests under Wine; then runs each fuzz target of the core for about a minute.
+# runs its tests under Wine; then runs each fuzz target of the core for about a minute. Each
+# stage's time and the total are printed at the end, also when a stage fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/deps.sh
+stages=()
+stage_started=0
+stage_name=""
+begin_stage() {
+  end_stage
+  stage_name=$1
+  stage_started=$SECONDS
+  echo "== $stage_name =="
+}
+end_stage() {
+  [ -n "$stage_name" ] || return 0
+  stages+=("$(printf '%6d s  %s' $((SECONDS - stage_started)) "$stage_name")")
+  stage_name=""
+}
+report_times() {
+  local status=$?
+  [ -z "$stage_name" ] || stage_name="$stage_name (failed)"
+  end_stage
+  echo "== Time per stage =="
+  printf '%s\n' "${stages[@]}"
+  printf '%6d s  in all\n' "$SECONDS"
+  exit "$status"
+}
+trap report_times EXIT
+
+begin_stage "Installing packages"
+scripts/deps.sh all
 
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
@@ -15,18 +42,22 @@ export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp
 
 run_suite() {
   local dir=$1; shift
-  cmake -S . -B "$dir" -G Ninja "$@"
+  cmake -S . -B "$dir" -G Ninja -DVELMORA_BUILD_TESTS=ON "$@"
   cmake --build "$dir" -j "$jobs"
   ctest --test-dir "$dir" --output-on-failure -j "$jobs"
 }
 
-echo "== Normal build =="
-run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-echo "== AddressSanitizer and UndefinedBehaviorSanitizer build =="
+# The normal build compiles each library as a few large units, as scripts/run.sh does; the
+# sanitizer build compiles file by file, so a file that leans on another's includes fails there.
+begin_stage "Normal build and tests"
+run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_UNITY_BUILD=ON \
+  -DVELMORA_BUILD_BENCHMARKS=ON
+begin_stage "AddressSanitizer and UndefinedBehaviorSanitizer build and tests"
 run_suite build-sanitize -DCMAKE_BUILD_TYPE=Debug -DVELMORA_SANITIZE=ON -DVELMORA_BUILD_BENCHMARKS=OFF
-echo "== Windows build of the core and velmora-pedals, tests under Wine =="
+begin_stage "Windows build of the core and velmora-pedals, tests under Wine"
 scripts/test-windows.sh
-echo "== Fuzzing the core: each target for about a minute =="
+begin_stage "Fuzzing the core: each target for about a minute"
 for target in action_text file_round_trip check; do
   scripts/fuzz.sh "$target" 60
 done
+end_stage

@@ -4,6 +4,7 @@
 #include "config/os_version.h"
 #include "config/paths.h"
 #include "config/platform.h"
+#include "config/text.h"
 
 #include <fstream>
 #include <iostream>
@@ -22,7 +23,6 @@ namespace fs = std::filesystem;
 namespace {
 
 const std::string kSeparator(69, '-');
-constexpr std::string_view kLineEnd = "\r\n";
 
 std::string& DefaultLogFolderSetting() {
     static std::string folder;

@@ -17,7 +17,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr char kEndOfFile = 26; // Ctrl-Z: nothing after it is read
-constexpr std::string_view kLineEnd = "\r\n";
 
 // Lines as a text file reader sees them: a line ends at CR LF, LF or CR; a line end at the very
 // end does not start another line; an empty file is one empty line.

@@ -4,6 +4,9 @@
 #include <string>
 #include <string_view>
 
+// The line end of every file the program writes: the configuration file and the error logs.
+inline constexpr std::string_view kLineEnd = "\r\n";
+
 // Length of the valid UTF-8 sequence that starts at text[i] (1 for ASCII), or 0 when none
 // starts there: a stray continuation byte, an overlong form, a surrogate, a cut sequence.
 std::size_t Utf8SequenceLength(std::string_view text, std::size_t i);

@@ -10,17 +10,9 @@
 
 namespace {
 
-QString FromUtf8(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-std::string ToUtf8(const QString& text) {
-    return text.toUtf8().toStdString();
-}
-
 // Paths and system messages in a message: shown as they stand, "&" included.
 QString ShownAsIs(const std::string& text) {
-    return EscapeAmpersands(FromUtf8(text));
+    return EscapeAmpersands(QString::fromStdString(text));
 }
 
 } // namespace
@@ -33,7 +25,7 @@ bool TFormKeyPress::OpenConfigFile(const std::string& path) {
             ShowUserDialog(QStringLiteral("Load file"), ShownAsIs(error), dkError, dbOK);
             return false;
         }
-        lblFileName->setText(FromUtf8(fileService->FullPath()));
+        lblFileName->setText(QString::fromStdString(fileService->FullPath()));
         ShowActions(false);
         return true;
     }
@@ -63,7 +55,7 @@ void TFormKeyPress::bOpenFileClick() {
     if (chosen.isEmpty()) {
         return;
     }
-    OpenConfigFile(ToUtf8(chosen));
+    OpenConfigFile(chosen.toStdString());
     SetChangeState(0);
 }
 
@@ -91,8 +83,8 @@ void TFormKeyPress::bSaveClick() {
         return;
     }
     ShowUserDialog(QStringLiteral("Error"),
-                   QStringLiteral("File is not valid: ") + ShownAsIs(fileService->FullPath()), dkError,
-                   dbOK);
+                   QStringLiteral("File is not valid: ") + ShownAsIs(fileService->FullPath()),
+                   dkError, dbOK);
 }
 
 void TFormKeyPress::bSaveAsClick() {
@@ -102,7 +94,7 @@ void TFormKeyPress::bSaveAsClick() {
 void TFormKeyPress::SaveConfigFileAs() {
     capture.KeysPassThrough = true;
     const QString chosen = ChooseFile(FileDialog(true));
-    if (!chosen.isEmpty() && fileService->SetPath(ToUtf8(chosen))) {
+    if (!chosen.isEmpty() && fileService->SetPath(chosen.toStdString())) {
         SaveConfigFile();
     }
     capture.KeysPassThrough = false;
@@ -121,15 +113,15 @@ bool TFormKeyPress::SaveConfigFile() {
     std::string error;
     if (!document->Save(error)) {
         ShowUserDialog(QStringLiteral("Save"),
-                       QStringLiteral("Error saving configuration file: ") + ShownAsIs(error), dkError,
-                       dbOK);
+                       QStringLiteral("Error saving configuration file: ") + ShownAsIs(error),
+                       dkError, dbOK);
         return false;
     }
     ShowUserDialog(QStringLiteral("Save"),
                    QStringLiteral("SAVE DONE.\n\nNOW CHANGE YOUR VM2 TO 'PLAY MODE' TO IMPLEMENT "
                                   "CHANGES."),
                    dkQuestion, dbOK);
-    lblFileName->setText(FromUtf8(fileService->FullPath()));
+    lblFileName->setText(QString::fromStdString(fileService->FullPath()));
     SetChangeState(0);
     return true;
 }

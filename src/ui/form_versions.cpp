@@ -14,10 +14,6 @@
 
 namespace {
 
-QString FromUtf8(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QString DisplayName(int input) {
     return QString::fromLatin1(InputDisplayName(input).data(),
                                static_cast<qsizetype>(InputDisplayName(input).size()));
@@ -45,7 +41,7 @@ TFormVersions::TFormVersions(const TPedalDocument& currentDocument, const std::s
     lstVersions->setAccessibleName(QStringLiteral("Earlier versions"));
     lstVersions->setFixedWidth(200);
     for (const TKeptVersion& version : versions) {
-        lstVersions->addItem(FromUtf8(version.When));
+        lstVersions->addItem(QString::fromStdString(version.When));
     }
 
     auto* actions = new QGridLayout;
@@ -116,7 +112,7 @@ void TFormVersions::ShowSelected() {
         } catch (const std::exception& failure) {
             readable = false;
             lblState->setText(QStringLiteral("This version cannot be read: ") +
-                              FromUtf8(failure.what()));
+                              QString::fromStdString(failure.what()));
         }
     }
     bRestore->setEnabled(readable);
@@ -128,7 +124,7 @@ void TFormVersions::ShowSelected() {
             continue;
         }
         const TDisplayText shown = selected->Keys().DisplayText(&selected->Actions(n));
-        row.box->SetActionText(FromUtf8(shown.Text));
+        row.box->SetActionText(QString::fromStdString(shown.Text));
         row.box->HighlightRanges(shown.Ranges);
         row.differs->setVisible(Differs(n));
     }

@@ -20,10 +20,6 @@ const QColor kExpandedColor(255, 255, 200);
 constexpr int kPixelsPerShownLine = 25;
 const QString kOpenBox = QString(QChar(0x2423));
 
-QString FromUtf8(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 } // namespace
 
 void TFormKeyPress::ConfigureClick(int input) {
@@ -195,7 +191,7 @@ void TFormKeyPress::AddKeyToAction(std::uint16_t code, const std::string& modifi
 void TFormKeyPress::ShowActions(bool editingArea) {
     if (editingArea) {
         const TDisplayText shown = keyService->DisplayText(keyService->CurrentKeys());
-        QString text = FromUtf8(shown.Text);
+        QString text = QString::fromStdString(shown.Text);
         if (!TActionBox::ShowsAsIs(text)) {
             // The signs are replaced in the text as the box shows it.
             memoConfig->SetActionText(text);
@@ -222,7 +218,7 @@ void TFormKeyPress::ShowActions(bool editingArea) {
     }
     for (int n = kFirstInput; n <= kLastInput; ++n) {
         const TDisplayText shown = keyService->DisplayText(&keyService->InputKeys[n]);
-        rows[n].box->SetActionText(FromUtf8(shown.Text));
+        rows[n].box->SetActionText(QString::fromStdString(shown.Text));
         HighlightRanges(rows[n].box, shown.Ranges);
     }
     UpdateInputCommands();

@@ -20,10 +20,6 @@
 
 namespace {
 
-QString FromUtf8(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // Calls back each time the watched window becomes the active one.
 class TActivationWatch : public QObject {
 public:
@@ -68,7 +64,7 @@ void TFormKeyPress::UnitDrivesLooked(const std::vector<std::string>& drives) {
     if (inUse && !FolderExists(fileService->Folder)) {
         if (removedUnitFile != path) {
             removedUnitFile = path;
-            lblFileName->setText(FromUtf8(path) + QStringLiteral(" (unit removed)"));
+            lblFileName->setText(QString::fromStdString(path) + QStringLiteral(" (unit removed)"));
         }
     } else {
         // The label keeps saying so until a file is opened or saved.
@@ -81,7 +77,7 @@ void TFormKeyPress::UnitDrivesLooked(const std::vector<std::string>& drives) {
     }
     const TAppPaths unit = MakeAppPaths(drives.front() + "program");
     SetAppPaths({AppFolder(), unit.ActiveFolder, unit.PedalsFile, unit.VersionFile});
-    dialogFolder = FromUtf8(unit.ActiveFolder);
+    dialogFolder = QString::fromStdString(unit.ActiveFolder);
     removedUnitFile.clear();
     OpenConfigFile(PedalsFile());
     SetChangeState(0);
@@ -103,7 +99,7 @@ bool TFormKeyPress::ConfirmSaveOverOutsideChange() {
         return true;
     }
     return ShowUserDialog(QStringLiteral("Save"),
-                          EscapeAmpersands(FromUtf8(fileService->FullPath())) +
+                          EscapeAmpersands(QString::fromStdString(fileService->FullPath())) +
                               QStringLiteral(" was changed outside the editor since it was "
                                              "loaded. Save over it?"),
                           dkQuestion, dbYes | dbNo) == drYes;

@@ -11,12 +11,12 @@ namespace {
 
 // Spellings no save writes (upper case, an unknown token, a note, a replaced line): a save that
 // rewrites an input it should keep shows in the bytes.
-const std::string kFile = "[lpedal]>[A]\r\n"
-                          "{mpedal}>{-ctrl}{c}{+ctrl}\r\n"
-                          "# a note\r\n"
-                          "{rpedal}>{b}\r\n"
-                          "{rpedal}>{nosuchkey}{x}\r\n"
-                          "[jack3]>[F5]\r\n";
+const std::string kHistoryFile = "[lpedal]>[A]\r\n"
+                                 "{mpedal}>{-ctrl}{c}{+ctrl}\r\n"
+                                 "# a note\r\n"
+                                 "{rpedal}>{b}\r\n"
+                                 "{rpedal}>{nosuchkey}{x}\r\n"
+                                 "[jack3]>[F5]\r\n";
 
 using TLists = PerInput<TKeyList>;
 
@@ -28,7 +28,7 @@ protected:
         SetLogFilesWritten(false);
         std::filesystem::create_directory(drive.Path() / "active");
         pedals = drive.File("active/pedals.txt");
-        WriteBytes(pedals, kFile);
+        WriteBytes(pedals, kHistoryFile);
         std::string error;
         ASSERT_EQ(document.Load(pedals, error), TLoadResult::Loaded) << error;
     }
@@ -132,13 +132,13 @@ TEST_F(DocumentHistoryTest, HistorySurvivesASaveAndGoesWithTheNextLoad) {
     ASSERT_TRUE(document.Undo());
     EXPECT_FALSE(document.MatchesFile(1)); // the file now holds z
     ASSERT_TRUE(document.Save(error)) << error;
-    EXPECT_EQ(ReadBytes(pedals), kFile.substr(0, 9) + "[a]" + kFile.substr(12));
+    EXPECT_EQ(ReadBytes(pedals), kHistoryFile.substr(0, 9) + "[a]" + kHistoryFile.substr(12));
 
     ASSERT_TRUE(document.ApplyStep(step));
     ASSERT_EQ(document.Load(pedals, error), TLoadResult::Loaded) << error;
     EXPECT_FALSE(document.CanUndo());
     EXPECT_FALSE(document.CanRedo());
-    document.LoadBytes(kFile);
+    document.LoadBytes(kHistoryFile);
     EXPECT_FALSE(document.CanUndo());
 }
 
@@ -152,7 +152,7 @@ TEST_F(DocumentHistoryTest, UndoingEveryStepLetsASaveWriteTheFileUnchanged) {
     }
     std::string error;
     ASSERT_TRUE(document.Save(error)) << error;
-    EXPECT_EQ(ReadBytes(pedals), kFile);
+    EXPECT_EQ(ReadBytes(pedals), kHistoryFile);
 }
 
 // A seeded random run of the commands that change actions, checked against a plain record of
@@ -164,7 +164,7 @@ TEST_F(DocumentHistoryTest, RandomRunsKeepUndoAndRedoExactInverses) {
     for (const unsigned seed : {1u, 7u, 2024u}) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         std::string error;
-        WriteBytes(pedals, kFile);
+        WriteBytes(pedals, kHistoryFile);
         ASSERT_EQ(document.Load(pedals, error), TLoadResult::Loaded) << error;
         std::mt19937 random(seed);
         auto pick = [&random](int count) {
@@ -193,7 +193,7 @@ TEST_F(DocumentHistoryTest, RandomRunsKeepUndoAndRedoExactInverses) {
         // Where the last save was made in the states, or kUnreachable once a new step replaced it.
         constexpr std::size_t kUnreachable = static_cast<std::size_t>(-1);
         std::size_t savedAt = 0;
-        std::string savedBytes = kFile;
+        std::string savedBytes = kHistoryFile;
         for (int op = 0; op < 400; ++op) {
             std::vector<std::pair<int, TKeyList>> step;
             switch (pick(7)) {

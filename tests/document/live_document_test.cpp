@@ -24,7 +24,7 @@ private:
 [[maybe_unused]] ::testing::Environment* const kVersionsInTempFolder =
     ::testing::AddGlobalTestEnvironment(new VersionsInTempFolder);
 
-const std::string kFile = "[lpedal]>[a]\r\n# kept\r\n{mpedal}>{b}\r\n";
+const std::string kLiveFile = "[lpedal]>[a]\r\n# kept\r\n{mpedal}>{b}\r\n";
 
 class LiveDocumentTest : public ::testing::Test {
 protected:
@@ -36,7 +36,7 @@ protected:
         SetVersionsFolder(store.Text());
         std::filesystem::create_directories(drive.Path() / "VM2" / "active");
         pedals = drive.File("VM2/active/pedals.txt");
-        WriteBytes(pedals, kFile);
+        WriteBytes(pedals, kLiveFile);
         std::string error;
         ASSERT_EQ(document.Load(pedals, error), TLoadResult::Loaded);
     }
@@ -75,7 +75,7 @@ struct OutsideCase {
 
 const OutsideCase kOutsideCases[] = {
     {"untouched", [](const std::string&) {}, TDiskChange::None},
-    {"same bytes written again", [](const std::string& p) { WriteBytes(p, kFile); },
+    {"same bytes written again", [](const std::string& p) { WriteBytes(p, kLiveFile); },
      TDiskChange::None},
     {"one letter changed, same size",
      [](const std::string& p) { WriteBytes(p, "[lpedal]>[c]\r\n# kept\r\n{mpedal}>{b}\r\n"); },
@@ -93,7 +93,7 @@ TEST_F(LiveDocumentTest, ChangeOnDiskComparesTheFileWithWhatWasRead) {
     for (const OutsideCase& c : kOutsideCases) {
         SCOPED_TRACE(c.name);
         std::filesystem::create_directories(std::filesystem::path(pedals).parent_path());
-        WriteBytes(pedals, kFile);
+        WriteBytes(pedals, kLiveFile);
         std::string error;
         ASSERT_EQ(document.Load(pedals, error), TLoadResult::Loaded);
         c.change(pedals);
@@ -119,7 +119,7 @@ TEST_F(LiveDocumentTest, AnotherPathOrBytesFromElsewhereAreNotChecked) {
     WriteBytes(pedals, "[lpedal]>[z]\r\n");
     ASSERT_TRUE(document.File().SetPath(drive.File("VM2/active/other.txt")));
     EXPECT_EQ(document.ChangeOnDisk(), TDiskChange::None);
-    document.LoadBytes(kFile);
+    document.LoadBytes(kLiveFile);
     EXPECT_EQ(document.ChangeOnDisk(), TDiskChange::None);
 }
 
@@ -131,7 +131,7 @@ TEST_F(LiveDocumentTest, ASaveKeepsTheBytesItReplacesAsAVersion) {
     const std::vector<TKeptVersion> versions = ListVersions(pedals);
     ASSERT_EQ(versions.size(), 2u);
     EXPECT_EQ(ReadBytes(versions[0].Path), "[lpedal]>[q]\r\n# kept\r\n{mpedal}>{b}\r\n");
-    EXPECT_EQ(ReadBytes(versions[1].Path), kFile);
+    EXPECT_EQ(ReadBytes(versions[1].Path), kLiveFile);
     EXPECT_EQ(ReadBytes(pedals), "[lpedal]>[r]\r\n# kept\r\n{mpedal}>{b}\r\n");
 }
 
@@ -139,7 +139,7 @@ TEST_F(LiveDocumentTest, ANewFileHasNothingToKeep) {
     ASSERT_TRUE(document.File().SetPath(drive.File("VM2/active/new.txt")));
     ASSERT_TRUE(Save());
     EXPECT_TRUE(ListVersions(drive.File("VM2/active/new.txt")).empty());
-    EXPECT_EQ(ReadBytes(drive.File("VM2/active/new.txt")), kFile);
+    EXPECT_EQ(ReadBytes(drive.File("VM2/active/new.txt")), kLiveFile);
 }
 
 TEST_F(LiveDocumentTest, AVersionsFolderThatFailsIsLoggedAndTheSaveGoesOn) {

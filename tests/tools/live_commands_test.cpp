@@ -2,6 +2,7 @@
 // as a user runs them, on files in a folder of the test's own.
 #include "platform_skips.h"
 #include "program_run.h"
+#include "temp_folder.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -21,15 +22,6 @@ const std::string kFile = "# unit A\r\n"
                           "[lpedal]>[Escape]\r\n"
                           "{mpedal}>{-ctrl}{c}{+ctrl}\r\n"
                           "[jack3]>[space]\r\n";
-
-std::string ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteBytes(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
 
 // Where the platform keeps a user's data, which the tool's children inherit.
 #ifdef _WIN32
