@@ -16,7 +16,8 @@ declare -A groups=(
           fonts-dejavu-core python3-fonttools
           xvfb xauth xdotool x11-utils
           dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-gi
-          desktop-file-utils appstream dpkg-dev file lintian"
+          desktop-file-utils appstream dpkg-dev file lintian
+          libfiu-dev fiu-utils"
   [windows]="g++-mingw-w64-x86-64-posix wine64"
   [fuzz]="clang libclang-rt-14-dev"
 )
