@@ -477,3 +477,21 @@ std::vector<TActionProblem> CheckActionText(TKeyService& service, const TPedalTe
     }
     return action.IsMacro ? TMacroChecker(service, text).Run() : CheckSingle(service, text);
 }
+
+TWholeAction ReadWholeAction(TKeyService& service, std::string_view text) {
+    constexpr std::string_view kSpace = " \t\r\n\v\f";
+    const std::size_t first = text.find_first_not_of(kSpace);
+    text = first == std::string_view::npos
+               ? std::string_view()
+               : text.substr(first, text.find_last_not_of(kSpace) - first + 1);
+    const TPedalText action{LowerCase(text), text.starts_with('{')};
+    TWholeAction read;
+    service.TextToKeys(&read.List, action);
+    if (read.List.Count() == 0) {
+        read.Problem = TWholeAction::TProblem::NoStep;
+    } else if (auto problems = CheckActionText(service, action); !problems.empty()) {
+        read.Problem = TWholeAction::TProblem::NotRead;
+        read.Message = std::move(problems.front().Message);
+    }
+    return read;
+}

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "config/pedal_records.h"
+#include "keys/key.h"
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class TKeyService;
@@ -21,3 +23,16 @@ struct TActionProblem {
 // action would do something else than this text does. Empty when the text is read completely
 // and a save keeps its meaning. The service reads the text as the editor does.
 std::vector<TActionProblem> CheckActionText(TKeyService& service, const TPedalText& action);
+
+// An action text given on its own, as a pasted action or velmora-pedals' argument, read as the
+// editor reads an input's line: lower case, and a text that begins with "{" is a macro. White
+// space around it is no part of it. It is taken only whole: when anything in it is not read,
+// or it gives no step, Problem says so and List is not to be used.
+struct TWholeAction {
+    enum class TProblem { None, NoStep, NotRead };
+
+    TKeyList List;
+    TProblem Problem = TProblem::None;
+    std::string Message; // with NotRead: the first thing that is not read
+};
+TWholeAction ReadWholeAction(TKeyService& service, std::string_view text);

@@ -50,54 +50,55 @@ QString TFormKeyPress::ChooseFile(QFileDialog* dialog) {
 }
 
 void TFormKeyPress::bOpenFileClick() {
-    AskSaveChanges();
+    // Changes whose save did not complete are not replaced by another file.
+    if (!AskSaveChanges()) {
+        return;
+    }
     const QString chosen = ChooseFile(FileDialog(false));
     if (chosen.isEmpty()) {
+        // Changes the user chose not to save are still the window's, and still unsaved.
+        ShowMarksAgainstFile();
         return;
     }
     OpenConfigFile(chosen.toStdString());
     SetChangeState(0);
 }
 
-void TFormKeyPress::AskSaveChanges() {
+bool TFormKeyPress::AskSaveChanges() {
     if (changeState != 1) {
-        return;
+        return true;
     }
     if (ShowUserDialog(QStringLiteral("Save"),
                        QStringLiteral("Do you want to save changes to the pedal configuration "
                                       "file?"),
                        dkQuestion, dbYes | dbNo) == drYes) {
-        bSaveClick();
-    } else {
-        SetChangeState(0);
+        return bSaveClick();
     }
+    SetChangeState(0);
+    return true;
 }
 
-void TFormKeyPress::bSaveClick() {
+bool TFormKeyPress::bSaveClick() {
     if (fileService->IsValid()) {
-        if (fileService->IsNew) {
-            SaveConfigFileAs();
-        } else {
-            SaveConfigFile();
-        }
-        return;
+        return fileService->IsNew ? SaveConfigFileAs() : SaveConfigFile();
     }
     ShowUserDialog(QStringLiteral("Error"),
                    QStringLiteral("File is not valid: ") + ShownAsIs(fileService->FullPath()),
                    dkError, dbOK);
+    return false;
 }
 
 void TFormKeyPress::bSaveAsClick() {
     SaveConfigFileAs();
 }
 
-void TFormKeyPress::SaveConfigFileAs() {
+bool TFormKeyPress::SaveConfigFileAs() {
     capture.KeysPassThrough = true;
     const QString chosen = ChooseFile(FileDialog(true));
-    if (!chosen.isEmpty() && fileService->SetPath(chosen.toStdString())) {
-        SaveConfigFile();
-    }
+    const bool saved =
+        !chosen.isEmpty() && fileService->SetPath(chosen.toStdString()) && SaveConfigFile();
     capture.KeysPassThrough = false;
+    return saved;
 }
 
 bool TFormKeyPress::SaveConfigFile() {

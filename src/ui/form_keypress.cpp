@@ -221,8 +221,9 @@ void TFormKeyPress::miAboutClick() {
 
 void TFormKeyPress::closeEvent(QCloseEvent* event) {
     // However the window is closed, an edit in progress is settled first, as before a save;
-    // Cancel keeps the window open and the edit going.
-    if (!closed && !AskApplyChanges(true)) {
+    // Cancel keeps the window open and the edit going. Changes whose save did not complete
+    // (it failed, or its Save as was cancelled) keep the window open too.
+    if (!closed && (!AskApplyChanges(true) || !AskSaveChanges())) {
         event->ignore();
         return;
     }
@@ -235,7 +236,6 @@ void TFormKeyPress::FormClose() {
         return;
     }
     closed = true;
-    AskSaveChanges();
     keyService = nullptr;
     fileService = nullptr;
     document.reset();

@@ -144,11 +144,13 @@ private:
     void ShowLayoutHint(std::uint16_t code, const QString& typed);
 
     // File commands.
+    // The save functions and the question return true when the file was written, and the
+    // question also when there was nothing to save or the user chose not to.
     void bOpenFileClick();
-    void AskSaveChanges();
-    void bSaveClick();
+    bool AskSaveChanges();
+    bool bSaveClick();
     void bSaveAsClick();
-    void SaveConfigFileAs();
+    bool SaveConfigFileAs();
     bool SaveConfigFile();
     // Shows the file dialog with keys passing through to it; returns the chosen path or empty.
     QString ChooseFile(QFileDialog* dialog);

@@ -1,6 +1,7 @@
 // Commands on whole actions: undo and redo of applied changes, editing an action's steps in
 // place, copy and paste through the clipboard, swap and clear; the boxes' context menu, the
 // shortcuts, and the line on a key that the keyboard layout types differently.
+#include "keys/action_check.h"
 #include "keys/key_service.h"
 #include "support/user_dialog.h"
 #include "ui/action_box.h"
@@ -180,21 +181,22 @@ void TFormKeyPress::PasteAction(int input) {
         return;
     }
     const QString clipboard = QGuiApplication::clipboard()->text();
-    const QByteArray utf8 = clipboard.trimmed().toUtf8();
-    TPedalText text;
-    text.Text = std::string(utf8.constData(), static_cast<std::size_t>(utf8.size()));
-    // The form says the mode: a macro's items are in braces, a single key in brackets.
-    text.IsMacro = text.Text.starts_with('{');
-    std::vector<std::pair<int, TKeyList>> change;
-    change.emplace_back(input, TKeyList());
-    keyService->TextToKeys(&change.back().second, text);
-    if (change.back().second.Count() == 0) {
-        ShowUserDialog(QStringLiteral("Paste action"),
-                       QStringLiteral("The clipboard holds no action to paste: \"%1\"")
-                           .arg(QuotedClipboard(clipboard)),
-                       dkWarning, dbOK);
+    // Taken only whole, as velmora-pedals takes an action: a text partly read would change the
+    // input into something the user did not copy.
+    TWholeAction read = ReadWholeAction(*keyService, clipboard.toStdString());
+    if (read.Problem != TWholeAction::TProblem::None) {
+        const QString quoted = QuotedClipboard(clipboard);
+        ShowUserDialog(
+            QStringLiteral("Paste action"),
+            read.Problem == TWholeAction::TProblem::NoStep
+                ? QStringLiteral("The clipboard holds no action to paste: \"%1\"").arg(quoted)
+                : QStringLiteral("The clipboard's text \"%1\" is not pasted: %2")
+                      .arg(quoted, QString::fromStdString(read.Message)),
+            dkWarning, dbOK);
         return;
     }
+    std::vector<std::pair<int, TKeyList>> change;
+    change.emplace_back(input, std::move(read.List));
     ApplyActions(std::move(change));
 }
 

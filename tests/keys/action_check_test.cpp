@@ -182,4 +182,38 @@ TEST_F(ActionCheckTest, SpellingIsNotAChangeOfMeaning) {
     }
 }
 
+// A pasted action or the tool's argument is taken whole or not at all; the white space a copy
+// brings along is no part of it, any other text not read refuses the whole.
+TEST_F(ActionCheckTest, AWholeActionIsTakenOnlyWhenAllOfItIsRead) {
+    using TProblem = TWholeAction::TProblem;
+    struct Row {
+        std::string text;
+        TProblem problem;
+        std::string message; // with NotRead
+        std::string shown;   // with None: the list as the boxes show it
+    };
+    const std::vector<Row> rows = {
+        {"[b]", TProblem::None, "", "[b]"},
+        {"[F1]\r\n", TProblem::None, "", "[F1]"},
+        {" \t{-CTRL}{c}{+ctrl}\n", TProblem::None, "", "{-ctrl}{c}{+ctrl}"},
+        {"", TProblem::NoStep, "", ""},
+        {" \n ", TProblem::NoStep, "", ""},
+        {"escape", TProblem::NoStep, "", ""},
+        {"[nosuchkey]", TProblem::NoStep, "", ""},
+        {"{a}garbage{b}", TProblem::NotRead, "text between items is skipped: \"garbage\"", ""},
+        {"[b]>[c]", TProblem::NotRead, "text after \"]\" is not read: \">[c]\"", ""},
+        {"[b]\n[c]", TProblem::NotRead, "text after \"]\" is not read: \"\\x0A[c]\"", ""},
+        {"{a}\r\n{b}", TProblem::NotRead, "text between items is skipped: \"\\x0D\\x0A\"", ""},
+        {"{a}{b", TProblem::NotRead, "missing \"}\": \"{b\" is not read", ""},
+    };
+    for (const Row& row : rows) {
+        const TWholeAction read = ReadWholeAction(service, row.text);
+        EXPECT_EQ(read.Problem, row.problem) << row.text;
+        EXPECT_EQ(read.Message, row.message) << row.text;
+        if (row.problem == TProblem::None) {
+            EXPECT_EQ(service.KeysToText(&read.List).Text, row.shown) << row.text;
+        }
+    }
+}
+
 } // namespace

@@ -395,21 +395,23 @@ private slots:
         QTest::addColumn<bool>("choose");
         QTest::addColumn<QByteArray>("pedalsAfter");
         QTest::addColumn<QString>("leftShown");
-        QTest::newRow("No, then cancel: changes stay shown, unmarked")
+        QTest::addColumn<bool>("unsaved");
+        QTest::newRow("No, then cancel: the changes stay, still unsaved")
             << QStringLiteral("No") << false << QByteArray("[lpedal]>[a]\r\n")
-            << QStringLiteral("[b]");
+            << QStringLiteral("[b]") << true;
         QTest::newRow("Yes saves, then the other file opens")
             << QStringLiteral("Yes") << true << QByteArray("[lpedal]>[b]\r\n")
-            << QStringLiteral("[F5]");
+            << QStringLiteral("[F5]") << false;
         QTest::newRow("No, then the other file opens")
             << QStringLiteral("No") << true << QByteArray("[lpedal]>[a]\r\n")
-            << QStringLiteral("[F5]");
+            << QStringLiteral("[F5]") << false;
     }
     void openAnotherFileWithUnsavedChanges() {
         QFETCH(QString, answer);
         QFETCH(bool, choose);
         QFETCH(QByteArray, pedalsAfter);
         QFETCH(QString, leftShown);
+        QFETCH(bool, unsaved);
         const QString other = window.Active() + QStringLiteral("/other.txt");
         WriteFile(other, "[lpedal]>[F5]\r\n");
         window.StartWith("[lpedal]>[a]\r\n");
@@ -430,9 +432,40 @@ private slots:
         QCOMPARE(asked.picture, DialogPictureQuestion);
         QCOMPARE(ReadFile(window.Pedals()), pedalsAfter);
         QCOMPARE(window.Box(1)->toPlainText(), leftShown);
-        QVERIFY(window.Mark(1)->isHidden());
-        QVERIFY(!window.Button("bSave")->isEnabled());
+        QCOMPARE(window.Mark(1)->isVisible(), unsaved);
+        QCOMPARE(window.Button("bSave")->isEnabled(), unsaved);
+        QCOMPARE(Form()->ChangeState(), unsaved ? 1 : 0);
         QCOMPARE(window.FileNameLabel(), choose ? other : window.Pedals());
+    }
+
+    // After Yes, a save that does not complete keeps the changes: no file dialog, no other
+    // file, the changes still unsaved, marked and undoable.
+    void openAnotherFileAfterASaveThatFailedKeepsTheChanges() {
+        window.StartWith("[lpedal]>[a]\r\n");
+        window.Configure(1);
+        window.Click("bMultipleKeys");
+        for (int i = 0; i < 300; ++i) {
+            Form()->AddKeyToAction(kF5, "");
+        }
+        window.Click("bDone");
+        TSeenMessage failed;
+        {
+            const FileSizeLimit limit(1024); // room for a log, not for the new file
+            TModalAnswer question(ClickButton(QStringLiteral("Yes")));
+            TModalAnswer error(Note(failed, QStringLiteral("OK")));
+            window.Click("bOpenFile");
+            QVERIFY(question.Answered());
+            QVERIFY(error.Answered());
+        }
+        QVERIFY2(failed.message.startsWith(QStringLiteral("Error saving configuration file: ")),
+                 qPrintable(failed.message));
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+        QCOMPARE(ReadFile(window.Pedals()), QByteArray("[lpedal]>[a]\r\n"));
+        QCOMPARE(Form()->ChangeState(), 1);
+        QVERIFY(window.Mark(1)->isVisible());
+        QVERIFY(window.Button("bSave")->isEnabled());
+        QVERIFY(window.Button("bUndo")->isEnabled());
+        QCOMPARE(window.FileNameLabel(), window.Pedals());
     }
 
     // Opening another file ends an edit in progress without a question; the edited input shows

@@ -1,6 +1,7 @@
 // The main window as a whole: its start, size and place, the Help and About commands and the
 // ways it closes.
 #include "config/paths.h"
+#include "file_size_limit.h"
 #include "keys/key_service.h"
 #include "modal_helper.h"
 #include "recording_opener.h"
@@ -28,6 +29,7 @@
 namespace {
 
 constexpr std::uint16_t kB = 66;
+constexpr std::uint16_t kF5 = 116;
 
 QAction* MenuItem(TWindowFixture& window, const char* name) {
     return window.Find<QMenu>("pmHelp")->findChild<QAction*>(QString::fromLatin1(name));
@@ -324,24 +326,64 @@ private slots:
         window.CloseAndRelease();
     }
 
-    void closingANewFileWithChangesOffersSaveAs() {
-        QFile::remove(window.Pedals());
-        window.Start(QStringLiteral("Yes"));
-        window.Configure(1);
-        Form()->AddKeyToAction(kB, "");
-        window.Click("bDone");
-        bool dialogShown = false;
-        {
-            TModalAnswer question(ClickButton(QStringLiteral("Yes")));
-            TModalAnswer dialog([&](QWidget* modal) {
-                dialogShown = modal->objectName() == QStringLiteral("pedalSaveDialog");
-                ClickButtonIn(modal, QStringLiteral("Cancel"));
-            });
-            Form()->close();
-            QVERIFY(dialog.Answered());
+    // After Yes, a save that does not complete keeps the window open and the changes unsaved
+    // and marked: the file gone, a write the system refuses, a new file's Save as cancelled.
+    // The next close asks again.
+    void closingStopsWhenTheSaveDoesNotComplete_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("the file is gone") << QStringLiteral("gone");
+        QTest::newRow("the write is refused") << QStringLiteral("refused");
+        QTest::newRow("a new file's Save as is cancelled") << QStringLiteral("cancelled");
+    }
+    void closingStopsWhenTheSaveDoesNotComplete() {
+        QFETCH(QString, how);
+        if (how == QStringLiteral("cancelled")) {
+            QFile::remove(window.Pedals());
+            window.Start(QStringLiteral("Yes"));
+        } else {
+            window.StartWith("[lpedal]>[a]\r\n");
         }
-        QVERIFY(dialogShown);
-        QVERIFY(!QFile::exists(window.Pedals()));
+        window.Configure(1);
+        window.Click("bMultipleKeys");
+        for (int i = 0; i < 300; ++i) {
+            Form()->AddKeyToAction(kF5, "");
+        }
+        window.Click("bDone");
+        bool saveDialogShown = false;
+        {
+            std::unique_ptr<FileSizeLimit> limit;
+            if (how == QStringLiteral("gone")) {
+                QFile::remove(window.Pedals());
+            } else if (how == QStringLiteral("refused")) {
+                limit = std::make_unique<FileSizeLimit>(1024); // room for a log only
+            }
+            TModalAnswer question(ClickButton(QStringLiteral("Yes")));
+            TModalAnswer failed([&](QWidget* modal) {
+                saveDialogShown = modal->objectName() == QStringLiteral("pedalSaveDialog");
+                ClickButtonIn(modal,
+                              saveDialogShown ? QStringLiteral("Cancel") : QStringLiteral("OK"));
+            });
+            window.Click("bExit");
+            QVERIFY(question.Answered());
+            QVERIFY(failed.Answered());
+        }
+        QCOMPARE(saveDialogShown, how == QStringLiteral("cancelled"));
+        QVERIFY(Form()->isVisible());
+        QVERIFY(Form()->KeyService() != nullptr);
+        QCOMPARE(Form()->ChangeState(), 1);
+        QVERIFY(window.Mark(1)->isVisible());
+        QVERIFY(window.Button("bSave")->isEnabled());
+        QCOMPARE(window.Box(1)->toPlainText().count(QStringLiteral("{F5}")), 300);
+        if (how == QStringLiteral("refused")) {
+            QCOMPARE(ReadFile(window.Pedals()), QByteArray("[lpedal]>[a]\r\n"));
+        } else {
+            QVERIFY(!QFile::exists(window.Pedals()));
+        }
+        {
+            TModalAnswer again(ClickButton(QStringLiteral("No")));
+            window.Click("bExit");
+            QVERIFY(again.Answered());
+        }
         QVERIFY(!Form()->isVisible());
         window.CloseAndRelease();
     }

@@ -253,6 +253,46 @@ private slots:
         QVERIFY(!window.Button("bUndo")->isEnabled());
     }
 
+    // A text of which anything is not read is not pasted at all: the message quotes it and
+    // names what was not read, as velmora-pedals set does for the same text.
+    void pasteTakesOnlyAWholeAction_data() {
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<QString>("quoted");
+        QTest::addColumn<QString>("notRead");
+        QTest::newRow("text between items")
+            << QStringLiteral("{a}garbage{b}") << QStringLiteral("{a}garbage{b}")
+            << QStringLiteral("text between items is skipped: "
+                              "\"garbage\"");
+        QTest::newRow("a whole line") << QStringLiteral("[b]>[c]") << QStringLiteral("[b]>[c]")
+                                      << QStringLiteral("text after \"]\" is not read: \">[c]\"");
+        QTest::newRow("several lines")
+            << QStringLiteral("[b]\n[c]") << QStringLiteral("[b] [c]")
+            << QStringLiteral("text after \"]\" is not read: \"\\x0A[c]\"");
+        QTest::newRow("several macro lines")
+            << QStringLiteral("{a}\r\n{b}\r\n") << QStringLiteral("{a} {b}")
+            << QStringLiteral("text between items is skipped: \"\\x0D\\x0A\"");
+    }
+    void pasteTakesOnlyAWholeAction() {
+        QFETCH(QString, clipboard);
+        QFETCH(QString, quoted);
+        QFETCH(QString, notRead);
+        window.StartWith(kFile);
+        QGuiApplication::clipboard()->setText(clipboard);
+        TSeenMessage seen;
+        {
+            TModalAnswer answer(Note(seen, QStringLiteral("OK")));
+            Choose(1, "miPasteAction");
+            QVERIFY(answer.Answered());
+        }
+        QCOMPARE(seen.caption, QStringLiteral("Paste action"));
+        QCOMPARE(
+            seen.message,
+            QStringLiteral("The clipboard's text \"%1\" is not pasted: %2").arg(quoted, notRead));
+        QCOMPARE(Text(1), QStringLiteral("[a]"));
+        QVERIFY(!MarkShown(1) && !SaveEnabled());
+        QVERIFY(!window.Button("bUndo")->isEnabled());
+    }
+
     void swapExchangesTwoActionsInOneStep() {
         window.StartWith(kFile);
         QMenu* menu = OpenMenu(2);

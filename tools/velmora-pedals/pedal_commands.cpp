@@ -170,19 +170,16 @@ bool SetAction(TPedalDocument& document, const std::string& path, std::string_vi
     if (!LoadPedalFile(document, path, errorText)) {
         return false;
     }
-    // As the file service reads a line: lower case, and the first character gives the form.
-    const TPedalText text{LowerCase(action), !action.empty() && action.front() == '{'};
-    TKeyList list;
-    document.Keys().TextToKeys(&list, text);
-    if (list.Count() == 0) {
+    TWholeAction read = ReadWholeAction(document.Keys(), action);
+    if (read.Problem == TWholeAction::TProblem::NoStep) {
         errorText = "set: the action '" + std::string(action) + "' gives no step";
         return false;
     }
-    if (const auto problems = CheckActionText(document.Keys(), text); !problems.empty()) {
-        errorText = "set: the action '" + std::string(action) + "': " + problems.front().Message;
+    if (read.Problem == TWholeAction::TProblem::NotRead) {
+        errorText = "set: the action '" + std::string(action) + "': " + read.Message;
         return false;
     }
-    document.Apply(input, list);
+    document.Apply(input, read.List);
     if (document.ChangeOnDisk() != TDiskChange::None) {
         errorText = "set: " + path + " was changed outside while it was being set; nothing written";
         return false;
