@@ -4,6 +4,7 @@
 #include "platform_skips.h"
 #include "temp_folder.h"
 
+#include <cstdio>
 #include <gtest/gtest.h>
 
 #ifndef _WIN32
