@@ -36,10 +36,13 @@ std::string Hex(std::uint64_t value) {
 
 // The whole text as one number, or nothing: no sign, no spaces, nothing after it.
 template <typename T> std::optional<T> Number(std::string_view text, int base = 10) {
+    if (text.empty()) {
+        return std::nullopt;
+    }
     T value{};
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, value, base);
-    if (text.empty() || error != std::errc() || stop != end) {
+    if (error != std::errc() || stop != end) {
         return std::nullopt;
     }
     return value;

@@ -193,6 +193,11 @@ void TPedalDocument::KeepJournal() {
     if (!journalFile_.empty() && journalFile_ != path) {
         DropJournal();
     }
+    // A new file gets its path only at its first save: until then there is nothing to name its
+    // journal after, nor a file to offer it back for.
+    if (file_.FileName.empty()) {
+        return;
+    }
     const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
         std::chrono::system_clock::now().time_since_epoch());
     try {

@@ -72,8 +72,8 @@ public:
     // wrote it; a file it has not read or written counts as one that does not exist.
     TJournal MakeJournal(std::int64_t writtenMs) const;
     // Keeps the lists in the journal of the file in use, written now, and forgets the journal
-    // of another file it kept before (a Save as). A failure to write is logged and editing
-    // goes on: the journal is a safety net, not the user's work.
+    // of another file it kept before (a Save as); a file without a path yet keeps none. A failure
+    // to write is logged and editing goes on: the journal is a safety net, not the user's work.
     void KeepJournal();
     // Removes the journal KeepJournal last wrote, if any: the changes were saved or dropped.
     void DropJournal();

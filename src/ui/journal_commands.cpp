@@ -22,7 +22,7 @@ void TFormKeyPress::FollowJournal() {
 
 void TFormKeyPress::OfferJournal() {
     // Only a file that could be saved in place has changes worth bringing back.
-    if (!fileService->IsValid()) {
+    if (!fileService->IsValid() || fileService->FileName.empty()) {
         return;
     }
     const std::string path = fileService->FullPath();

@@ -104,6 +104,16 @@ TEST_F(DocumentJournalTest, AJournalOfAnotherPathIsDroppedWhenThePathChanges) {
     EXPECT_FALSE(kept->Base.Exists);
 }
 
+TEST_F(DocumentJournalTest, AFileWithoutAPathYetKeepsNoJournal) {
+    TPedalDocument fresh;
+    std::vector<std::pair<int, TKeyList>> step;
+    step.emplace_back(1, KeyListOf(fresh.Keys(), {'Q'}, false));
+    ASSERT_TRUE(fresh.ApplyStep(step));
+    fresh.KeepJournal();
+    EXPECT_FALSE(std::filesystem::exists(JournalPath("")));
+    EXPECT_TRUE(EntryNames(store.Path() / "journals").empty());
+}
+
 TEST_F(DocumentJournalTest, RestoringTheJournalIsOneStepOfHistoryOnTheFilesLists) {
     Change({'Q'});
     std::vector<std::pair<int, TKeyList>> jack;
