@@ -116,12 +116,15 @@ fs::path GroupFolder(const std::string& filePath) {
 
 } // namespace
 
+std::string ProgramDataFolder() {
+    return WithTrailingDelimiter(UserDataFolder()) + "velmora-setwright" + PathDelim;
+}
+
 std::string VersionsFolder() {
     if (!VersionsFolderSetting().empty()) {
         return VersionsFolderSetting();
     }
-    return WithTrailingDelimiter(UserDataFolder()) + "velmora-setwright" + PathDelim + "versions" +
-           PathDelim;
+    return ProgramDataFolder() + "versions" + PathDelim;
 }
 
 void SetVersionsFolder(std::string folder) {

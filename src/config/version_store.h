@@ -13,6 +13,9 @@ struct TKeptVersion {
     std::string When; // local time it was kept, "YYYY-MM-DD HH:MM:SS.mmm"
 };
 
+// The program's folder in the user's data folder, ending in a delimiter: "velmora-setwright".
+std::string ProgramDataFolder();
+
 // The folder that holds the kept versions, ending in a delimiter: "velmora-setwright/versions"
 // in the user's data folder unless another has been set.
 std::string VersionsFolder();

@@ -8,6 +8,7 @@
 #include "keys/key_table.h"
 
 #include <cerrno>
+#include <chrono>
 #include <exception>
 #include <new>
 #include <optional>
@@ -171,7 +172,57 @@ bool TPedalDocument::Save(std::string& errorText) {
     }
     stampPath_ = file_.FullPath();
     stamp_ = StampOfFile(stampPath_);
+    DropJournal();
     return true;
+}
+
+TJournal TPedalDocument::MakeJournal(std::int64_t writtenMs) const {
+    TJournal journal;
+    if (!stampPath_.empty() && stampPath_ == file_.FullPath()) {
+        journal.Base = stamp_;
+    }
+    journal.WrittenMs = writtenMs;
+    for (int n = kFirstInput; n <= kLastInput; ++n) {
+        journal.Actions[n] = keys_.KeysToText(&keys_.InputKeys[n]);
+    }
+    return journal;
+}
+
+void TPedalDocument::KeepJournal() {
+    const std::string path = file_.FullPath();
+    if (!journalFile_.empty() && journalFile_ != path) {
+        DropJournal();
+    }
+    // A new file gets its path only at its first save: until then there is nothing to name its
+    // journal after, nor a file to offer it back for.
+    if (file_.FileName.empty()) {
+        return;
+    }
+    const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::system_clock::now().time_since_epoch());
+    try {
+        WriteJournal(path, MakeJournal(now.count()));
+        journalFile_ = path;
+    } catch (const std::exception& failure) {
+        LogError(failure, true,
+                 "Error keeping the unsaved changes of " + path + ", " + failure.what(), "");
+    }
+}
+
+void TPedalDocument::DropJournal() {
+    if (!journalFile_.empty()) {
+        RemoveJournal(journalFile_);
+        journalFile_.clear();
+    }
+}
+
+bool TPedalDocument::RestoreJournal(const TJournal& journal) {
+    std::vector<std::pair<int, TKeyList>> changes;
+    for (int n = kFirstInput; n <= kLastInput; ++n) {
+        changes.emplace_back(n, TKeyList());
+        keys_.TextToKeys(&changes.back().second, journal.Actions[n]);
+    }
+    return ApplyStep(changes);
 }
 
 void TPedalDocument::LogVersionFailure(const std::string& path, const std::exception& failure) {

@@ -2,6 +2,7 @@
 
 #include "config/file_service.h"
 #include "config/file_stamp.h"
+#include "config/journal_store.h"
 #include "config/pedal_records.h"
 #include "keys/key.h"
 #include "keys/key_service.h"
@@ -67,6 +68,19 @@ public:
     bool Undo();
     bool Redo();
 
+    // The lists as a journal of unsaved changes made on the file as the document last read or
+    // wrote it; a file it has not read or written counts as one that does not exist.
+    TJournal MakeJournal(std::int64_t writtenMs) const;
+    // Keeps the lists in the journal of the file in use, written now, and forgets the journal
+    // of another file it kept before (a Save as); a file without a path yet keeps none. A failure
+    // to write is logged and editing goes on: the journal is a safety net, not the user's work.
+    void KeepJournal();
+    // Removes the journal KeepJournal last wrote, if any: the changes were saved or dropped.
+    void DropJournal();
+    // Gives each input the journal's action, all as one step of history; true when any list
+    // changed.
+    bool RestoreJournal(const TJournal& journal);
+
     // Writes every list into its record and the file, each unchanged input's lines as they
     // were; on success the lists become what the file holds. False with errorText otherwise.
     // The bytes the save replaces are kept as an earlier version; when that fails, the failure
@@ -109,4 +123,6 @@ private:
     // The file as last read or written, and which file that was.
     TFileStamp stamp_;
     std::string stampPath_;
+    // The file whose journal KeepJournal wrote and no save or DropJournal has removed since.
+    std::string journalFile_;
 };

@@ -143,6 +143,7 @@ void TFormKeyPress::FormCreate() {
     keyboardCapture = std::make_unique<TKeyboardCapture>(capture, *this);
 
     OpenConfigFile(startFile.empty() ? PedalsFile() : startFile);
+    OfferJournal();
     StartWatchingUnit();
 
     std::error_code ec;

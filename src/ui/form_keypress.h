@@ -163,6 +163,11 @@ private:
     bool ConfirmSaveOverOutsideChange();
     void bEarlierVersionsClick();
 
+    // The journal of unsaved changes (journal_commands.cpp): kept while there are unsaved
+    // changes, removed once there are none; one left by a crash is offered back at start.
+    void FollowJournal();
+    void OfferJournal();
+
     std::unique_ptr<TPedalDocument> document;
     // The document's services, null once the window has closed.
     TKeyService* keyService = nullptr;

@@ -141,6 +141,7 @@ void TFormKeyPress::ShowMarksAgainstFile() {
     }
     changeState = any ? 1 : 0;
     bSave->setEnabled(any);
+    FollowJournal();
 }
 
 void TFormKeyPress::bEditStepsClick() {

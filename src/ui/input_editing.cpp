@@ -134,6 +134,7 @@ void TFormKeyPress::SetChangeState(int state) {
             rows[n].modified->hide();
         }
     }
+    FollowJournal();
 }
 
 void TFormKeyPress::SetActionMode(bool macro) {

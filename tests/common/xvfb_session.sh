@@ -39,3 +39,38 @@ start_xvfb() {
   wait_until "the X server" display_known || { cat "$work/xvfb.log"; return 1; }
   export DISPLAY=:$(head -1 "$work/display")
 }
+
+# dialog TITLE: waits until a window of the program with that title has taken the keyboard
+# (the program gives a dialog the input focus when it opens it); its id is then in $dialog.
+dialog() {
+  focused_dialog() {
+    local focus
+    focus=$(xdotool getwindowfocus 2>/dev/null) || return 1
+    dialog=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | grep -x "$focus")
+  }
+  wait_until "the dialog \"$1\"" focused_dialog "$1"
+}
+
+# closed: waits until the dialog last found is no longer on screen, so that what comes next
+# goes to the window below it.
+closed() {
+  dialog_shown() { xdotool search --onlyvisible --name '.*' 2>/dev/null | grep -qx "$dialog"; }
+  until_gone() { ! dialog_shown; }
+  wait_until "the dialog to close" until_gone
+}
+
+# answer TITLE KEY...: keys typed into that dialog once it is there.
+answer() {
+  dialog "$1" || return 1
+  shift
+  for k in "$@"; do xdotool key "$k"; done
+  closed
+}
+
+# wait_for_end: waits until the program ($app) has ended; ends it when it does not.
+wait_for_end() {
+  app_ended() { ! kill -0 "$app" 2>/dev/null; }
+  if ! wait_until "the editor to end" app_ended; then kill "$app"; fi
+  wait "$app" 2>/dev/null
+  app=""
+}

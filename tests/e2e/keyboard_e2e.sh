@@ -60,38 +60,11 @@ keys() { # keys KEYCODE... : each pressed and released
 down() { xdotool keydown "$1"; }
 up() { xdotool keyup "$1"; }
 
-# dialog TITLE: waits until a window of the program with that title has taken the keyboard
-# (the program gives a dialog the input focus when it opens it); its id is then in $dialog.
-dialog() {
-  focused_dialog() {
-    local focus
-    focus=$(xdotool getwindowfocus 2>/dev/null) || return 1
-    dialog=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | grep -x "$focus")
-  }
-  wait_until "the dialog \"$1\"" focused_dialog "$1"
-}
-
-# closed: waits until the dialog last found is no longer on screen, so that what comes next
-# goes to the window below it.
-closed() {
-  dialog_shown() { xdotool search --onlyvisible --name '.*' 2>/dev/null | grep -qx "$dialog"; }
-  until_gone() { ! dialog_shown; }
-  wait_until "the dialog to close" until_gone
-}
-
 # click_in_dialog TITLE "X Y": a click in that dialog once it is there.
 click_in_dialog() {
   dialog "$1" || return 1
   # shellcheck disable=SC2086
   xdotool mousemove --window "$dialog" $2 click 1
-  closed
-}
-
-# answer TITLE KEY...: keys typed into that dialog once it is there.
-answer() {
-  dialog "$1" || return 1
-  shift
-  for k in "$@"; do xdotool key "$k"; done
   closed
 }
 
@@ -101,13 +74,6 @@ type_into() {
   xdotool type "$2"
   xdotool key "$K_ENTER"
   closed
-}
-
-wait_for_end() {
-  app_ended() { ! kill -0 "$app" 2>/dev/null; }
-  if ! wait_until "the editor to end" app_ended; then kill "$app"; fi
-  wait "$app" 2>/dev/null
-  app=""
 }
 
 # Saves, answers "SAVE DONE." with Enter (its OK button) and ends the program.

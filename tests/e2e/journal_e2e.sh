@@ -1,0 +1,117 @@
+#!/usr/bin/env bash
+# Unsaved changes outliving a crash: the real editor under a virtual X server is given a change
+# by real clicks and keys, ended with SIGKILL and started again on the same unit drive, where it
+# offers the change back. Yes brings it back to be saved; No drops it and the file stays as it
+# was. The data folder (where the journal is kept) is the run's own, never the user's.
+# Usage: journal_e2e.sh PROGRAM
+set -uo pipefail
+
+program=$1
+failures=0
+passes=0
+patience=30
+
+source "$(dirname "$0")/../common/xvfb_session.sh"
+begin_scratch
+trap end_session EXIT
+start_xvfb || exit 1
+
+K_ENTER=36 K_B=56 K_ESC=Escape
+P_LEFT="93 462" P_DONE="1037 141" P_SAVE="200 67" P_EXIT="414 67"
+journals=$XDG_DATA_HOME/velmora-setwright/journals
+original='[lpedal]>[a]\r\n# note\r\n'
+
+check() { # check CASE COMMAND...: passes when the command succeeds
+  local what=$1
+  shift
+  if "$@"; then
+    echo "PASS $what"
+    passes=$((passes + 1))
+  else
+    echo "FAIL $what"
+    failures=$((failures + 1))
+  fi
+}
+
+# launch: starts the program on the drive; the window is looked for by show_window, since a
+# question may come before it.
+launch() {
+  QT_QPA_PLATFORM=xcb "$drive/velmora-setwright" >>"$drive/out.log" 2>&1 &
+  app=$!
+}
+
+show_window() {
+  window=""
+  find_window() {
+    window=$(xdotool search --onlyvisible --name '^Velmora Setwright App$' 2>/dev/null | head -1)
+    [ -n "$window" ]
+  }
+  wait_until "the editor's window" find_window || { cat "$drive/out.log"; return 1; }
+  # Without a window manager the keys go to the window under the pointer.
+  xdotool mousemove --window "$window" 550 650
+}
+
+click() { # click "X Y": in the main window
+  # shellcheck disable=SC2086
+  xdotool mousemove --window "$window" $1 click 1
+}
+
+app_gone() { ! kill -0 "$app" 2>/dev/null; }
+journal_count() { find "$journals" -name '*.journal' 2>/dev/null | wc -l; }
+journal_holds_change() { grep -qx '\[lpedal\]>\[b\]' "$journals"/*.journal 2>/dev/null; }
+no_journal() { [ "$(journal_count)" -eq 0 ]; }
+file_is() { [ "$(od -An -c "$drive/active/pedals.txt")" == "$(printf '%b' "$1" | od -An -c)" ]; }
+
+# crash NAME: a new drive, the left pedal given B by Configure, a key and Done, then the program
+# killed without a chance to clean up.
+crash() {
+  drive=$work/$1
+  mkdir -p "$drive/active"
+  cp "$program" "$drive/velmora-setwright"
+  printf '%b' "$original" >"$drive/active/pedals.txt"
+  launch
+  show_window || return 1
+  click "$P_LEFT"
+  xdotool key "$K_B"
+  click "$P_DONE"
+  wait_until "the journal of the change" journal_holds_change
+  check "$1: the change is in the journal before the crash" journal_holds_change
+  kill -KILL "$app"
+  wait "$app" 2>/dev/null
+  app=""
+  check "$1: the file is as it was after the crash" file_is "$original"
+}
+
+# Yes: the change comes back unsaved, and Save writes it.
+if crash restored; then
+  launch
+  answer "Unsaved changes" "$K_ENTER"
+  show_window
+  click "$P_SAVE"
+  answer Save "$K_ENTER"
+  click "$P_EXIT"
+  wait_for_end
+  check "restored: the saved file holds the change" file_is '[lpedal]>[b]\r\n# note\r\n'
+  check "restored: the save took the journal away" no_journal
+else
+  failures=$((failures + 1))
+fi
+
+# No: the journal goes, the file stays, and nothing is asked at the next start.
+rm -rf "$journals"
+if crash dropped; then
+  launch
+  answer "Unsaved changes" "$K_ESC"
+  show_window
+  check "dropped: the journal is gone" no_journal
+  click "$P_EXIT"
+  # Nothing is left unsaved: Exit ends the program without a question.
+  check "dropped: Exit ends the program" wait_until "the editor to end" app_gone
+  wait_for_end
+  check "dropped: the file is unchanged" file_is "$original"
+else
+  failures=$((failures + 1))
+fi
+
+echo "e2e: $passes passed, $failures failed"
+[ "$failures" -eq 0 ]
