@@ -5,17 +5,22 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-int file_io::OpenUncached(const std::filesystem::path& file, bool& aligned) {
+int file_io::OpenUncached(const std::filesystem::path& file, bool direct, bool& aligned) {
 #ifdef O_DIRECT
-    const int direct = open(file.c_str(), O_RDONLY | O_DIRECT | O_CLOEXEC);
-    if (direct >= 0) {
-        aligned = true;
-        return direct;
+    if (direct) {
+        const int fd = open(file.c_str(), O_RDONLY | O_DIRECT | O_CLOEXEC);
+        if (fd >= 0) {
+            aligned = true;
+            return fd;
+        }
+        // tmpfs (before Linux 6.6) and some FUSE file systems refuse direct reads; anything
+        // else is the read's failure.
+        if (errno != EINVAL) {
+            return -1;
+        }
     }
-    // tmpfs and some FUSE file systems refuse direct reads; anything else is the read's failure.
-    if (errno != EINVAL) {
-        return -1;
-    }
+#else
+    static_cast<void>(direct);
 #endif
     aligned = false;
     const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);

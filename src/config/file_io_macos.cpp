@@ -4,7 +4,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-int file_io::OpenUncached(const std::filesystem::path& file, bool& aligned) {
+int file_io::OpenUncached(const std::filesystem::path& file, bool, bool& aligned) {
     aligned = false;
     const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd >= 0) {

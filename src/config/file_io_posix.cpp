@@ -85,27 +85,16 @@ struct AlignedFree {
     }
 };
 
-// What the drive holds of a file that should hold expectedSize bytes: the whole file, or one
-// block more than expected when it is longer, which is enough to tell that it differs.
-std::string ReadBack(const fs::path& file, std::size_t expectedSize) {
-    constexpr std::size_t kBlock = file_io::kReadBackAlignment;
-    bool aligned = false;
-    const int fd = file_io::OpenUncached(file, aligned);
-    if (fd < 0) {
-        ThrowErrno(errno);
-    }
-    FdCloser closer(fd);
-    const std::size_t capacity = (expectedSize / kBlock + 2) * kBlock;
-    const std::unique_ptr<char[], AlignedFree> buffer(
-        static_cast<char*>(::operator new[](capacity, std::align_val_t{kBlock})));
+// Reads the open file into buffer, at most capacity bytes; returns how many, or -1 with errno.
+ssize_t ReadInto(int fd, char* buffer, std::size_t capacity, bool aligned) {
     std::size_t got = 0;
     while (got < capacity) {
-        const ssize_t n = read(fd, buffer.get() + got, capacity - got);
+        const ssize_t n = read(fd, buffer + got, capacity - got);
         if (n < 0) {
             if (errno == EINTR) {
                 continue;
             }
-            ThrowErrno(errno);
+            return -1;
         }
         if (n == 0) {
             break;
@@ -113,11 +102,38 @@ std::string ReadBack(const fs::path& file, std::size_t expectedSize) {
         got += static_cast<std::size_t>(n);
         // Reads past the cache end at the file's end with a part of a block; another read from
         // there would not be aligned.
-        if (aligned && got % kBlock != 0) {
+        if (aligned && got % file_io::kReadBackAlignment != 0) {
             break;
         }
     }
-    return std::string(buffer.get(), got);
+    return static_cast<ssize_t>(got);
+}
+
+// What the drive holds of a file that should hold expectedSize bytes: the whole file, or one
+// block more than expected when it is longer, which is enough to tell that it differs.
+std::string ReadBack(const fs::path& file, std::size_t expectedSize) {
+    constexpr std::size_t kBlock = file_io::kReadBackAlignment;
+    const std::size_t capacity = (expectedSize / kBlock + 2) * kBlock;
+    const std::unique_ptr<char[], AlignedFree> buffer(
+        static_cast<char*>(::operator new[](capacity, std::align_val_t{kBlock})));
+    for (const bool direct : {true, false}) {
+        bool aligned = false;
+        const int fd = file_io::OpenUncached(file, direct, aligned);
+        if (fd < 0) {
+            ThrowErrno(errno);
+        }
+        FdCloser closer(fd);
+        const ssize_t got = ReadInto(fd, buffer.get(), capacity, aligned);
+        if (got >= 0) {
+            return std::string(buffer.get(), static_cast<std::size_t>(got));
+        }
+        // A file system may take the direct open and refuse the direct read itself (a block
+        // larger than the alignment): the file is read once more through the cache.
+        if (!aligned || errno != EINVAL) {
+            ThrowErrno(errno);
+        }
+    }
+    ThrowErrno(EINVAL);
 }
 
 // Makes the rename itself durable; a folder that cannot be synced is not an error of the save.

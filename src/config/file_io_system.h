@@ -31,11 +31,12 @@ std::FILE* OpenFileToRead(const std::filesystem::path& file);
 void CheckKept(std::string_view meant, std::string readBack);
 
 // POSIX systems: opens a file to read what the drive holds rather than what the system's cache
-// remembers of it, as far as the system and the file system allow. aligned tells that reads
-// need a buffer, offset and length aligned to kReadBackAlignment. Returns -1 with errno set on
-// failure. Each system's file_io_SYSTEM.cpp has its body.
+// remembers of it, as far as the system and the file system allow; with direct false, without
+// the direct reads that need aligned buffers. aligned tells that reads need a buffer, offset and
+// length aligned to kReadBackAlignment. Returns -1 with errno set on failure. Each system's
+// file_io_SYSTEM.cpp has its body.
 inline constexpr std::size_t kReadBackAlignment = 4096;
-int OpenUncached(const std::filesystem::path& file, bool& aligned);
+int OpenUncached(const std::filesystem::path& file, bool direct, bool& aligned);
 
 // Writes content to a new temporary file in folder, flushes it to disk, reads it back and
 // compares (CheckKept), and renames it over target; on failure the temporary file is removed and

@@ -18,7 +18,8 @@ inline constexpr TFaultCall kFaultCalls[] = {
     {"open", "posix/io/oc/open", {EACCES, EROFS, ENOSPC, EINVAL, EINTR}},
     {"fdopen", "posix/stdio/oc/fdopen", {ENOMEM, 0}},
     {"fread", "posix/stdio/rw/fread", {EIO, 0}},
-    {"read", "posix/io/rw/read", {EIO, EINTR, 0}},
+    // EINVAL: a direct read refused, read again through the cache.
+    {"read", "posix/io/rw/read", {EIO, EINTR, EINVAL, 0}},
     {"write", "posix/io/rw/write", {ENOSPC, EIO, EDQUOT, EINTR, 0}},
     {"fsync", "posix/io/sync/fsync", {EIO, ENOSPC, EROFS, 0}},
     {"fchown", kFchownPoint, {EPERM, EROFS, EIO, 0}},

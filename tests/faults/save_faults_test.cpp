@@ -367,7 +367,8 @@ TEST_P(SaveFaultsTest, EveryCallFailedOrKilledLeavesTheFileWholeAndTheTruthTold)
 
     int problems = 0;
     int saves = 0;
-    int directReadsRefusedButSaved = 0;
+    // Saves that went through although an open or a read was refused with EINVAL.
+    std::map<std::string, int> refusedButSaved;
     for (const TCase& c : cases) {
         Reset();
         const TProcessEnd end = saver.Save(c.Plan, File(), Data(), Root());
@@ -378,15 +379,16 @@ TEST_P(SaveFaultsTest, EveryCallFailedOrKilledLeavesTheFileWholeAndTheTruthTold)
         }
         if (!c.Kill && end.Status == 0) {
             ++saves;
-            if (c.Plan.starts_with("fail:open:") &&
-                c.Plan.ends_with(":" + std::to_string(EINVAL))) {
-                ++directReadsRefusedButSaved;
+            if (c.Plan.ends_with(":" + std::to_string(EINVAL))) {
+                ++refusedButSaved[c.Plan.substr(0, c.Plan.find(':', 5))];
             }
         }
     }
-    // The read-back's open is one of the opens refused with EINVAL, as a tmpfs refuses O_DIRECT,
-    // and the save goes through with a read through the cache.
-    EXPECT_GE(directReadsRefusedButSaved, 1);
+    // The read-back's direct open and direct read are among those refused with EINVAL, as a
+    // file system that takes no direct reads refuses them, and the save goes through with a
+    // read through the cache.
+    EXPECT_GE(refusedButSaved["fail:open"], 1);
+    EXPECT_GE(refusedButSaved["fail:read"], 1);
     // One changed read-back at least is that of the file itself, and fails the save.
     EXPECT_LT(saves, static_cast<int>(cases.size()));
 
