@@ -329,7 +329,7 @@ TEST_P(SaveFaultsTest, EveryCallFailedOrKilledLeavesTheFileWholeAndTheTruthTold)
     std::vector<TCase> cases;
     int calls = 0;
     long occurrences = 0;
-    std::size_t failures = 0;
+    std::size_t failures = 0; // cases that fail a call with an error
     for (const TFaultCall& call : kFaultCalls) {
         const long count = counts.at(call.Name);
         calls += count > 0 ? 1 : 0;
@@ -339,16 +339,15 @@ TEST_P(SaveFaultsTest, EveryCallFailedOrKilledLeavesTheFileWholeAndTheTruthTold)
             for (const int* e = call.Errors; *e != 0; ++e) {
                 TCase c("fail:" + where + ":" + std::to_string(*e));
                 c.Reason = std::strerror(*e);
-                c.ReadsTheFile =
-                    std::string_view("open fdopen fread").find(call.Name) != std::string_view::npos;
-                c.MustSave = *e == EINTR && (std::string(call.Name) == "write" ||
-                                             std::string(call.Name) == "read");
+                const std::string_view name = call.Name;
+                c.ReadsTheFile = name == "open" || name == "fdopen" || name == "fread";
+                c.MustSave = *e == EINTR && (name == "write" || name == "read");
                 cases.push_back(c);
+                ++failures;
             }
             cases.emplace_back("kill:" + where, true);
         }
     }
-    failures = cases.size();
     // What the drive gave back differs from what was written.
     for (long n = 1; n <= counts.at("read"); ++n) {
         TCase c("flip:read:" + std::to_string(n));
@@ -367,6 +366,7 @@ TEST_P(SaveFaultsTest, EveryCallFailedOrKilledLeavesTheFileWholeAndTheTruthTold)
 
     int problems = 0;
     int saves = 0;
+    int refusedChanges = 0;
     // Saves that went through although an open or a read was refused with EINVAL.
     std::map<std::string, int> refusedButSaved;
     for (const TCase& c : cases) {
@@ -376,6 +376,9 @@ TEST_P(SaveFaultsTest, EveryCallFailedOrKilledLeavesTheFileWholeAndTheTruthTold)
         if (!found.empty()) {
             ++problems;
             ADD_FAILURE() << saver.Name << " with " << c.Plan << ":" << found;
+        }
+        if (c.Plan.starts_with("flip:") && end.Status == 2 && found.empty()) {
+            ++refusedChanges;
         }
         if (!c.Kill && end.Status == 0) {
             ++saves;
@@ -389,16 +392,16 @@ TEST_P(SaveFaultsTest, EveryCallFailedOrKilledLeavesTheFileWholeAndTheTruthTold)
     // read through the cache.
     EXPECT_GE(refusedButSaved["fail:open"], 1);
     EXPECT_GE(refusedButSaved["fail:read"], 1);
-    // One changed read-back at least is that of the file itself, and fails the save.
-    EXPECT_LT(saves, static_cast<int>(cases.size()));
+    // One changed read-back at least is that of the file itself (the others may be of the
+    // version kept), and fails the save with the drive's message.
+    EXPECT_GE(refusedChanges, 1);
 
     std::cout << saver.Name << ": " << calls << " calls x " << occurrences
-              << " occurrences x their errors = " << failures - occurrences << " failures, + "
-              << occurrences << " kills, + " << counts.at("read")
-              << " changed read-backs, + 3 unremovable temporary files = " << cases.size()
-              << " cases (" << saves << " saved), "
+              << " occurrences x their errors = " << failures << " failures + " << occurrences
+              << " kills + " << counts.at("read") << " changed read-backs + 3 unremovable "
+              << "temporary files = " << cases.size() << " cases, "
               << (problems == 0 ? std::string("none failed") : std::to_string(problems) + " failed")
-              << "\n";
+              << " (" << saves << " of them saved)\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(
