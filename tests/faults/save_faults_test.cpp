@@ -104,6 +104,10 @@ struct TSaver {
     std::string (*Failure)(const TProcessEnd& end, const fs::path& file, bool& ok);
 };
 
+void PrintTo(const TSaver& saver, std::ostream* os) {
+    *os << saver.Name;
+}
+
 std::string Preload() {
     return std::string(VELMORA_FAULT_PLAN_LIBRARY) + ":" + VELMORA_FIU_POSIX_PRELOAD;
 }
