@@ -2,12 +2,14 @@
 
 #include "config/file_error.h"
 #include "config/file_io_system.h"
+#include "config/file_io_testing.h"
 #include "config/paths.h"
 
 #include <cerrno>
 #include <csignal>
 #include <filesystem>
 #include <random>
+#include <string>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -36,6 +38,34 @@ namespace file_io {
     }
 }
 
+namespace {
+
+ReadBackFilter readBackFilter = nullptr;
+
+} // namespace
+
+void CheckKept(std::string_view meant, std::string readBack) {
+    if (readBackFilter != nullptr) {
+        readBackFilter(readBack);
+    }
+    if (readBack == meant) {
+        return;
+    }
+    std::string detail;
+    if (readBack.size() != meant.size()) {
+        detail = std::to_string(meant.size()) + " bytes written, " +
+                 std::to_string(readBack.size()) + " read back";
+    } else {
+        std::size_t offset = 0;
+        while (readBack[offset] == meant[offset]) {
+            ++offset;
+        }
+        detail = std::to_string(meant.size()) + " bytes written, the first difference at byte " +
+                 std::to_string(offset);
+    }
+    throw FileError(std::string(kDriveDidNotKeepMessage) + detail);
+}
+
 std::string TemporaryName(std::mt19937& random) {
     std::uniform_int_distribution<unsigned> digit(0, 35);
     constexpr std::string_view alphabet = "0123456789abcdefghijklmnopqrstuvwxyz";
@@ -50,6 +80,10 @@ std::string TemporaryName(std::mt19937& random) {
 
 using file_io::ThrowErrno;
 using file_io::ThrowTooLarge;
+
+void SetReadBackFilterForTests(ReadBackFilter filter) {
+    file_io::readBackFilter = filter;
+}
 
 namespace {
 

@@ -18,12 +18,18 @@ std::string ReadWholeFile(const std::string& path);
 // Reads an open stream, such as standard input, to its end; at most kMaxConfigFileBytes.
 std::string ReadWholeStream(std::FILE* stream);
 
+// The start of the message of a save whose file, read back from the drive, differs from what was
+// written; a short detail (sizes, or where the bytes first differ) follows it.
+inline constexpr std::string_view kDriveDidNotKeepMessage =
+    "The unit's drive did not keep what was written: ";
+
 // Replaces the file at path with content so that the old file stays whole until the new one is
-// complete: the content goes to a temporary file in the same folder, is flushed to disk and
-// then renamed over the old file. A symbolic link is followed to its final target, which is the
-// file replaced; the link stays. A file that this process may not write is not replaced. On
-// failure the old file is untouched, the temporary file is removed and FileError carries the
-// system's message.
+// complete: the content goes to a temporary file in the same folder, is flushed to disk, read
+// back past the system's cache where the file system allows it and compared with content (a
+// difference fails the save with kDriveDidNotKeepMessage), and then renamed over the old file. A
+// symbolic link is followed to its final target, which is the file replaced; the link stays. A file
+// that this process may not write is not replaced. On failure the old file is untouched, the
+// temporary file is removed and FileError carries the system's message.
 void ReplaceFileContent(const std::string& path, std::string_view content);
 
 // Makes a write beyond the process's file-size limit fail with "File too large" instead of

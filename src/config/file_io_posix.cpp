@@ -1,4 +1,7 @@
-// The file functions' half for POSIX systems (Linux, macOS and the other Unix-likes).
+// The file functions' half for POSIX systems (Linux, macOS and the other Unix-likes). How a save
+// reads its file back past the cache differs between them: file_io_linux.cpp (O_DIRECT, or a
+// plain read after dropping the cached pages where the file system refuses it) and
+// file_io_macos.cpp (F_NOCACHE).
 #include "config/file_error.h"
 #include "config/file_io.h"
 #include "config/file_io_system.h"
@@ -7,6 +10,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <fcntl.h>
+#include <memory>
+#include <new>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -71,6 +77,63 @@ void WriteAll(int fd, std::string_view content) {
         }
         content.remove_prefix(static_cast<std::size_t>(n));
     }
+}
+
+struct AlignedFree {
+    void operator()(char* p) const {
+        ::operator delete[](p, std::align_val_t{file_io::kReadBackAlignment});
+    }
+};
+
+// Reads the open file into buffer, at most capacity bytes; returns how many, or -1 with errno.
+ssize_t ReadInto(int fd, char* buffer, std::size_t capacity, bool aligned) {
+    std::size_t got = 0;
+    while (got < capacity) {
+        const ssize_t n = read(fd, buffer + got, capacity - got);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return -1;
+        }
+        if (n == 0) {
+            break;
+        }
+        got += static_cast<std::size_t>(n);
+        // Reads past the cache end at the file's end with a part of a block; another read from
+        // there would not be aligned.
+        if (aligned && got % file_io::kReadBackAlignment != 0) {
+            break;
+        }
+    }
+    return static_cast<ssize_t>(got);
+}
+
+// What the drive holds of a file that should hold expectedSize bytes: the whole file, or one
+// block more than expected when it is longer, which is enough to tell that it differs.
+std::string ReadBack(const fs::path& file, std::size_t expectedSize) {
+    constexpr std::size_t kBlock = file_io::kReadBackAlignment;
+    const std::size_t capacity = (expectedSize / kBlock + 2) * kBlock;
+    const std::unique_ptr<char[], AlignedFree> buffer(
+        static_cast<char*>(::operator new[](capacity, std::align_val_t{kBlock})));
+    for (const bool direct : {true, false}) {
+        bool aligned = false;
+        const int fd = file_io::OpenUncached(file, direct, aligned);
+        if (fd < 0) {
+            ThrowErrno(errno);
+        }
+        FdCloser closer(fd);
+        const ssize_t got = ReadInto(fd, buffer.get(), capacity, aligned);
+        if (got >= 0) {
+            return std::string(buffer.get(), static_cast<std::size_t>(got));
+        }
+        // A file system may take the direct open and refuse the direct read itself (a block
+        // larger than the alignment): the file is read once more through the cache.
+        if (!aligned || errno != EINVAL) {
+            ThrowErrno(errno);
+        }
+    }
+    ThrowErrno(EINVAL);
 }
 
 // Makes the rename itself durable; a folder that cannot be synced is not an error of the save.
@@ -169,6 +232,9 @@ void file_io::WriteOverFile(const fs::path& target, const fs::path& folder,
         if (const int error = closer.Close(); error != 0) {
             ThrowErrno(error);
         }
+        // A drive may accept a write and keep something else. What it holds is compared with
+        // what was meant before the rename, so that a difference leaves the old file whole.
+        file_io::CheckKept(content, ReadBack(temporary, content.size()));
         if (std::rename(temporary.c_str(), target.c_str()) != 0) {
             ThrowErrno(errno);
         }

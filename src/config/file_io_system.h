@@ -3,6 +3,7 @@
 // What the file functions of config/file_io.h share with the half of them that each system has
 // in a file of its own (file_io_posix.cpp, file_io_windows.cpp). Not for use outside them.
 
+#include <cstddef>
 #include <cstdio>
 #include <filesystem>
 #include <random>
@@ -24,8 +25,22 @@ std::string TemporaryName(std::mt19937& random);
 // anything else, without waiting on a FIFO or device. The caller closes the stream.
 std::FILE* OpenFileToRead(const std::filesystem::path& file);
 
-// Writes content to a new temporary file in folder, flushes it to disk and renames it over
-// target; on failure the temporary file is removed and target is untouched.
+// Compares the bytes read back from a file just written with the bytes meant, after the tests'
+// read-back filter (config/file_io_testing.h) has had its say; throws FileError with
+// kDriveDidNotKeepMessage and where they differ when they do.
+void CheckKept(std::string_view meant, std::string readBack);
+
+// POSIX systems: opens a file to read what the drive holds rather than what the system's cache
+// remembers of it, as far as the system and the file system allow; with direct false, without
+// the direct reads that need aligned buffers. aligned tells that reads need a buffer, offset and
+// length aligned to kReadBackAlignment. Returns -1 with errno set on failure. Each system's
+// file_io_SYSTEM.cpp has its body.
+inline constexpr std::size_t kReadBackAlignment = 4096;
+int OpenUncached(const std::filesystem::path& file, bool direct, bool& aligned);
+
+// Writes content to a new temporary file in folder, flushes it to disk, reads it back and
+// compares (CheckKept), and renames it over target; on failure the temporary file is removed and
+// target is untouched.
 void WriteOverFile(const std::filesystem::path& target, const std::filesystem::path& folder,
                    std::string_view content);
 

@@ -8,6 +8,9 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <io.h>
+#include <memory>
+#include <new>
+#include <string>
 #include <sys/stat.h>
 #include <system_error>
 #include <utility>
@@ -71,6 +74,65 @@ std::FILE* CreateTemporaryFile(const fs::path& folder, fs::path& created) {
     ThrowErrno(error);
 }
 
+struct AlignedFree {
+    void operator()(char* p) const {
+        ::operator delete[](p, std::align_val_t{file_io::kReadBackAlignment});
+    }
+};
+
+[[noreturn]] void ThrowSystemError(DWORD error) {
+    throw FileError(std::system_category().message(static_cast<int>(error)));
+}
+
+// What the drive holds of a file that should hold expectedSize bytes, read without the system's
+// cache (FILE_FLAG_NO_BUFFERING, with sector-aligned reads into an aligned buffer) where the
+// file system allows it, and through the cache where it refuses: the whole file, or one block
+// more than expected when it is longer.
+std::string ReadBack(const fs::path& file, std::size_t expectedSize) {
+    constexpr std::size_t kBlock = file_io::kReadBackAlignment;
+    const std::size_t capacity = (expectedSize / kBlock + 2) * kBlock;
+    const std::unique_ptr<char[], AlignedFree> buffer(
+        static_cast<char*>(::operator new[](capacity, std::align_val_t{kBlock})));
+    for (const DWORD flags : {DWORD{FILE_FLAG_NO_BUFFERING}, DWORD{FILE_ATTRIBUTE_NORMAL}}) {
+        const bool unbuffered = flags == FILE_FLAG_NO_BUFFERING;
+        const HANDLE handle = CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                          OPEN_EXISTING, flags, nullptr);
+        if (handle == INVALID_HANDLE_VALUE) {
+            const DWORD error = GetLastError();
+            if (unbuffered && error == ERROR_INVALID_PARAMETER) {
+                continue;
+            }
+            ThrowSystemError(error);
+        }
+        std::size_t got = 0;
+        DWORD error = ERROR_SUCCESS;
+        while (got < capacity) {
+            DWORD n = 0;
+            if (!ReadFile(handle, buffer.get() + got, static_cast<DWORD>(capacity - got), &n,
+                          nullptr)) {
+                error = GetLastError();
+                break;
+            }
+            if (n == 0) {
+                break;
+            }
+            got += n;
+            // An unbuffered read ends at the file's end with a part of a sector.
+            if (unbuffered && got % kBlock != 0) {
+                break;
+            }
+        }
+        CloseHandle(handle);
+        if (error == ERROR_SUCCESS) {
+            return std::string(buffer.get(), got);
+        }
+        if (!unbuffered || error != ERROR_INVALID_PARAMETER) {
+            ThrowSystemError(error);
+        }
+    }
+    ThrowErrno(EIO);
+}
+
 } // namespace
 
 std::FILE* file_io::OpenFileToRead(const fs::path& file) {
@@ -125,6 +187,9 @@ void file_io::WriteOverFile(const fs::path& target, const fs::path& folder,
         if (const int error = closer.Close(); error != 0) {
             ThrowErrno(error);
         }
+        // A drive may accept a write and keep something else. What it holds is compared with
+        // what was meant before the rename, so that a difference leaves the old file whole.
+        file_io::CheckKept(content, ReadBack(temporary, content.size()));
         if (fs::is_regular_file(old)) {
             // The new file keeps the old one's attributes.
             fs::permissions(temporary, old.permissions(), ec);

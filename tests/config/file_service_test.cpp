@@ -1,5 +1,6 @@
 #include "config/error_log.h"
 #include "config/file_io.h"
+#include "config/file_io_testing.h"
 #include "config/file_service.h"
 #include "config/paths.h"
 #include "platform_skips.h"
@@ -499,6 +500,101 @@ TEST_F(FileServiceTest, DiskFullDuringWriteKeepsTheOldFile) {
     EXPECT_EQ(ReadBytes(pedals), original);
     EXPECT_TRUE(TemporaryFiles(drive.Path() / "active").empty());
     EXPECT_EQ(LogFiles().size(), 1u);
+#endif
+}
+
+// A drive that keeps something else than it was given: what a save reads back is changed by
+// the filter before it is compared.
+struct ReadBackChange {
+    const char* name;
+    ReadBackFilter filter;
+    const char* detail; // for the 4017 bytes of the new file
+};
+
+void PrintTo(const ReadBackChange& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ReadBackTest : public FileServiceTest, public ::testing::WithParamInterface<ReadBackChange> {
+protected:
+    void TearDown() override {
+        SetReadBackFilterForTests(nullptr);
+        FileServiceTest::TearDown();
+    }
+};
+
+TEST_P(ReadBackTest, ADifferenceFailsTheSaveAndKeepsTheOldFile) {
+    const std::string original = "[lpedal]>[a]\r\nnote\r\n";
+    LoadBytes(original);
+    service.Pedals[1] = {std::string(4000, 'x'), false};
+    SetReadBackFilterForTests(GetParam().filter);
+
+    std::string error;
+    EXPECT_FALSE(service.Save(error));
+
+    const std::string expected = "Error saving file: " + pedals + ", " +
+                                 std::string(kDriveDidNotKeepMessage) + GetParam().detail;
+    EXPECT_EQ(error, expected);
+    EXPECT_EQ(shown, std::vector<std::string>{expected});
+    EXPECT_EQ(ReadBytes(pedals), original);
+    EXPECT_TRUE(TemporaryFiles(drive.Path() / "active").empty());
+
+    // The same save goes through once the drive keeps what it is given.
+    SetReadBackFilterForTests(nullptr);
+    EXPECT_TRUE(service.Save(error)) << error;
+    EXPECT_EQ(ReadBytes(pedals).size(), 4017u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, ReadBackTest,
+    ::testing::Values(ReadBackChange{"OneByteFlipped", [](std::string& b) { b[3000] ^= 0x20; },
+                                     "4017 bytes written, the first difference at byte 3000"},
+                      ReadBackChange{"LastByteChanged", [](std::string& b) { b.back() = '\0'; },
+                                     "4017 bytes written, the first difference at byte 4016"},
+                      ReadBackChange{"Shorter", [](std::string& b) { b.resize(4096 - 512); },
+                                     "4017 bytes written, 3584 read back"},
+                      ReadBackChange{"Longer", [](std::string& b) { b += "\r\n"; },
+                                     "4017 bytes written, 4019 read back"},
+                      ReadBackChange{"Nothing", [](std::string& b) { b.clear(); },
+                                     "4017 bytes written, 0 read back"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FileServiceTest, EveryByteOfTheFileIsReadBackWhateverItsSize) {
+    // Sizes about the blocks that a read past the cache takes, and the largest file there is.
+    for (const std::size_t size :
+         {std::size_t{0}, std::size_t{1}, std::size_t{4095}, std::size_t{4096}, std::size_t{4097},
+          std::size_t{8192 + 7}, kMaxConfigFileBytes}) {
+        std::string content(size, 'a');
+        for (std::size_t i = 0; i < size; i += 997) {
+            content[i] = static_cast<char>('b' + i % 20);
+        }
+        ASSERT_NO_THROW(ReplaceFileContent(pedals, content)) << size;
+        EXPECT_EQ(ReadBytes(pedals), content) << size;
+    }
+    EXPECT_TRUE(TemporaryFiles(drive.Path() / "active").empty());
+}
+
+TEST_F(FileServiceTest, AFileSystemInMemorySavesAsWell) {
+#ifndef __linux__
+    GTEST_SKIP() << "only Linux's direct reads are refused by some file systems (tmpfs)";
+#else
+    // /dev/shm is a tmpfs, which refused O_DIRECT before Linux 6.6; there the read-back reads
+    // through the cache. (tests/faults refuses that open with EINVAL on any kernel.)
+    TempFolder shared;
+    const fs::path folder = fs::path("/dev/shm") / shared.Path().filename();
+    std::error_code ec;
+    if (!fs::create_directory(folder, ec)) {
+        GTEST_SKIP() << "no writable /dev/shm here: " << ec.message();
+    }
+    const std::string file = (folder / "pedals.txt").string();
+    std::string error;
+    ASSERT_TRUE(service.SetPath(file));
+    service.Pedals[2] = {"[f5]", false};
+    const bool saved = service.Save(error);
+    const std::string written = ReadBytes(file);
+    fs::remove_all(folder, ec);
+    EXPECT_TRUE(saved) << error;
+    EXPECT_NE(written.find("[mpedal]>[f5]\r\n"), std::string::npos) << written;
 #endif
 }
 

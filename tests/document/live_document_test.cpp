@@ -1,6 +1,8 @@
 // The document against a file that others change: the check before a save, the versions a save
 // keeps, and the inputs' lists taken as one step.
 #include "config/error_log.h"
+#include "config/file_io.h"
+#include "config/file_io_testing.h"
 #include "config/paths.h"
 #include "config/version_store.h"
 #include "document/pedal_document.h"
@@ -157,6 +159,31 @@ TEST_F(LiveDocumentTest, AVersionsFolderThatFailsIsLoggedAndTheSaveGoesOn) {
         ++logFiles;
     }
     EXPECT_EQ(logFiles, 1);
+}
+
+TEST_F(LiveDocumentTest, ASaveThatTheDriveDidNotKeepKeepsNoVersion) {
+    document.Apply(1, ListOf('Q'));
+    SetReadBackFilterForTests([](std::string& bytes) { bytes[1] = 'm'; });
+    std::string error;
+    const bool saved = document.Save(error);
+    SetReadBackFilterForTests(nullptr);
+
+    EXPECT_FALSE(saved);
+    const std::string expected = "Error saving file: " + pedals + ", " +
+                                 std::string(kDriveDidNotKeepMessage) +
+                                 "36 bytes written, the first difference at byte 1";
+    EXPECT_EQ(error, expected);
+    EXPECT_EQ(shown, std::vector<std::string>{expected});
+    EXPECT_EQ(ReadBytes(pedals), kLiveFile);
+    EXPECT_EQ(EntryNames(drive.Path() / "VM2" / "active"), std::vector<std::string>{"pedals.txt"});
+    EXPECT_TRUE(ListVersions(pedals).empty());
+    EXPECT_FALSE(document.MatchesFile(1));
+
+    // Saved again on a drive that keeps it, the old file becomes the one version.
+    ASSERT_TRUE(Save());
+    const std::vector<TKeptVersion> versions = ListVersions(pedals);
+    ASSERT_EQ(versions.size(), 1u);
+    EXPECT_EQ(ReadBytes(versions[0].Path), kLiveFile);
 }
 
 TEST_F(LiveDocumentTest, ApplyStepGivesEachInputItsListAndTellsWhetherAnyChanged) {
