@@ -40,6 +40,25 @@ start_xvfb() {
   export DISPLAY=:$(head -1 "$work/display")
 }
 
+# main_window LOG: waits until the editor's main window is on screen (its id is then in $window)
+# and puts the pointer over it; shows the program's output in LOG when it does not come.
+main_window() {
+  window=""
+  find_window() {
+    window=$(xdotool search --onlyvisible --name '^Velmora Setwright App$' 2>/dev/null | head -1)
+    [ -n "$window" ]
+  }
+  wait_until "the editor's window" find_window || { cat "$1"; return 1; }
+  # Without a window manager the keys go to the window under the pointer.
+  xdotool mousemove --window "$window" 550 650
+}
+
+# click "X Y": a left click at that place in the main window.
+click() {
+  # shellcheck disable=SC2086
+  xdotool mousemove --window "$window" $1 click 1
+}
+
 # dialog TITLE: waits until a window of the program with that title has taken the keyboard
 # (the program gives a dialog the input focus when it opens it); its id is then in $dialog.
 dialog() {

@@ -1,10 +1,7 @@
 // The document's journal of unsaved changes: kept as the lists change, dropped by a save, and
 // brought back into another document as one step of history.
-#include "config/error_log.h"
 #include "config/journal_store.h"
-#include "config/paths.h"
-#include "config/version_store.h"
-#include "document/pedal_document.h"
+#include "document_on_drive.h"
 #include "key_list_of.h"
 #include "temp_folder.h"
 
@@ -12,33 +9,8 @@
 
 namespace {
 
-const std::string kJournalledFile = "[lpedal]>[a]\r\n# kept\r\n{mpedal}>{b}\r\n";
-
-class DocumentJournalTest : public ::testing::Test {
+class DocumentJournalTest : public DocumentOnDriveTest {
 protected:
-    void SetUp() override {
-        SetAppPaths(MakeAppPaths(drive.File("VM2/editor")));
-        SetErrorBoxHandler([this](const std::string& m) { shown.push_back(m); });
-        SetDefaultLogFolder(logs.Text());
-        previousVersions = VersionsFolder();
-        SetVersionsFolder(store.File("versions"));
-        SetJournalsFolder(store.File("journals"));
-        std::filesystem::create_directories(drive.Path() / "VM2" / "active");
-        pedals = drive.File("VM2/active/pedals.txt");
-        WriteBytes(pedals, kJournalledFile);
-        Load(document);
-    }
-    void TearDown() override {
-        SetErrorBoxHandler(nullptr);
-        SetDefaultLogFolder({});
-        SetVersionsFolder(previousVersions);
-        SetJournalsFolder({});
-    }
-
-    void Load(TPedalDocument& into) {
-        std::string error;
-        ASSERT_EQ(into.Load(pedals, error), TLoadResult::Loaded) << error;
-    }
     // Input 1 takes the keys as one step and the journal is kept, as the window does.
     void Change(std::initializer_list<std::uint16_t> codes, bool macro = false) {
         std::vector<std::pair<int, TKeyList>> step;
@@ -53,14 +25,6 @@ protected:
         }
         return texts;
     }
-
-    TempFolder drive;
-    TempFolder logs;
-    TempFolder store;
-    std::string pedals;
-    std::string previousVersions;
-    TPedalDocument document;
-    std::vector<std::string> shown;
 };
 
 TEST_F(DocumentJournalTest, TheJournalFollowsEachChangeAndIsMadeOnTheFileAsRead) {

@@ -6,6 +6,7 @@
 #include "config/paths.h"
 #include "config/version_store.h"
 #include "document/pedal_document.h"
+#include "document_on_drive.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -26,28 +27,8 @@ private:
 [[maybe_unused]] ::testing::Environment* const kVersionsInTempFolder =
     ::testing::AddGlobalTestEnvironment(new VersionsInTempFolder);
 
-const std::string kLiveFile = "[lpedal]>[a]\r\n# kept\r\n{mpedal}>{b}\r\n";
-
-class LiveDocumentTest : public ::testing::Test {
+class LiveDocumentTest : public DocumentOnDriveTest {
 protected:
-    void SetUp() override {
-        SetAppPaths(MakeAppPaths(drive.File("VM2/editor")));
-        SetErrorBoxHandler([this](const std::string& m) { shown.push_back(m); });
-        SetDefaultLogFolder(logs.Text());
-        previousVersions = VersionsFolder();
-        SetVersionsFolder(store.Text());
-        std::filesystem::create_directories(drive.Path() / "VM2" / "active");
-        pedals = drive.File("VM2/active/pedals.txt");
-        WriteBytes(pedals, kLiveFile);
-        std::string error;
-        ASSERT_EQ(document.Load(pedals, error), TLoadResult::Loaded);
-    }
-    void TearDown() override {
-        SetErrorBoxHandler(nullptr);
-        SetDefaultLogFolder({});
-        SetVersionsFolder(previousVersions);
-    }
-
     TKeyList ListOf(std::uint16_t code) {
         TKeyList list;
         list.Add(document.Keys().FindByCode(code)->Clone());
@@ -59,14 +40,6 @@ protected:
         EXPECT_EQ(saved, error.empty()) << error;
         return saved;
     }
-
-    TempFolder drive;
-    TempFolder logs;
-    TempFolder store;
-    std::string pedals;
-    std::string previousVersions;
-    TPedalDocument document;
-    std::vector<std::string> shown;
 };
 
 struct OutsideCase {
@@ -77,7 +50,7 @@ struct OutsideCase {
 
 const OutsideCase kOutsideCases[] = {
     {"untouched", [](const std::string&) {}, TDiskChange::None},
-    {"same bytes written again", [](const std::string& p) { WriteBytes(p, kLiveFile); },
+    {"same bytes written again", [](const std::string& p) { WriteBytes(p, kDriveFile); },
      TDiskChange::None},
     {"one letter changed, same size",
      [](const std::string& p) { WriteBytes(p, "[lpedal]>[c]\r\n# kept\r\n{mpedal}>{b}\r\n"); },
@@ -95,7 +68,7 @@ TEST_F(LiveDocumentTest, ChangeOnDiskComparesTheFileWithWhatWasRead) {
     for (const OutsideCase& c : kOutsideCases) {
         SCOPED_TRACE(c.name);
         std::filesystem::create_directories(std::filesystem::path(pedals).parent_path());
-        WriteBytes(pedals, kLiveFile);
+        WriteBytes(pedals, kDriveFile);
         std::string error;
         ASSERT_EQ(document.Load(pedals, error), TLoadResult::Loaded);
         c.change(pedals);
@@ -121,7 +94,7 @@ TEST_F(LiveDocumentTest, AnotherPathOrBytesFromElsewhereAreNotChecked) {
     WriteBytes(pedals, "[lpedal]>[z]\r\n");
     ASSERT_TRUE(document.File().SetPath(drive.File("VM2/active/other.txt")));
     EXPECT_EQ(document.ChangeOnDisk(), TDiskChange::None);
-    document.LoadBytes(kLiveFile);
+    document.LoadBytes(kDriveFile);
     EXPECT_EQ(document.ChangeOnDisk(), TDiskChange::None);
 }
 
@@ -133,7 +106,7 @@ TEST_F(LiveDocumentTest, ASaveKeepsTheBytesItReplacesAsAVersion) {
     const std::vector<TKeptVersion> versions = ListVersions(pedals);
     ASSERT_EQ(versions.size(), 2u);
     EXPECT_EQ(ReadBytes(versions[0].Path), "[lpedal]>[q]\r\n# kept\r\n{mpedal}>{b}\r\n");
-    EXPECT_EQ(ReadBytes(versions[1].Path), kLiveFile);
+    EXPECT_EQ(ReadBytes(versions[1].Path), kDriveFile);
     EXPECT_EQ(ReadBytes(pedals), "[lpedal]>[r]\r\n# kept\r\n{mpedal}>{b}\r\n");
 }
 
@@ -141,7 +114,7 @@ TEST_F(LiveDocumentTest, ANewFileHasNothingToKeep) {
     ASSERT_TRUE(document.File().SetPath(drive.File("VM2/active/new.txt")));
     ASSERT_TRUE(Save());
     EXPECT_TRUE(ListVersions(drive.File("VM2/active/new.txt")).empty());
-    EXPECT_EQ(ReadBytes(drive.File("VM2/active/new.txt")), kLiveFile);
+    EXPECT_EQ(ReadBytes(drive.File("VM2/active/new.txt")), kDriveFile);
 }
 
 TEST_F(LiveDocumentTest, AVersionsFolderThatFailsIsLoggedAndTheSaveGoesOn) {
@@ -174,7 +147,7 @@ TEST_F(LiveDocumentTest, ASaveThatTheDriveDidNotKeepKeepsNoVersion) {
                                  "36 bytes written, the first difference at byte 1";
     EXPECT_EQ(error, expected);
     EXPECT_EQ(shown, std::vector<std::string>{expected});
-    EXPECT_EQ(ReadBytes(pedals), kLiveFile);
+    EXPECT_EQ(ReadBytes(pedals), kDriveFile);
     EXPECT_EQ(EntryNames(drive.Path() / "VM2" / "active"), std::vector<std::string>{"pedals.txt"});
     EXPECT_TRUE(ListVersions(pedals).empty());
     EXPECT_FALSE(document.MatchesFile(1));
@@ -183,7 +156,7 @@ TEST_F(LiveDocumentTest, ASaveThatTheDriveDidNotKeepKeepsNoVersion) {
     ASSERT_TRUE(Save());
     const std::vector<TKeptVersion> versions = ListVersions(pedals);
     ASSERT_EQ(versions.size(), 1u);
-    EXPECT_EQ(ReadBytes(versions[0].Path), kLiveFile);
+    EXPECT_EQ(ReadBytes(versions[0].Path), kDriveFile);
 }
 
 TEST_F(LiveDocumentTest, ApplyStepGivesEachInputItsListAndTellsWhetherAnyChanged) {

@@ -40,21 +40,7 @@ launch() {
   app=$!
 }
 
-show_window() {
-  window=""
-  find_window() {
-    window=$(xdotool search --onlyvisible --name '^Velmora Setwright App$' 2>/dev/null | head -1)
-    [ -n "$window" ]
-  }
-  wait_until "the editor's window" find_window || { cat "$drive/out.log"; return 1; }
-  # Without a window manager the keys go to the window under the pointer.
-  xdotool mousemove --window "$window" 550 650
-}
-
-click() { # click "X Y": in the main window
-  # shellcheck disable=SC2086
-  xdotool mousemove --window "$window" $1 click 1
-}
+show_window() { main_window "$drive/out.log"; }
 
 app_gone() { ! kill -0 "$app" 2>/dev/null; }
 journal_count() { find "$journals" -name '*.journal' 2>/dev/null | wc -l; }

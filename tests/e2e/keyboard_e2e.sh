@@ -38,19 +38,7 @@ start() { # start NAME PEDALS_CONTENT
   printf '%b' "$2" >"$drive/active/pedals.txt"
   QT_QPA_PLATFORM=xcb "$drive/velmora-setwright" >"$drive/out.log" 2>&1 &
   app=$!
-  window=""
-  find_window() {
-    window=$(xdotool search --onlyvisible --name '^Velmora Setwright App$' 2>/dev/null | head -1)
-    [ -n "$window" ]
-  }
-  wait_until "the editor's window" find_window || { cat "$drive/out.log"; return 1; }
-  # Without a window manager the keys go to the window under the pointer.
-  xdotool mousemove --window "$window" 550 650
-}
-
-click() { # click "X Y": in the main window
-  # shellcheck disable=SC2086
-  xdotool mousemove --window "$window" $1 click 1
+  main_window "$drive/out.log"
 }
 
 keys() { # keys KEYCODE... : each pressed and released

@@ -36,12 +36,8 @@ read -r test_x test_y < <(QT_QPA_PLATFORM=xcb "$geometry_tool" bTestPedals) || {
 VELMORA_TESTER_ROWS_FILE=$rows QT_QPA_PLATFORM=xcb "$drive/velmora-setwright" \
   >"$work/out.log" 2>&1 &
 app=$!
-find_window() {
-  window=$(xdotool search --onlyvisible --name '^Velmora Setwright App$' 2>/dev/null | head -1)
-  [ -n "$window" ]
-}
-wait_until "the editor's window" find_window || { cat "$work/out.log"; exit 1; }
-xdotool mousemove --window "$window" "$test_x" "$test_y" click 1
+main_window "$work/out.log" || exit 1
+click "$test_x $test_y"
 
 # The tester is open once it has the keyboard and has written its (empty) list of rows.
 tester_ready() {

@@ -147,6 +147,16 @@ void TWindowFixture::Configure(int input) const {
     Click(kConfigureNames[input]);
 }
 
+void TWindowFixture::GiveLongMacro(int input) const {
+    constexpr std::uint16_t kF5 = 116;
+    Configure(input);
+    Click("bMultipleKeys");
+    for (int i = 0; i < 300; ++i) {
+        form->AddKeyToAction(kF5, "");
+    }
+    Click("bDone");
+}
+
 void TWindowFixture::ExpectIdle() const {
     QVERIFY(!form->Editing());
     QCOMPARE(form->KeyService()->CurrentInput, 0);

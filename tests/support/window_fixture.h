@@ -66,6 +66,9 @@ public:
     // A user's click on an enabled button; fails when it is disabled.
     void Click(const char* name) const;
     void Configure(int input) const;
+    // Gives the input, with Done, a macro of 300 F5 steps: a file that holds it is too large
+    // for a file-size limit of 1 KiB, which still leaves room for an error log.
+    void GiveLongMacro(int input) const;
     // No input is being edited: editing controls off, no Configure pressed, the editing area empty.
     void ExpectIdle() const;
     TActionBox* Box(int input) const;

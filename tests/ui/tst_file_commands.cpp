@@ -346,12 +346,7 @@ private slots:
 
     void failedSaveKeepsTheChangesUnsaved() {
         window.StartWith("[lpedal]>[a]\r\n");
-        window.Configure(1);
-        window.Click("bMultipleKeys");
-        for (int i = 0; i < 300; ++i) {
-            Form()->AddKeyToAction(kF5, "");
-        }
-        window.Click("bDone");
+        window.GiveLongMacro(1);
         TSeenMessage failed;
         {
             const FileSizeLimit limit(1024); // room for a log, not for the new file
@@ -442,12 +437,7 @@ private slots:
     // file, the changes still unsaved, marked and undoable.
     void openAnotherFileAfterASaveThatFailedKeepsTheChanges() {
         window.StartWith("[lpedal]>[a]\r\n");
-        window.Configure(1);
-        window.Click("bMultipleKeys");
-        for (int i = 0; i < 300; ++i) {
-            Form()->AddKeyToAction(kF5, "");
-        }
-        window.Click("bDone");
+        window.GiveLongMacro(1);
         TSeenMessage failed;
         {
             const FileSizeLimit limit(1024); // room for a log, not for the new file

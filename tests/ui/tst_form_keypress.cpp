@@ -29,7 +29,6 @@
 namespace {
 
 constexpr std::uint16_t kB = 66;
-constexpr std::uint16_t kF5 = 116;
 
 QAction* MenuItem(TWindowFixture& window, const char* name) {
     return window.Find<QMenu>("pmHelp")->findChild<QAction*>(QString::fromLatin1(name));
@@ -343,12 +342,7 @@ private slots:
         } else {
             window.StartWith("[lpedal]>[a]\r\n");
         }
-        window.Configure(1);
-        window.Click("bMultipleKeys");
-        for (int i = 0; i < 300; ++i) {
-            Form()->AddKeyToAction(kF5, "");
-        }
-        window.Click("bDone");
+        window.GiveLongMacro(1);
         bool saveDialogShown = false;
         {
             std::unique_ptr<FileSizeLimit> limit;

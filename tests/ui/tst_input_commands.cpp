@@ -223,59 +223,41 @@ private slots:
         QVERIFY(!SaveEnabled());
     }
 
-    void pasteRefusesTextThatGivesNoStep_data() {
-        QTest::addColumn<QString>("clipboard");
-        QTest::addColumn<QString>("quoted");
-        QTest::newRow("empty") << QString() << QString();
-        QTest::newRow("prose") << QStringLiteral("hello\nworld") << QStringLiteral("hello world");
-        QTest::newRow("unknown key")
-            << QStringLiteral("{nosuchkey}") << QStringLiteral("{nosuchkey}");
-        QTest::newRow("markup") << QStringLiteral("<b>[x</b>") << QStringLiteral("<b>[x</b>");
-        QTest::newRow("long") << QString(200, QChar('y'))
-                              << QString(60, QChar('y')) + QChar(0x2026);
-    }
-    void pasteRefusesTextThatGivesNoStep() {
-        QFETCH(QString, clipboard);
-        QFETCH(QString, quoted);
-        window.StartWith(kFile);
-        QGuiApplication::clipboard()->setText(clipboard);
-        TSeenMessage seen;
-        {
-            TModalAnswer answer(Note(seen, QStringLiteral("OK")));
-            Choose(1, "miPasteAction");
-            QVERIFY(answer.Answered());
-        }
-        QCOMPARE(seen.caption, QStringLiteral("Paste action"));
-        QCOMPARE(seen.message,
-                 QStringLiteral("The clipboard holds no action to paste: \"%1\"").arg(quoted));
-        QCOMPARE(Text(1), QStringLiteral("[a]"));
-        QVERIFY(!MarkShown(1) && !SaveEnabled());
-        QVERIFY(!window.Button("bUndo")->isEnabled());
-    }
-
-    // A text of which anything is not read is not pasted at all: the message quotes it and
-    // names what was not read, as velmora-pedals set does for the same text.
+    // A text is pasted only whole, as velmora-pedals set takes an action: one that gives no step,
+    // or of which anything is not read, changes nothing, and the message quotes it (on one line,
+    // cut short) and names what was not read.
     void pasteTakesOnlyAWholeAction_data() {
         QTest::addColumn<QString>("clipboard");
-        QTest::addColumn<QString>("quoted");
-        QTest::addColumn<QString>("notRead");
+        QTest::addColumn<QString>("message");
+        const auto noStep = [](const QString& quoted) {
+            return QStringLiteral("The clipboard holds no action to paste: \"%1\"").arg(quoted);
+        };
+        const auto notRead = [](const QString& quoted, const QString& what) {
+            return QStringLiteral("The clipboard's text \"%1\" is not pasted: %2")
+                .arg(quoted, what);
+        };
+        QTest::newRow("empty") << QString() << noStep(QString());
+        QTest::newRow("prose") << QStringLiteral("hello\nworld") << noStep("hello world");
+        QTest::newRow("unknown key") << QStringLiteral("{nosuchkey}") << noStep("{nosuchkey}");
+        QTest::newRow("markup") << QStringLiteral("<b>[x</b>") << noStep("<b>[x</b>");
+        QTest::newRow("long") << QString(200, QChar('y'))
+                              << noStep(QString(60, QChar('y')) + QChar(0x2026));
         QTest::newRow("text between items")
-            << QStringLiteral("{a}garbage{b}") << QStringLiteral("{a}garbage{b}")
-            << QStringLiteral("text between items is skipped: "
-                              "\"garbage\"");
-        QTest::newRow("a whole line") << QStringLiteral("[b]>[c]") << QStringLiteral("[b]>[c]")
-                                      << QStringLiteral("text after \"]\" is not read: \">[c]\"");
+            << QStringLiteral("{a}garbage{b}")
+            << notRead("{a}garbage{b}", "text between items is skipped: \"garbage\"");
+        QTest::newRow("a whole line")
+            << QStringLiteral("[b]>[c]")
+            << notRead("[b]>[c]", "text after \"]\" is not read: \">[c]\"");
         QTest::newRow("several lines")
-            << QStringLiteral("[b]\n[c]") << QStringLiteral("[b] [c]")
-            << QStringLiteral("text after \"]\" is not read: \"\\x0A[c]\"");
+            << QStringLiteral("[b]\n[c]")
+            << notRead("[b] [c]", "text after \"]\" is not read: \"\\x0A[c]\"");
         QTest::newRow("several macro lines")
-            << QStringLiteral("{a}\r\n{b}\r\n") << QStringLiteral("{a} {b}")
-            << QStringLiteral("text between items is skipped: \"\\x0D\\x0A\"");
+            << QStringLiteral("{a}\r\n{b}\r\n")
+            << notRead("{a} {b}", "text between items is skipped: \"\\x0D\\x0A\"");
     }
     void pasteTakesOnlyAWholeAction() {
         QFETCH(QString, clipboard);
-        QFETCH(QString, quoted);
-        QFETCH(QString, notRead);
+        QFETCH(QString, message);
         window.StartWith(kFile);
         QGuiApplication::clipboard()->setText(clipboard);
         TSeenMessage seen;
@@ -285,9 +267,7 @@ private slots:
             QVERIFY(answer.Answered());
         }
         QCOMPARE(seen.caption, QStringLiteral("Paste action"));
-        QCOMPARE(
-            seen.message,
-            QStringLiteral("The clipboard's text \"%1\" is not pasted: %2").arg(quoted, notRead));
+        QCOMPARE(seen.message, message);
         QCOMPARE(Text(1), QStringLiteral("[a]"));
         QVERIFY(!MarkShown(1) && !SaveEnabled());
         QVERIFY(!window.Button("bUndo")->isEnabled());

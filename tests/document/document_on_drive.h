@@ -1,0 +1,54 @@
+#pragma once
+
+#include "config/error_log.h"
+#include "config/journal_store.h"
+#include "config/paths.h"
+#include "config/version_store.h"
+#include "document/pedal_document.h"
+#include "temp_folder.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+// What pedals.txt holds at the start of each test.
+inline const std::string kDriveFile = "[lpedal]>[a]\r\n# kept\r\n{mpedal}>{b}\r\n";
+
+// A document loaded from pedals.txt on a unit drive in a temporary folder. Error logs, kept
+// versions and journals go to folders of the test's own, never the user's, and the texts the
+// error box would show are collected in `shown`.
+class DocumentOnDriveTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SetAppPaths(MakeAppPaths(drive.File("VM2/editor")));
+        SetErrorBoxHandler([this](const std::string& m) { shown.push_back(m); });
+        SetDefaultLogFolder(logs.Text());
+        previousVersions = VersionsFolder();
+        SetVersionsFolder(store.File("versions"));
+        SetJournalsFolder(store.File("journals"));
+        std::filesystem::create_directories(drive.Path() / "VM2" / "active");
+        pedals = drive.File("VM2/active/pedals.txt");
+        WriteBytes(pedals, kDriveFile);
+        Load(document);
+    }
+    void TearDown() override {
+        SetErrorBoxHandler(nullptr);
+        SetDefaultLogFolder({});
+        SetVersionsFolder(previousVersions);
+        SetJournalsFolder({});
+    }
+
+    void Load(TPedalDocument& into) {
+        std::string error;
+        ASSERT_EQ(into.Load(pedals, error), TLoadResult::Loaded) << error;
+    }
+
+    TempFolder drive;
+    TempFolder logs;
+    TempFolder store;
+    std::string pedals;
+    std::string previousVersions;
+    TPedalDocument document;
+    std::vector<std::string> shown;
+};
