@@ -4,9 +4,9 @@
 
 class TKey;
 
-// The key codes that code outside the key table names: capture, menus, translations. Below 256
-// they are Windows virtual-key codes, whatever system the program runs on; from 10000 up they are
-// the program's own items. The table itself lists every code as a number beside its name.
+// Every key code number the program uses: the key table, capture, menus and translations all take
+// their codes from here. Below 256 they are Windows virtual-key codes, whatever system the program
+// runs on; from 10000 up they are the program's own items.
 namespace KeyCode {
 // Modifiers: the generic codes that capture hands on, and the sided codes of the table.
 constexpr std::uint16_t Shift = 16;
@@ -21,7 +21,7 @@ constexpr std::uint16_t RightCtrl = 163;
 constexpr std::uint16_t LeftAlt = 164;
 constexpr std::uint16_t RightAlt = 165;
 
-// Every other virtual-key code that capture and the menus name.
+// Every other virtual-key code that the table, capture and the menus name.
 constexpr std::uint16_t None = 0;
 constexpr std::uint16_t Back = 8;
 constexpr std::uint16_t Tab = 9;
@@ -74,7 +74,7 @@ constexpr std::uint16_t BrowserHome = 172;
 constexpr std::uint16_t VolumeMute = 173;
 constexpr std::uint16_t VolumeDown = 174;
 constexpr std::uint16_t VolumeUp = 175;
-constexpr std::uint16_t MediaNext = 176;
+constexpr std::uint16_t MediaNext = 176; // the table's "next"; Next is Page Down
 constexpr std::uint16_t MediaPrev = 177;
 constexpr std::uint16_t MediaStop = 178;
 constexpr std::uint16_t MediaPlayPause = 179;
@@ -118,7 +118,7 @@ constexpr std::uint16_t Speed1 = 10005;
 constexpr std::uint16_t Speed3 = 10006;
 constexpr std::uint16_t ShortDelay = 10007; // d125
 constexpr std::uint16_t LongDelay = 10008;  // d500
-constexpr std::uint16_t Calculator = 10009;
+constexpr std::uint16_t Calculator = 10009; // the table's "calc", not LaunchApp2
 constexpr std::uint16_t ShutDown = 10010;
 constexpr std::uint16_t Separator = 10011; // the press/release separator "{ }"
 constexpr std::uint16_t Speed5 = 10012;

@@ -1,6 +1,7 @@
 #include "keys/key_table.h"
 
 #include "keys/key.h"
+#include "keys/key_codes.h"
 
 #include <memory>
 #include <string>
@@ -36,87 +37,87 @@ private:
 
 void BuildKeyTable(TKeyList& keys) {
     TTableBuilder t(keys);
-    t.Add(27, "escape");
-    t.Add(19, "pause");
-    t.Add(42, "prtscr");
-    t.Add(44, "prtscr");
-    t.Add(145, "scroll");
-    t.Add(9, "tab");
-    t.Add(20, "caps");
-    t.Add(32, "space", "", " ");
-    t.Add(45, "insert");
-    t.Add(36, "home");
-    t.Add(35, "end");
-    t.Add(34, "pdown");
-    t.Add(33, "pup");
-    t.Add(39, "right");
-    t.Add(37, "left");
-    t.Add(38, "up");
-    t.Add(40, "down");
-    t.Add(16, "shift");
-    t.Add(160, "lshift");
-    t.Add(161, "rshift");
-    t.Add(17, "ctrl");
-    t.Add(162, "lctrl");
-    t.Add(163, "rctrl");
-    t.Add(144, "numlk");
-    t.Add(13, "enter");
-    t.Add(8, "bspace");
-    t.Add(46, "delete");
-    t.Add(18, "alt");
-    t.Add(164, "lalt");
-    t.Add(165, "ralt");
-    t.Add(91, "win");
-    t.Add(92, "win");
+    t.Add(KeyCode::Escape, "escape");
+    t.Add(KeyCode::Pause, "pause");
+    t.Add(KeyCode::Print, "prtscr");
+    t.Add(KeyCode::PrintScreen, "prtscr");
+    t.Add(KeyCode::Scroll, "scroll");
+    t.Add(KeyCode::Tab, "tab");
+    t.Add(KeyCode::Capital, "caps");
+    t.Add(KeyCode::Space, "space", "", " ");
+    t.Add(KeyCode::Insert, "insert");
+    t.Add(KeyCode::Home, "home");
+    t.Add(KeyCode::End, "end");
+    t.Add(KeyCode::Next, "pdown");
+    t.Add(KeyCode::Prior, "pup");
+    t.Add(KeyCode::Right, "right");
+    t.Add(KeyCode::Left, "left");
+    t.Add(KeyCode::Up, "up");
+    t.Add(KeyCode::Down, "down");
+    t.Add(KeyCode::Shift, "shift");
+    t.Add(KeyCode::LeftShift, "lshift");
+    t.Add(KeyCode::RightShift, "rshift");
+    t.Add(KeyCode::Ctrl, "ctrl");
+    t.Add(KeyCode::LeftCtrl, "lctrl");
+    t.Add(KeyCode::RightCtrl, "rctrl");
+    t.Add(KeyCode::NumLock, "numlk");
+    t.Add(KeyCode::Enter, "enter");
+    t.Add(KeyCode::Back, "bspace");
+    t.Add(KeyCode::Delete, "delete");
+    t.Add(KeyCode::Alt, "alt");
+    t.Add(KeyCode::LeftAlt, "lalt");
+    t.Add(KeyCode::RightAlt, "ralt");
+    t.Add(KeyCode::LeftWin, "win");
+    t.Add(KeyCode::RightWin, "win");
     for (int n = 1; n <= 24; ++n) {
-        t.Add(static_cast<std::uint16_t>(111 + n), std::string(1, 'F').append(std::to_string(n)));
+        t.Add(KeyCode::Function(n), std::string(1, 'F').append(std::to_string(n)));
     }
-    t.Add(187, "=", "+", "=");
-    t.AddWithToken(189, "-", "hyphen", "_", "-");
-    t.Add(191, "/", "?", "/");
-    t.Add(220, "\\", "|", "\\");
-    t.Add(222, "'", "\"", "'");
-    t.Add(192, "`", "~", "`");
-    t.Add(186, ";", ":", ";");
-    t.Add(188, ",", "<", ",");
-    t.Add(190, ".", ">", ".");
-    t.AddWithToken(219, "[", "obrack", "{", "[");
-    t.AddWithToken(221, "]", "cbrack", "}", "]");
-    t.Add(226, "intl-\\");
+    t.Add(KeyCode::Plus, "=", "+", "=");
+    t.AddWithToken(KeyCode::Minus, "-", "hyphen", "_", "-");
+    t.Add(KeyCode::Slash, "/", "?", "/");
+    t.Add(KeyCode::Backslash, "\\", "|", "\\");
+    t.Add(KeyCode::Quote, "'", "\"", "'");
+    t.Add(KeyCode::Grave, "`", "~", "`");
+    t.Add(KeyCode::Semicolon, ";", ":", ";");
+    t.Add(KeyCode::Comma, ",", "<", ",");
+    t.Add(KeyCode::Period, ".", ">", ".");
+    t.AddWithToken(KeyCode::LeftBracket, "[", "obrack", "{", "[");
+    t.AddWithToken(KeyCode::RightBracket, "]", "cbrack", "}", "]");
+    t.Add(KeyCode::Oem102, "intl-\\");
     for (int n = 0; n <= 9; ++n) {
-        t.Add(static_cast<std::uint16_t>(96 + n), std::string("kp").append(std::to_string(n)));
+        t.Add(KeyCode::Keypad(n), std::string("kp").append(std::to_string(n)));
     }
-    t.AddWithToken(111, "kp/", "kpdiv");
-    t.AddWithToken(106, "kp*", "kpmult");
-    t.AddWithToken(109, "kp-", "kpmin");
-    t.AddWithToken(107, "kp+", "kpplus");
-    t.Add(110, "kp.");
-    t.Add(10000, "kpenter");
+    t.AddWithToken(KeyCode::Divide, "kp/", "kpdiv");
+    t.AddWithToken(KeyCode::Multiply, "kp*", "kpmult");
+    t.AddWithToken(KeyCode::Subtract, "kp-", "kpmin");
+    t.AddWithToken(KeyCode::Add, "kp+", "kpplus");
+    t.Add(KeyCode::Decimal, "kp.");
+    t.Add(KeyCode::KeypadEnter, "kpenter");
     const char* const shiftedDigits = ")!@#$%^&*(";
     for (int n = 0; n <= 9; ++n) {
         const std::string digit(1, static_cast<char>('0' + n));
-        t.Add(static_cast<std::uint16_t>('0' + n), digit, std::string(1, shiftedDigits[n]), digit);
+        t.Add(KeyCode::Digit(n), digit, std::string(1, shiftedDigits[n]), digit);
     }
-    for (int code = 'A'; code <= 'Z'; ++code) {
-        const std::string upper(1, static_cast<char>(code));
-        const std::string lower(1, static_cast<char>(code - 'A' + 'a'));
-        t.Add(static_cast<std::uint16_t>(code), lower, upper, lower);
+    for (char letter = 'A'; letter <= 'Z'; ++letter) {
+        const std::string upper(1, letter);
+        const std::string lower(1, static_cast<char>(letter - 'A' + 'a'));
+        t.Add(KeyCode::Letter(letter), lower, upper, lower);
     }
-    t.Add(10001, "lmouse");
-    t.Add(10002, "mmouse");
-    t.Add(10003, "rmouse");
-    t.AddSetting(10005, "speed1");
-    t.AddSetting(10006, "speed3");
-    t.AddSetting(10012, "speed5");
-    t.AddSetting(10007, "d125");
-    t.AddSetting(10008, "d500");
-    t.Add(173, "mute");
-    t.Add(174, "vol-");
-    t.Add(175, "vol+");
-    t.Add(179, "play");
-    t.Add(177, "prev");
-    t.Add(176, "next");
-    t.Add(10009, "calc");
-    t.Add(10010, "shutdn");
-    t.AddWithToken(10011, "{ }", " ");
+    t.Add(KeyCode::LeftMouse, "lmouse");
+    t.Add(KeyCode::MiddleMouse, "mmouse");
+    t.Add(KeyCode::RightMouse, "rmouse");
+    t.AddSetting(KeyCode::Speed1, "speed1");
+    t.AddSetting(KeyCode::Speed3, "speed3");
+    t.AddSetting(KeyCode::Speed5, "speed5");
+    t.AddSetting(KeyCode::ShortDelay, "d125");
+    t.AddSetting(KeyCode::LongDelay, "d500");
+    t.Add(KeyCode::VolumeMute, "mute");
+    t.Add(KeyCode::VolumeDown, "vol-");
+    t.Add(KeyCode::VolumeUp, "vol+");
+    t.Add(KeyCode::MediaPlayPause, "play");
+    t.Add(KeyCode::MediaPrev, "prev");
+    t.Add(KeyCode::MediaNext, "next");
+    t.Add(KeyCode::Calculator, "calc");
+    t.Add(KeyCode::ShutDown, "shutdn");
+    t.AddWithToken(KeyCode::Separator, "{ }", " ");
 }

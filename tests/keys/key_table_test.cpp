@@ -118,19 +118,33 @@ TEST_F(KeyTableTest, TypedAndShiftedCharacters) {
         std::string shifted;
         std::string typed;
     };
-    const std::vector<Row> rows = {
+    std::vector<Row> rows = {
         {187, "+", "="}, {189, "_", "-"}, {191, "?", "/"}, {220, "|", "\\"}, {222, "\"", "'"},
         {192, "~", "`"}, {186, ":", ";"}, {188, "<", ","}, {190, ">", "."},  {219, "{", "["},
         {221, "}", "]"}, {48, ")", "0"},  {49, "!", "1"},  {50, "@", "2"},   {51, "#", "3"},
         {52, "$", "4"},  {53, "%", "5"},  {54, "^", "6"},  {55, "&", "7"},   {56, "*", "8"},
-        {57, "(", "9"},  {65, "A", "a"},  {90, "Z", "z"},  {32, "", " "},    {27, "", ""},
-        {226, "", ""},   {96, "", ""},
+        {57, "(", "9"},  {32, "", " "},
     };
+    for (int c = 'a'; c <= 'z'; ++c) {
+        rows.push_back({static_cast<std::uint16_t>(c - 'a' + 'A'),
+                        std::string(1, static_cast<char>(c - 'a' + 'A')),
+                        std::string(1, static_cast<char>(c))});
+    }
+    std::set<int> listed;
     for (const Row& row : rows) {
+        listed.insert(row.code);
         const TKey* key = ByCode(row.code);
         ASSERT_NE(key, nullptr) << row.code;
         EXPECT_EQ(key->ShiftedChar, row.shifted) << row.code;
         EXPECT_EQ(key->TypedChar, row.typed) << row.code;
+    }
+    // Every other key types no character of its own.
+    for (int i = 0; i < keys.Count(); ++i) {
+        const TKey& key = *keys.Items(i);
+        if (listed.count(key.Code) == 0) {
+            EXPECT_TRUE(key.ShiftedChar.empty()) << key.Token;
+            EXPECT_TRUE(key.TypedChar.empty()) << key.Token;
+        }
     }
 }
 
