@@ -106,12 +106,10 @@ void TFileService::Load(const std::string& path, std::string& errorText) {
     } catch (const std::bad_alloc&) {
         loadFailed_ = true;
         const FileError failure(std::generic_category().message(ENOMEM));
-        errorText = "Error loading file: " + path + ", " + failure.what();
-        LogError(failure, false, errorText, "");
+        errorText = ReportLoadFailure(path, failure);
     } catch (const std::exception& failure) {
         loadFailed_ = true;
-        errorText = "Error loading file: " + path + ", " + failure.what();
-        LogError(failure, false, errorText, "");
+        errorText = ReportLoadFailure(path, failure);
     }
 }
 
@@ -205,4 +203,10 @@ PerInput<TPedalText> TFileService::ParseLines(const std::vector<std::string>& li
         }
     }
     return pedals;
+}
+
+std::string ReportLoadFailure(const std::string& path, const std::exception& failure) {
+    std::string text = "Error loading file: " + path + ", " + failure.what();
+    LogError(failure, false, text, "");
+    return text;
 }

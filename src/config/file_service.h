@@ -2,6 +2,7 @@
 
 #include "config/pedal_records.h"
 
+#include <exception>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,3 +59,8 @@ private:
 
     bool loadFailed_ = false;
 };
+
+// What a load that failed tells the user: "Error loading file: PATH, REASON". The text is logged
+// and shown in the error box as every failure of the file is, and returned for the caller's own
+// message.
+std::string ReportLoadFailure(const std::string& path, const std::exception& failure);

@@ -30,8 +30,7 @@ TLoadResult TPedalDocument::Load(const std::string& path, std::string& errorText
         TakeLoadedTexts();
     } catch (const std::bad_alloc&) {
         const FileError failure(std::generic_category().message(ENOMEM));
-        errorText = "Error loading file: " + file_.FullPath() + ", " + failure.what();
-        LogError(failure, false, errorText, "");
+        errorText = ReportLoadFailure(file_.FullPath(), failure);
         file_ = TFileService();
         return TLoadResult::OutOfMemory;
     }
