@@ -1,5 +1,6 @@
 // One more captured key shown in the editing area while it holds a 10 000-step macro: the real
 // window on the offscreen platform, on a temporary unit drive.
+#include "session/edit_session.h"
 #include "config/paths.h"
 #include "keys/key_service.h"
 #include "ui/form_keypress.h"
@@ -55,11 +56,11 @@ public:
         // The list is filled directly and shown once, so that setting up stays quick.
         for (int i = 0; i < kMacroSteps - 1; ++i) {
             const TStep& step = kPattern[static_cast<std::size_t>(i) % kPattern.size()];
-            form->KeyService()->AddKey(step.code, step.modifiers);
+            form->Session().KeyService()->AddKey(step.code, step.modifiers);
         }
-        form->AddKeyToAction(65, "");
+        form->Session().AddKeyToAction(65, "");
         QCoreApplication::processEvents();
-        if (form->KeyService()->CurrentKeys()->Count() != kMacroSteps) {
+        if (form->Session().KeyService()->CurrentKeys()->Count() != kMacroSteps) {
             std::fprintf(stderr, "the macro is not being edited\n");
             std::exit(1);
         }
@@ -92,14 +93,14 @@ TEditingWindow* window = nullptr;
 void BM_ShowCapturedKey(benchmark::State& state) {
     const auto code = static_cast<std::uint16_t>(state.range(0));
     for (auto _ : state) {
-        window->Form().AddKeyToAction(code, "");
+        window->Form().Session().AddKeyToAction(code, "");
         QCoreApplication::processEvents();
         state.PauseTiming();
         window->Click("bBackspace");
         QCoreApplication::processEvents();
         state.ResumeTiming();
     }
-    state.counters["steps"] = window->Form().KeyService()->CurrentKeys()->Count();
+    state.counters["steps"] = window->Form().Session().KeyService()->CurrentKeys()->Count();
 }
 
 // Backspace shown; the key comes back outside the timing.
@@ -108,7 +109,7 @@ void BM_ShowBackspace(benchmark::State& state) {
         window->Click("bBackspace");
         QCoreApplication::processEvents();
         state.PauseTiming();
-        window->Form().AddKeyToAction(65, "");
+        window->Form().Session().AddKeyToAction(65, "");
         QCoreApplication::processEvents();
         state.ResumeTiming();
     }

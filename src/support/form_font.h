@@ -4,6 +4,9 @@
 
 class QWidget;
 
+// The face the program's windows and dialogs are meant for; a near one where it is not installed.
+inline const QString kFormFamily = QStringLiteral("Segoe UI");
+
 // The face that a request for family gets: family itself when it is installed, otherwise a face
 // of about the same width when one is installed, otherwise the platform's general font face.
 QString ResolveFontFamily(const QString& family);

@@ -87,7 +87,7 @@ TFormUserDialog::TFormUserDialog(QWidget* parent) : QDialog(parent) {
     pnlBottom = MakePanel(this, QStringLiteral("pnlBottom"),
                           {0, ClientHeight - BottomHeight, ClientWidth, BottomHeight});
 
-    SetFormFont(this, QStringLiteral("Segoe UI"));
+    SetFormFont(this, kFormFamily);
 }
 
 void TFormUserDialog::SetMessage(const QString& message) {

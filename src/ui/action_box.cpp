@@ -1,5 +1,7 @@
 #include "ui/action_box.h"
 
+#include "ui/window_look.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
 #include <QTextBlock>
@@ -11,7 +13,7 @@
 
 namespace {
 
-const QColor kRangeColor(255, 0, 0);
+const QColor& kRangeColor = look::kRange;
 
 // The ranges inside a text of the given length, sorted, with overlapping and touching ones
 // joined: two lists colour the text alike exactly when they are equal.

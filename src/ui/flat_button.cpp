@@ -1,5 +1,7 @@
 #include "ui/flat_button.h"
 
+#include "ui/window_look.h"
+
 #include <QPainter>
 
 // Painted here rather than by a style sheet: a style sheet gives each button a style of its
@@ -14,11 +16,11 @@ struct TLook {
     QColor outline;
 };
 
-const TLook kAtRest{QColor(0xf0, 0xf0, 0xf0), QColor(0xad, 0xad, 0xad)};
-const TLook kUnderPointer{QColor(0xe5, 0xf1, 0xfb), QColor(0x00, 0x78, 0xd7)};
-const QColor kPressedFace(0xcc, 0xe4, 0xf7);
-const TLook kDisabled{QColor(0xf7, 0xf7, 0xf7), QColor(0xd0, 0xd0, 0xd0)};
-const QColor kDisabledText(0xa0, 0xa0, 0xa0);
+const TLook kAtRest{look::kFlatFace, look::kFlatOutline};
+const TLook kUnderPointer{look::kFlatHoverFace, look::kFlatHoverOutline};
+const QColor& kPressedFace = look::kFlatPressedFace;
+const TLook kDisabled{look::kFlatDisabledFace, look::kFlatDisabledOutline};
+const QColor& kDisabledText = look::kFlatDisabledText;
 
 } // namespace
 

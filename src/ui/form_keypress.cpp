@@ -1,34 +1,26 @@
 #include "ui/form_keypress.h"
 
 #include "config/paths.h"
-#include "support/error_box.h"
-#include "support/form_about.h"
+#include "session/edit_session.h"
 #include "support/form_font.h"
-#include "support/system_opener.h"
-#include "support/user_dialog.h"
-#include "ui/accessibility.h"
-#include "ui/action_box.h"
-#include "ui/file_dialogs.h"
+#include "ui/action_commands.h"
+#include "ui/command_row.h"
+#include "ui/editing_panel.h"
+#include "ui/file_bar.h"
+#include "ui/input_rows.h"
 #include "ui/keyboard_capture.h"
-#include "ui/special_menu.h"
-#include "ui/svg_picture.h"
-#include "ui/toggle_button.h"
+#include "ui/live_file.h"
+#include "ui/pedal_tester.h"
+#include "ui/qt_text.h"
+#include "ui/session_dialogs.h"
+#include "ui/window_look.h"
 
-#include <QApplication>
 #include <QCloseEvent>
-#include <QFile>
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QIcon>
-#include <QLabel>
-#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
-#include <QStandardPaths>
-#include <QStyle>
-#include <filesystem>
-#include <vector>
 
 namespace {
 
@@ -38,11 +30,7 @@ constexpr int kScreenMargin = 20;
 // shows scroll bars.
 constexpr int kContentHeight = 662;
 
-const QColor kWhite(255, 255, 255);
-
 } // namespace
-
-const QString TFormKeyPress::kFormFamily = QStringLiteral("Segoe UI");
 
 // The pictures are compiled into this static library; its resources must be registered by hand.
 static void InitUiResources() {
@@ -51,7 +39,8 @@ static void InitUiResources() {
 }
 
 TFormKeyPress::TFormKeyPress(std::string fileToOpen, QWidget* parent)
-    : QMainWindow(parent), startFile(std::move(fileToOpen)) {
+    : QMainWindow(parent), dialogs(std::make_unique<TSessionDialogs>(*this)),
+      session(std::make_unique<TEditSession>(*dialogs, static_cast<TSessionView&>(*this))) {
     InitUiResources();
     setObjectName(QStringLiteral("FormKeyPress"));
     // The controls inherit the form's face from the start: a caption measured before the face
@@ -65,10 +54,10 @@ TFormKeyPress::TFormKeyPress(std::string fileToOpen, QWidget* parent)
     auto* layout = new QHBoxLayout(content);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    pnlLeft = new QWidget(content);
+    auto* pnlLeft = new QWidget(content);
     pnlLeft->setObjectName(QStringLiteral("pnlLeft"));
     pnlLeft->setFixedWidth(kLeftPanelWidth);
-    pnlRight = new QWidget(content);
+    auto* pnlRight = new QWidget(content);
     pnlRight->setObjectName(QStringLiteral("pnlRight"));
     pnlRight->setFixedWidth(kRightPanelWidth);
     layout->addWidget(pnlLeft);
@@ -83,17 +72,45 @@ TFormKeyPress::TFormKeyPress(std::string fileToOpen, QWidget* parent)
     setCentralWidget(scrollArea);
 
     QPalette white = palette();
-    white.setColor(QPalette::Window, kWhite);
+    white.setColor(QPalette::Window, look::kWindow);
     setPalette(white);
     content->setAutoFillBackground(true);
 
-    CreateLeftPanel(pnlLeft);
-    CreateRightPanel(pnlRight);
-    DescribeForAssistiveTech(*this);
-    FormCreate();
+    MakePanels(*pnlLeft, *pnlRight);
+    Place();
+    SetFormFont(this, kFormFamily);
+    setWindowTitle(FromCore(AppName));
+
+    keyboardCapture = std::make_unique<TKeyboardCapture>(session->Capture(), *session);
+    session->Start(fileToOpen);
+    // The unit and the file are watched once the file is open.
+    liveFile = new TLiveFile(*session, *this, *earlierVersions);
 }
 
 TFormKeyPress::~TFormKeyPress() = default;
+
+void TFormKeyPress::MakePanels(QWidget& left, QWidget& right) {
+    fileBar = new TFileBar(*session, left, *this);
+    editingPanel = new TEditingPanel(*session, right);
+    inputRows = new TInputRows(*session, left, right);
+    commandRow = new TCommandRow(*session, left);
+    actionCommands = new TActionCommands(*session, *inputRows, *this, *scrollArea->viewport());
+    earlierVersions =
+        commandRow->AddCommand(QStringLiteral("Earlier versions"), "bEarlierVersions");
+    connect(commandRow->AddCommand(QStringLiteral("Test the pedals"), "bTestPedals"),
+            &QPushButton::clicked, this, &TFormKeyPress::bTestPedalsClick);
+}
+
+void TFormKeyPress::Place() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize screenSize = screen != nullptr ? screen->size() : QSize(1920, 1080);
+    resize(ClientSizeFor(screenSize));
+    if (screen != nullptr) {
+        QRect frame(QPoint(), size());
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
 
 QSize TFormKeyPress::ClientSizeFor(const QSize& screen) {
     int width = kLeftPanelWidth + kRightPanelWidth + kScreenMargin;
@@ -107,137 +124,66 @@ QSize TFormKeyPress::ClientSizeFor(const QSize& screen) {
     return {width, height};
 }
 
-QFileDialog* TFormKeyPress::FileDialog(bool save) {
-    QFileDialog*& dialog = save ? pedalSaveDialog : pedalOpenDialog;
-    if (dialog == nullptr) {
-        // Made when first needed: building the two dialogs took a third of the start-up.
-        dialog = MakeFileDialog(this, save ? TFileDialogKind::Save : TFileDialogKind::Open,
-                                dialogFolder);
-    }
-    return dialog;
+TUnitWatcher* TFormKeyPress::UnitWatcher() const {
+    return liveFile->UnitWatcher();
 }
 
-void TFormKeyPress::FormCreate() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QSize screenSize = screen != nullptr ? screen->size() : QSize(1920, 1080);
-    resize(ClientSizeFor(screenSize));
-    if (screen != nullptr) {
-        QRect frame(QPoint(), size());
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
+void TFormKeyPress::Refresh(TViewParts parts) {
+    // Before the panels exist there is nothing to show.
+    if (actionCommands == nullptr) {
+        return;
     }
-
-    ApplyFonts();
-    setWindowTitle(QString::fromUtf8(AppName.data(), static_cast<int>(AppName.size())));
-
-    // The document builds the key table with its key service.
-    document = std::make_unique<TPedalDocument>();
-    keyService = &document->Keys();
-    fileService = &document->File();
-    specialMenu = new TSpecialMenu(*this, *pmSpecial, *bSpecialAction);
-    CreateInputCommands();
-    SetChangeState(0);
-    capture.KeysPassThrough = false;
-    memoHeight = rows[1].box->height();
-    memoColor = rows[1].box->Background();
-    keyboardCapture = std::make_unique<TKeyboardCapture>(capture, *this);
-
-    OpenConfigFile(startFile.empty() ? PedalsFile() : startFile);
-    OfferJournal();
-    StartWatchingUnit();
-
-    std::error_code ec;
-    if (std::filesystem::is_directory(ToFsPath(ActiveFolder()), ec)) {
-        dialogFolder = QString::fromUtf8(ActiveFolder().c_str());
+    if (parts.Has(TViewPart::Actions)) {
+        inputRows->ShowActions();
+    }
+    if (parts.Has(TViewPart::EditState)) {
+        editingPanel->ShowEditState();
+        inputRows->ShowEditedInput();
+    }
+    if (parts.Has(TViewPart::Mode)) {
+        editingPanel->ShowMode();
+    }
+    if (parts.Has(TViewPart::EditedAction)) {
+        editingPanel->ShowEditedAction();
+    }
+    if (parts.Has(TViewPart::Marks)) {
+        inputRows->ShowMarks();
+        fileBar->ShowSaveEnabled();
+    }
+    if (parts.Has(TViewPart::FileName)) {
+        fileBar->ShowFileName();
+    }
+    if (parts.Has(TViewPart::Commands) || parts.Has(TViewPart::EditState)) {
+        commandRow->ShowCommands();
+        actionCommands->ShowCommands();
     }
 }
 
-void TFormKeyPress::ApplyFonts() {
-    SetFormFont(this, kFormFamily);
-    memoConfig->SetBackground(kWhite);
-    const QColor windowBackground = QApplication::palette().color(QPalette::Base);
-    for (int n = kFirstInput; n <= kLastInput; ++n) {
-        rows[n].box->SetBackground(windowBackground);
-    }
-    configIdleColor = kWhite;
+void TFormKeyPress::KeyAdded(std::uint16_t code) {
+    editingPanel->ShowLayoutHint(code, keyboardCapture ? keyboardCapture->TakeTypedText(code)
+                                                       : QString());
 }
 
-void TFormKeyPress::bExitClick() {
-    close();
-}
-
-void TFormKeyPress::bHelpClick() {
-    pmHelp->popup(bHelp->mapToGlobal(QPoint(0, 0)));
-}
-
-void TFormKeyPress::miHelpClick() {
-    const char* const names[] = {"VM2 Config App Help.pdf", "VM2 Setwright App Help.pdf"};
-    // Beside the program first, as on the unit's drive; then where an installed program keeps
-    // its data: beside its bin folder, then the system's data folders.
-    std::vector<std::string> candidates;
-    for (const char* name : names) {
-        candidates.push_back(AppFolder() + name);
-    }
-    const std::string& app = AppFolder();
-    const std::string prefix = ExtractFolder(std::string_view(app).substr(0, app.size() - 1));
-    if (!prefix.empty()) {
-        for (const char* name : names) {
-            candidates.push_back(prefix + "share" + PathDelim + "velmora-setwright" + PathDelim +
-                                 name);
+void TFormKeyPress::bTestPedalsClick() {
+    auto* tester = findChild<TPedalTester*>(QString(), Qt::FindDirectChildrenOnly);
+    if (tester == nullptr) {
+        PerInput<QString> names;
+        for (int n = kFirstInput; n <= kLastInput; ++n) {
+            names[n] = FromCore(InputRowTitle(n));
         }
+        // A child window: it stays above the editor and goes with it.
+        tester = new TPedalTester(*session, names, this);
     }
-    for (const char* name : names) {
-        const QString found =
-            QStandardPaths::locate(QStandardPaths::GenericDataLocation,
-                                   QStringLiteral("velmora-setwright/") + QString::fromUtf8(name));
-        if (!found.isEmpty()) {
-            candidates.push_back(found.toStdString());
-        }
-    }
-    for (const std::string& path : candidates) {
-        if (TFileService::IsExistingFile(path)) {
-            const QString document = QString::fromUtf8(path.c_str());
-            if (!OpenFileWithSystem(document)) {
-                ShowUserDialog(QStringLiteral("Help"),
-                               QStringLiteral("The help file could not be opened: ") +
-                                   EscapeAmpersands(document),
-                               dkWarning, dbOK);
-            }
-            return;
-        }
-    }
-    ShowUserDialog(QStringLiteral("Help"), QStringLiteral("Help file not found!"), dkWarning, dbOK);
-}
-
-void TFormKeyPress::miAboutClick() {
-    // A version.txt that exists but cannot be read stops the About box; the user is told why
-    // and the program goes on.
-    try {
-        TFormAbout about(this);
-        about.exec();
-    } catch (const std::exception& failure) {
-        ShowStandardErrorBox(failure.what());
-    }
+    tester->show();
+    tester->raise();
+    tester->activateWindow();
 }
 
 void TFormKeyPress::closeEvent(QCloseEvent* event) {
-    // However the window is closed, an edit in progress is settled first, as before a save;
-    // Cancel keeps the window open and the edit going. Changes whose save did not complete
-    // (it failed, or its Save as was cancelled) keep the window open too.
-    if (!closed && (!AskApplyChanges(true) || !AskSaveChanges())) {
+    if (!session->CanClose()) {
         event->ignore();
         return;
     }
-    FormClose();
+    session->Close();
     event->accept();
-}
-
-void TFormKeyPress::FormClose() {
-    if (closed) {
-        return;
-    }
-    closed = true;
-    keyService = nullptr;
-    fileService = nullptr;
-    document.reset();
 }

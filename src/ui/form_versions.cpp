@@ -2,6 +2,7 @@
 
 #include "config/file_io.h"
 #include "ui/action_box.h"
+#include "ui/qt_text.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -15,8 +16,7 @@
 namespace {
 
 QString DisplayName(int input) {
-    return QString::fromLatin1(InputDisplayName(input).data(),
-                               static_cast<qsizetype>(InputDisplayName(input).size()));
+    return FromCore(InputDisplayName(input));
 }
 
 QLabel* PlainLabel(const QString& text, QWidget* parent) {
@@ -41,13 +41,13 @@ TFormVersions::TFormVersions(const TPedalDocument& currentDocument, const std::s
     lstVersions->setAccessibleName(QStringLiteral("Earlier versions"));
     lstVersions->setFixedWidth(200);
     for (const TKeptVersion& version : versions) {
-        lstVersions->addItem(QString::fromStdString(version.When));
+        lstVersions->addItem(FromCore(version.When));
     }
 
     auto* actions = new QGridLayout;
     for (int n = kFirstInput; n <= kLastInput; ++n) {
         const QString name = DisplayName(n);
-        const QString tag = QString::fromLatin1(InputTag(n).data());
+        const QString tag = FromCore(InputTag(n));
         InputRow& row = rows[n];
         row.title = PlainLabel(name, this);
         row.title->setObjectName(QStringLiteral("lblTitle_") + tag);
@@ -112,7 +112,7 @@ void TFormVersions::ShowSelected() {
         } catch (const std::exception& failure) {
             readable = false;
             lblState->setText(QStringLiteral("This version cannot be read: ") +
-                              QString::fromStdString(failure.what()));
+                              FromCore(failure.what()));
         }
     }
     bRestore->setEnabled(readable);
@@ -124,7 +124,7 @@ void TFormVersions::ShowSelected() {
             continue;
         }
         const TDisplayText shown = selected->Keys().DisplayText(&selected->Actions(n));
-        row.box->SetActionText(QString::fromStdString(shown.Text));
+        row.box->SetActionText(FromCore(shown.Text));
         row.box->HighlightRanges(shown.Ranges);
         row.differs->setVisible(Differs(n));
     }

@@ -3,6 +3,7 @@
 #include "keys/key_codes.h"
 #include "keys/key_service.h"
 #include "ui/keyboard_capture.h"
+#include "ui/qt_text.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -215,8 +216,7 @@ void TPedalTester::AddRow(const QDateTime& time, const TKeyList& steps) {
     const TKeyService* editorKeys = editor.KeyService();
     const int input = editorKeys != nullptr ? InputSending(steps, editorKeys->InputKeys) : kNoInput;
     const TDisplayText shown = keys->DisplayText(&steps);
-    const QString stepsText =
-        QString::fromUtf8(shown.Text.data(), static_cast<int>(shown.Text.size()));
+    const QString stepsText = FromCore(shown.Text);
     const QString inputText = IsInputNumber(input) ? names[input] : kNoInputText;
 
     const int row = tblTesterRows->rowCount();

@@ -1,14 +1,28 @@
 #include "ui/svg_picture.h"
 
-#include "ui/accessibility.h"
-
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QPainter>
 #include <QResource>
 #include <QSvgRenderer>
 
+namespace {
+
+// A picture is a graphic to the accessibility layer, not a container of controls.
+QAccessibleInterface* PictureInterface(const QString& className, QObject* object) {
+    if (className == QLatin1String(TSvgPicture::staticMetaObject.className())) {
+        return new QAccessibleWidget(static_cast<TSvgPicture*>(object), QAccessible::Graphic);
+    }
+    return nullptr;
+}
+
+} // namespace
+
 TSvgPicture::TSvgPicture(const QString& resource, QWidget* parent)
     : QWidget(parent), resource(resource) {
-    InstallAccessibleInterfaces();
+    // Before any interface of a picture exists; once.
+    static const bool installed = (QAccessible::installFactory(PictureInterface), true);
+    Q_UNUSED(installed);
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 

@@ -1,6 +1,7 @@
 #include "ui/unit_watcher.h"
 
 #include "config/unit_drive.h"
+#include "ui/qt_text.h"
 
 #include <QFileInfo>
 #include <QFileSystemWatcher>
@@ -26,8 +27,7 @@ void TUnitWatcher::SetPlaces(std::vector<std::string> places) {
 void TUnitWatcher::WatchPlaces() {
     const QStringList watched = watcher_->directories();
     for (const std::string& place : places_) {
-        const QString folder =
-            QString::fromUtf8(place.data(), static_cast<qsizetype>(place.size()));
+        const QString folder = FromCore(place);
         // A place that appears later (a first mount under /media/USER) is watched from then on.
         // A volume itself (a Windows drive root) is left to the timer: a watch holds the volume
         // open and would keep the user from ejecting it.

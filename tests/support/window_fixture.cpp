@@ -1,3 +1,4 @@
+#include "session/edit_session.h"
 #include "window_fixture.h"
 
 #include "config/paths.h"
@@ -99,10 +100,10 @@ void TWindowFixture::Finish() {
         // drops them.
         std::unique_ptr<TModalAnswer> dropEdit;
         std::unique_ptr<TModalAnswer> discard;
-        if (form->Editing()) {
+        if (form->Session().Editing()) {
             dropEdit = std::make_unique<TModalAnswer>(ClickButton(QStringLiteral("No")));
         }
-        if (form->ChangeState() == 1) {
+        if (form->Session().ChangeState() == 1) {
             discard = std::make_unique<TModalAnswer>(ClickButton(QStringLiteral("No")));
         }
         CloseAndRelease();
@@ -152,14 +153,14 @@ void TWindowFixture::GiveLongMacro(int input) const {
     Configure(input);
     Click("bMultipleKeys");
     for (int i = 0; i < 300; ++i) {
-        form->AddKeyToAction(kF5, "");
+        form->Session().AddKeyToAction(kF5, "");
     }
     Click("bDone");
 }
 
 void TWindowFixture::ExpectIdle() const {
-    QVERIFY(!form->Editing());
-    QCOMPARE(form->KeyService()->CurrentInput, 0);
+    QVERIFY(!form->Session().Editing());
+    QCOMPARE(form->Session().KeyService()->CurrentInput, 0);
     for (const char* name : kEditingControls) {
         QVERIFY2(!Button(name)->isEnabled(), name);
     }
@@ -188,7 +189,7 @@ QString TWindowFixture::FileNameLabel() const {
 }
 
 TKeyList& TWindowFixture::Keys(int input) const {
-    return form->KeyService()->InputKeys[input];
+    return form->Session().KeyService()->InputKeys[input];
 }
 
 QByteArray ReadFile(const QString& path) {

@@ -1,6 +1,7 @@
 // What the accessibility layer tells a screen reader about the window's controls and the
 // dialogs, and that acting on a control through it does what a click does. The bus itself is
 // tested by tests/a11y; this test catches the same faults without one.
+#include "session/edit_session.h"
 #include "keys/key_service.h"
 #include "recording_opener.h"
 #include "support/dialog_pictures.h"
@@ -131,13 +132,13 @@ private slots:
         QVERIFY(!NameOf(button).isEmpty());
 
         Act(button, QAccessibleActionInterface::toggleAction());
-        QTRY_COMPARE(window.Form()->KeyService()->CurrentInput, input);
-        QVERIFY(window.Form()->Editing());
+        QTRY_COMPARE(window.Form()->Session().KeyService()->CurrentInput, input);
+        QVERIFY(window.Form()->Session().Editing());
         QVERIFY(configure->state().checked);
 
         // Done through the layer ends the edit; the button reads released again.
         Act(window.Button("bDone"), QAccessibleActionInterface::pressAction());
-        QTRY_VERIFY(!window.Form()->Editing());
+        QTRY_VERIFY(!window.Form()->Session().Editing());
         QVERIFY(!configure->state().checked);
     }
 
@@ -156,7 +157,7 @@ private slots:
 
         window.Configure(1);
         Act(macro, QAccessibleActionInterface::toggleAction());
-        QTRY_VERIFY(window.Form()->KeyService()->CurrentKeys()->IsMacro);
+        QTRY_VERIFY(window.Form()->Session().KeyService()->CurrentKeys()->IsMacro);
         QVERIFY(Interface(macro)->state().checked);
         QVERIFY(!Interface(single)->state().checked);
     }

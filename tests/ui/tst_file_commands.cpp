@@ -1,5 +1,6 @@
 // Moving the actions between the configuration file and the main window: open at start, a new
 // file, open another file, save, save as, the file dialogs and what the user is told.
+#include "session/edit_session.h"
 #include "file_dialog_helper.h"
 #include "file_size_limit.h"
 #include "keys/key_service.h"
@@ -91,7 +92,7 @@ private:
     // Gives the input a new single action with Done.
     void SetAction(int input, std::uint16_t key) {
         window.Configure(input);
-        Form()->AddKeyToAction(key, "");
+        Form()->Session().AddKeyToAction(key, "");
         window.Click("bDone");
     }
 
@@ -122,13 +123,13 @@ private slots:
         QCOMPARE(asked.picture, DialogPictureWarning);
         QCOMPARE(asked.buttons, (QStringList{QStringLiteral("Yes"), QStringLiteral("No")}));
         QCOMPARE(window.FileNameLabel(), QStringLiteral("[New file]"));
-        QVERIFY(Form()->FileService()->IsNew);
-        QVERIFY(!Form()->Editing());
+        QVERIFY(Form()->Session().Document()->File().IsNew);
+        QVERIFY(!Form()->Session().Editing());
 
         // Configure works at once; the first save asks for a path and proposes pedals.txt.
         window.Configure(1);
-        QVERIFY(Form()->Editing());
-        Form()->AddKeyToAction(kA, "");
+        QVERIFY(Form()->Session().Editing());
+        Form()->Session().AddKeyToAction(kA, "");
         window.Click("bDone");
         QVERIFY(window.Button("bSave")->isEnabled());
 
@@ -152,7 +153,7 @@ private slots:
                             "[jack1]>\r\n[jack2]>\r\n[jack3]>\r\n[jack4]>\r\n"));
         QVERIFY(!window.Button("bSave")->isEnabled());
         QVERIFY(window.Mark(1)->isHidden());
-        QVERIFY(!Form()->FileService()->IsNew);
+        QVERIFY(!Form()->Session().Document()->File().IsNew);
     }
 
     void missingFileAnsweredNoAsksAgainAtConfigure() {
@@ -169,7 +170,7 @@ private slots:
         QCOMPARE(asked.message,
                  QStringLiteral("Cannot open pedals.txt configuration file.\nCreate a new file?"));
         QCOMPARE(asked.picture, DialogPictureWarning);
-        QVERIFY(!Form()->Editing());
+        QVERIFY(!Form()->Session().Editing());
         QVERIFY(!window.Button("bMiddle")->isChecked());
     }
 
@@ -178,7 +179,7 @@ private slots:
         window.StartWith("[lpedal]>[a]\r\n" + untouched + "\r\nnote: keep\nJACK1 stays\r\n");
         window.Configure(1);
         window.Click("bMultipleKeys");
-        Form()->AddKeyToAction(kC, "C");
+        Form()->Session().AddKeyToAction(kC, "C");
         window.Click("bDone");
 
         const TSeenMessage done = SaveAndConfirm();
@@ -199,7 +200,7 @@ private slots:
         SaveAndConfirm();
         QCOMPARE(ReadFile(window.Pedals()),
                  "[lpedal]>[F5]\r\n" + untouched + "\r\nnote: keep\r\nJACK1 stays\r\n");
-        QCOMPARE(Form()->FileService()->Lines.size(), 4u);
+        QCOMPARE(Form()->Session().Document()->File().Lines.size(), 4u);
     }
 
     // Each save is compared with what the file held after the save before: an action changed
@@ -230,7 +231,7 @@ private slots:
         window.StartWith("[lpedal]>[a]\r\n[mpedal]>[a]\r\n");
         SetAction(1, kB);
         window.Configure(2);
-        Form()->AddKeyToAction(kC, "");
+        Form()->Session().AddKeyToAction(kC, "");
         {
             TModalAnswer question(ClickButton(answer));
             std::unique_ptr<TModalAnswer> done;
@@ -244,7 +245,7 @@ private slots:
             }
         }
         QCOMPARE(ReadFile(window.Pedals()), written);
-        QCOMPARE(Form()->Editing(), answer == QStringLiteral("Cancel"));
+        QCOMPARE(Form()->Session().Editing(), answer == QStringLiteral("Cancel"));
         QCOMPARE(window.Button("bSave")->isEnabled(), answer == QStringLiteral("Cancel"));
     }
 
@@ -263,8 +264,8 @@ private slots:
         QCOMPARE(ReadFile(other), QByteArray("[lpedal]>[a]\r\nnote\r\n[mpedal]>[b]\r\n"));
         QCOMPARE(ReadFile(window.Pedals()), QByteArray("[lpedal]>[a]\r\nnote\r\n"));
         QCOMPARE(window.FileNameLabel(), other);
-        QCOMPARE(QString::fromStdString(Form()->FileService()->FullPath()), other);
-        QVERIFY(!Form()->Capture().KeysPassThrough);
+        QCOMPARE(QString::fromStdString(Form()->Session().Document()->File().FullPath()), other);
+        QVERIFY(!Form()->Session().Capture().KeysPassThrough);
         QVERIFY(!window.Button("bSave")->isEnabled());
     }
 
@@ -283,12 +284,12 @@ private slots:
             window.Configure(1);
             window.Click("bMultipleKeys");
             for (int i = 0; i < 300; ++i) {
-                Form()->AddKeyToAction(kF5, "");
+                Form()->Session().AddKeyToAction(kF5, "");
             }
             window.Click("bDone");
         } else {
             window.Configure(1);
-            Form()->AddKeyToAction(kB, "");
+            Form()->Session().AddKeyToAction(kB, "");
         }
         TSeenMessage said;
         {
@@ -307,12 +308,12 @@ private slots:
                      qPrintable(said.message));
         } else {
             QCOMPARE(said.caption, QStringLiteral("Apply changes"));
-            QVERIFY(Form()->Editing());
+            QVERIFY(Form()->Session().Editing());
         }
         QVERIFY(!QFile::exists(other));
-        QCOMPARE(QString::fromStdString(Form()->FileService()->FullPath()), other);
+        QCOMPARE(QString::fromStdString(Form()->Session().Document()->File().FullPath()), other);
         QCOMPARE(window.FileNameLabel(), window.Pedals());
-        QVERIFY(!Form()->Capture().KeysPassThrough);
+        QVERIFY(!Form()->Session().Capture().KeysPassThrough);
     }
 
     void keysPassThroughOnlyWhileAFileDialogIsOpen() {
@@ -321,27 +322,27 @@ private slots:
         bool passing = false;
         {
             TModalAnswer look([&](QWidget* modal) {
-                passing = Form()->Capture().KeysPassThrough;
+                passing = Form()->Session().Capture().KeysPassThrough;
                 CancelFileDialog()(modal);
             });
             window.Click("bOpenFile");
             QVERIFY(look.Answered());
         }
         QVERIFY(passing);
-        QVERIFY(!Form()->Capture().KeysPassThrough);
-        QVERIFY(Form()->Editing());
+        QVERIFY(!Form()->Session().Capture().KeysPassThrough);
+        QVERIFY(Form()->Session().Editing());
 
         passing = false;
         {
             TModalAnswer look([&](QWidget* modal) {
-                passing = Form()->Capture().KeysPassThrough;
+                passing = Form()->Session().Capture().KeysPassThrough;
                 CancelFileDialog()(modal);
             });
             window.Click("bSaveAs");
             QVERIFY(look.Answered());
         }
         QVERIFY(passing);
-        QVERIFY(!Form()->Capture().KeysPassThrough);
+        QVERIFY(!Form()->Session().Capture().KeysPassThrough);
     }
 
     void failedSaveKeepsTheChangesUnsaved() {
@@ -429,7 +430,7 @@ private slots:
         QCOMPARE(window.Box(1)->toPlainText(), leftShown);
         QCOMPARE(window.Mark(1)->isVisible(), unsaved);
         QCOMPARE(window.Button("bSave")->isEnabled(), unsaved);
-        QCOMPARE(Form()->ChangeState(), unsaved ? 1 : 0);
+        QCOMPARE(Form()->Session().ChangeState(), unsaved ? 1 : 0);
         QCOMPARE(window.FileNameLabel(), choose ? other : window.Pedals());
     }
 
@@ -451,7 +452,7 @@ private slots:
                  qPrintable(failed.message));
         QVERIFY(QApplication::activeModalWidget() == nullptr);
         QCOMPARE(ReadFile(window.Pedals()), QByteArray("[lpedal]>[a]\r\n"));
-        QCOMPARE(Form()->ChangeState(), 1);
+        QCOMPARE(Form()->Session().ChangeState(), 1);
         QVERIFY(window.Mark(1)->isVisible());
         QVERIFY(window.Button("bSave")->isEnabled());
         QVERIFY(window.Button("bUndo")->isEnabled());
@@ -465,19 +466,19 @@ private slots:
         WriteFile(other, "[lpedal]>[F5]\r\n");
         window.StartWith("[lpedal]>[a]\r\n");
         window.Configure(1);
-        Form()->AddKeyToAction(kB, "");
+        Form()->Session().AddKeyToAction(kB, "");
         {
             TModalAnswer dialog(ChooseInFileDialog(other));
             window.Click("bOpenFile");
             QVERIFY(dialog.Answered());
         }
-        QVERIFY(!Form()->Editing());
-        QCOMPARE(Form()->KeyService()->CurrentInput, 0);
+        QVERIFY(!Form()->Session().Editing());
+        QCOMPARE(Form()->Session().KeyService()->CurrentInput, 0);
         QVERIFY(!window.Button("bLeft")->isChecked());
         QVERIFY(!window.Button("bDone")->isEnabled());
         QCOMPARE(window.EditingArea()->toPlainText(), QString());
         QCOMPARE(window.Box(1)->toPlainText(), QStringLiteral("[F5]"));
-        QCOMPARE(QString::fromStdString(Form()->KeyService()->KeysToText(&window.Keys(1)).Text),
+        QCOMPARE(QString::fromStdString(Form()->Session().KeyService()->KeysToText(&window.Keys(1)).Text),
                  QStringLiteral("[F5]"));
         QVERIFY(window.Mark(1)->isHidden());
         QVERIFY(!window.Button("bSave")->isEnabled());
@@ -535,7 +536,7 @@ private slots:
             QVERIFY(error.Answered());
         }
         QCOMPARE(again.caption, QStringLiteral("Load file"));
-        QVERIFY(!Form()->Editing());
+        QVERIFY(!Form()->Session().Editing());
         QVERIFY(!window.Button("bLeft")->isChecked());
 
         const QString other = window.Active() + QStringLiteral("/other.txt");
@@ -564,11 +565,11 @@ private slots:
         QVERIFY(QFile::remove(window.Pedals()));
         WriteFile(window.Pedals(), "[lpedal]>[F5]\r\n");
         window.Configure(2);
-        QVERIFY(Form()->Editing());
-        QCOMPARE(Form()->KeyService()->CurrentInput, 2);
+        QVERIFY(Form()->Session().Editing());
+        QCOMPARE(Form()->Session().KeyService()->CurrentInput, 2);
         QCOMPARE(window.Box(1)->toPlainText(), QStringLiteral("[F5]"));
         QCOMPARE(window.FileNameLabel(), window.Pedals());
-        QVERIFY(Form()->FileService()->IsValid());
+        QVERIFY(Form()->Session().Document()->File().IsValid());
     }
 
     void fileNameIsShownAsPlainText() {
@@ -758,7 +759,7 @@ private slots:
         QVERIFY(!CompletionListShown());
         // The next click reaches the window.
         window.Configure(3);
-        QVERIFY(Form()->Editing());
+        QVERIFY(Form()->Session().Editing());
     }
 
     // When a dialog opens, the name it proposes or remembers is selected: typing replaces it.

@@ -1,5 +1,6 @@
 // The main window as a whole: its start, size and place, the Help and About commands and the
 // ways it closes.
+#include "session/edit_session.h"
 #include "config/paths.h"
 #include "file_size_limit.h"
 #include "keys/key_service.h"
@@ -106,7 +107,7 @@ private slots:
         window.ExpectIdle();
         QVERIFY(window.Button("bSingleKey")->isChecked());
         QVERIFY(!window.Button("bSave")->isEnabled());
-        QCOMPARE(Form()->ChangeState(), 0);
+        QCOMPARE(Form()->Session().ChangeState(), 0);
         QCOMPARE(window.FileNameLabel(), window.Pedals());
         QCOMPARE(window.Box(1)->toPlainText(), QStringLiteral("[F5]"));
         QCOMPARE(window.Box(2)->toPlainText(), QStringLiteral("{ctrl+c} x"));
@@ -129,7 +130,7 @@ private slots:
         window.Start(QString(), other.toStdString());
         QCOMPARE(window.FileNameLabel(), other);
         QCOMPARE(window.Box(1)->toPlainText(), QStringLiteral("[F5]"));
-        QCOMPARE(QString::fromStdString(Form()->FileService()->FullPath()), other);
+        QCOMPARE(QString::fromStdString(Form()->Session().Document()->File().FullPath()), other);
         QFile::remove(other);
     }
 
@@ -293,7 +294,7 @@ private slots:
         QFETCH(QByteArray, written);
         window.StartWith("[lpedal]>[a]\r\n");
         window.Configure(1);
-        Form()->AddKeyToAction(kB, "");
+        Form()->Session().AddKeyToAction(kB, "");
         window.Click("bDone");
         int questions = 0;
         TSeenMessage asked;
@@ -319,8 +320,8 @@ private slots:
         QCOMPARE(asked.picture, DialogPictureQuestion);
         QCOMPARE(asked.buttons, (QStringList{QStringLiteral("Yes"), QStringLiteral("No")}));
         QVERIFY(!Form()->isVisible());
-        QVERIFY(Form()->KeyService() == nullptr);
-        QVERIFY(Form()->FileService() == nullptr);
+        QVERIFY(Form()->Session().KeyService() == nullptr);
+        QVERIFY(Form()->Session().Document() == nullptr);
         QCOMPARE(ReadFile(window.Pedals()), written);
         window.CloseAndRelease();
     }
@@ -363,8 +364,8 @@ private slots:
         }
         QCOMPARE(saveDialogShown, how == QStringLiteral("cancelled"));
         QVERIFY(Form()->isVisible());
-        QVERIFY(Form()->KeyService() != nullptr);
-        QCOMPARE(Form()->ChangeState(), 1);
+        QVERIFY(Form()->Session().KeyService() != nullptr);
+        QCOMPARE(Form()->Session().ChangeState(), 1);
         QVERIFY(window.Mark(1)->isVisible());
         QVERIFY(window.Button("bSave")->isEnabled());
         QCOMPARE(window.Box(1)->toPlainText().count(QStringLiteral("{F5}")), 300);
@@ -408,7 +409,7 @@ private slots:
         QFETCH(QByteArray, written);
         window.StartWith("[lpedal]>[a]\r\n");
         window.Configure(1);
-        Form()->AddKeyToAction(kB, "");
+        Form()->Session().AddKeyToAction(kB, "");
         TSeenMessage asked;
         {
             TModalAnswer question(Note(asked, answer));
@@ -438,13 +439,13 @@ private slots:
                                              QStringLiteral("Cancel")}));
         QCOMPARE(ReadFile(window.Pedals()), written);
         QCOMPARE(Form()->isVisible(), !closed);
-        QCOMPARE(Form()->KeyService() == nullptr, closed);
+        QCOMPARE(Form()->Session().KeyService() == nullptr, closed);
         if (closed) {
             window.CloseAndRelease();
             return;
         }
-        QVERIFY(Form()->Editing());
-        QCOMPARE(Form()->KeyService()->CurrentInput, 1);
+        QVERIFY(Form()->Session().Editing());
+        QCOMPARE(Form()->Session().KeyService()->CurrentInput, 1);
         QCOMPARE(window.EditingArea()->toPlainText(), QStringLiteral("[b]"));
         QVERIFY(window.Button("bLeft")->isChecked());
         // The window goes on as before: the edit can still be finished and saved.

@@ -1,6 +1,7 @@
 // Commands on whole actions in the main window: Undo and Redo with the marks and Save, the
 // boxes' context menu (copy, paste, swap, clear), the shortcuts, Edit steps with its insertion
 // point, and the keyboard layout line.
+#include "session/edit_session.h"
 #include "keys/key_service.h"
 #include "modal_helper.h"
 #include "support/dialog_pictures.h"
@@ -37,7 +38,7 @@ private:
 
     TFormKeyPress* Form() { return window.Form(); }
     QString Text(int input) {
-        return QString::fromStdString(Form()->KeyService()->KeysToText(&window.Keys(input)).Text);
+        return QString::fromStdString(Form()->Session().KeyService()->KeysToText(&window.Keys(input)).Text);
     }
     bool MarkShown(int input) { return window.Mark(input)->isVisible(); }
     bool SaveEnabled() { return window.Button("bSave")->isEnabled(); }
@@ -45,7 +46,7 @@ private:
     // Configure, one key, Done: one applied step.
     void Change(int input, std::uint16_t code) {
         window.Configure(input);
-        Form()->AddKeyToAction(code, "");
+        Form()->Session().AddKeyToAction(code, "");
         window.Click("bDone");
     }
 
@@ -153,7 +154,7 @@ private slots:
             QVERIFY(!MarkShown(n));
         }
         QVERIFY(!SaveEnabled());
-        QCOMPARE(Form()->ChangeState(), 0);
+        QCOMPARE(Form()->Session().ChangeState(), 0);
         QVERIFY(!window.Button("bUndo")->isEnabled());
 
         window.Click("bRedo");
@@ -183,7 +184,7 @@ private slots:
         Change(1, 'B');
         Save();
         QVERIFY(window.Button("bUndo")->isEnabled());
-        QVERIFY(Form()->OpenConfigFile(window.Pedals().toStdString()));
+        QVERIFY(Form()->Session().Open(window.Pedals().toStdString()));
         QVERIFY(!window.Button("bUndo")->isEnabled());
         QVERIFY(!window.Button("bRedo")->isEnabled());
     }
@@ -370,8 +371,8 @@ private slots:
     void editStepsKeepsTheActionAndItsMode() {
         window.StartWith(kFile);
         QTest::mouseDClick(window.Box(3)->viewport(), Qt::LeftButton);
-        QVERIFY(Form()->Editing());
-        QCOMPARE(Form()->KeyService()->CurrentInput, 3);
+        QVERIFY(Form()->Session().Editing());
+        QCOMPARE(Form()->Session().KeyService()->CurrentInput, 3);
         QVERIFY(window.Button("bMultipleKeys")->isChecked());
         QCOMPARE(window.EditingArea()->toPlainText(), QStringLiteral("abc"));
         QCOMPARE(window.EditingArea()->InsertionMark(), 3);
@@ -382,7 +383,7 @@ private slots:
 
         // The row's button edits the input last chosen; Configure still starts empty.
         window.Click("bEditSteps");
-        QCOMPARE(Form()->KeyService()->CurrentInput, 3);
+        QCOMPARE(Form()->Session().KeyService()->CurrentInput, 3);
         window.Click("bDone");
         QVERIFY(!MarkShown(3) && !SaveEnabled());
         window.Configure(4);
@@ -395,10 +396,10 @@ private slots:
         window.StartWith(kFile);
         Choose(3, "miEditSteps");
         ClickEditingAreaAt(1);
-        QCOMPARE(Form()->KeyService()->InsertPoint(), 1);
+        QCOMPARE(Form()->Session().KeyService()->InsertPoint(), 1);
         QCOMPARE(window.EditingArea()->InsertionMark(), 1);
-        Form()->AddKeyToAction(kX, "");
-        Form()->AddKeyToAction(kX, "C");
+        Form()->Session().AddKeyToAction(kX, "");
+        Form()->Session().AddKeyToAction(kX, "C");
         QCOMPARE(window.EditingArea()->toPlainText(), QStringLiteral("ax{ctrl+x}bc"));
         QCOMPARE(window.EditingArea()->InsertionMark(), 10);
         window.Click("bBackspace");
@@ -424,9 +425,9 @@ private slots:
         window.Click("bEditSteps");
         QCOMPARE(window.EditingArea()->toPlainText(), QStringLiteral("a{lmouse-dblclick}b"));
         ClickEditingAreaAt(12); // nearer the item's end
-        QCOMPARE(Form()->KeyService()->InsertPoint(), 4);
+        QCOMPARE(Form()->Session().KeyService()->InsertPoint(), 4);
         ClickEditingAreaAt(5); // nearer its start
-        QCOMPARE(Form()->KeyService()->InsertPoint(), 1);
+        QCOMPARE(Form()->Session().KeyService()->InsertPoint(), 1);
         window.Click("bCancel");
     }
 
@@ -460,7 +461,7 @@ private slots:
         QVERIFY(special != nullptr);
         special->findChild<QAction*>(QStringLiteral("miCopy"))->trigger();
         QCOMPARE(window.EditingArea()->toPlainText(), QStringLiteral("ab{ctrl+c}c"));
-        QCOMPARE(Form()->KeyService()->InsertPoint(), 3);
+        QCOMPARE(Form()->Session().KeyService()->InsertPoint(), 3);
         window.Click("bDone");
         QCOMPARE(Text(3), QStringLiteral("{a}{b}{-ctrl}{c}{+ctrl}{c}"));
     }

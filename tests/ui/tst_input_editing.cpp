@@ -1,5 +1,6 @@
 // Editing one input's action in the main window: Configure, the two modes, Backspace, Clear,
 // Done and Cancel, the "*Modified" marks and Save's enabling, the seven boxes and Show more.
+#include "session/edit_session.h"
 #include "keys/key_service.h"
 #include "modal_helper.h"
 #include "support/dialog_pictures.h"
@@ -35,8 +36,8 @@ private:
     TKeyList& Keys(int input) { return window.Keys(input); }
 
     void ExpectEditing(int input, const QString& name) {
-        QVERIFY(Form()->Editing());
-        QCOMPARE(Form()->KeyService()->CurrentInput, input);
+        QVERIFY(Form()->Session().Editing());
+        QCOMPARE(Form()->Session().KeyService()->CurrentInput, input);
         for (const char* control : kEditingControls) {
             QVERIFY2(window.Button(control)->isEnabled(), control);
         }
@@ -96,7 +97,7 @@ private slots:
         window.ExpectIdle();
         QCOMPARE(window.Mark(input)->isVisible(), marked);
         QCOMPARE(window.Button("bSave")->isEnabled(), marked);
-        QCOMPARE(Form()->ChangeState(), marked ? 1 : 0);
+        QCOMPARE(Form()->Session().ChangeState(), marked ? 1 : 0);
         QCOMPARE(Keys(input).Count(), 0);
         QVERIFY(!Keys(input).IsMacro);
     }
@@ -119,7 +120,7 @@ private slots:
         window.ExpectIdle();
         QVERIFY(window.Mark(1)->isVisible());
         QVERIFY(window.Button("bSave")->isEnabled());
-        QCOMPARE(Form()->ChangeState(), 1);
+        QCOMPARE(Form()->Session().ChangeState(), 1);
         QCOMPARE(Keys(1).Count(), 0);
     }
 
@@ -131,18 +132,18 @@ private slots:
         TActionBox* memo = window.EditingArea();
 
         // A single action keeps only the last key, without modifiers.
-        Form()->AddKeyToAction(kA, "");
-        Form()->AddKeyToAction(kB, "S");
+        Form()->Session().AddKeyToAction(kA, "");
+        Form()->Session().AddKeyToAction(kB, "S");
         QCOMPARE(memo->toPlainText(), QStringLiteral("[b]"));
 
         window.Click("bMultipleKeys");
         QVERIFY(window.Button("bMultipleKeys")->isChecked());
         QVERIFY(!window.Button("bSingleKey")->isChecked());
         QCOMPARE(Keys(7).Count(), 0);
-        Form()->AddKeyToAction(kC, "C");
-        Form()->AddKeyToAction(kSpace, "");
-        Form()->AddKeyToAction(kA, "S");
-        Form()->AddKeyToAction(12, ""); // not in the key table: ignored
+        Form()->Session().AddKeyToAction(kC, "C");
+        Form()->Session().AddKeyToAction(kSpace, "");
+        Form()->Session().AddKeyToAction(kA, "S");
+        Form()->Session().AddKeyToAction(12, ""); // not in the key table: ignored
         // Spaces show as the open-box sign in the editing area only.
         QCOMPARE(memo->toPlainText(), QStringLiteral("{ctrl+c}\u2423A"));
         QCOMPARE(memo->ColorAt(0), QColor(255, 0, 0));
@@ -160,14 +161,14 @@ private slots:
     void modeSwitchEmptiesAndTheSameModeKeeps() {
         window.StartWith("");
         window.Configure(1);
-        Form()->AddKeyToAction(kA, "");
+        Form()->Session().AddKeyToAction(kA, "");
         window.Click("bSingleKey");
         QCOMPARE(Keys(1).Count(), 1);
         window.Click("bMultipleKeys");
         QCOMPARE(Keys(1).Count(), 0);
         QCOMPARE(window.EditingArea()->toPlainText(), QString());
-        Form()->AddKeyToAction(kA, "");
-        Form()->AddKeyToAction(kB, "");
+        Form()->Session().AddKeyToAction(kA, "");
+        Form()->Session().AddKeyToAction(kB, "");
         window.Click("bMultipleKeys");
         QCOMPARE(Keys(1).Count(), 2);
         QVERIFY(Keys(1).IsMacro);
@@ -177,16 +178,16 @@ private slots:
         window.StartWith("");
         window.Configure(1);
         window.Click("bMultipleKeys");
-        Form()->AddKeyToAction(kA, "");
-        Form()->KeyService()->PressModifier(16);
+        Form()->Session().AddKeyToAction(kA, "");
+        Form()->Session().KeyService()->PressModifier(16);
         window.Click("bClear");
         QCOMPARE(Keys(1).Count(), 0);
         QVERIFY(Keys(1).IsMacro);
-        QCOMPARE(Form()->KeyService()->HeldKeys.Count(), 0);
+        QCOMPARE(Form()->Session().KeyService()->HeldKeys.Count(), 0);
         QCOMPARE(window.EditingArea()->toPlainText(), QString());
         window.Click("bBackspace");
         QCOMPARE(Keys(1).Count(), 0);
-        QVERIFY(Form()->Editing());
+        QVERIFY(Form()->Session().Editing());
     }
 
     void cancelBringsBackTheMacro() {
@@ -194,7 +195,7 @@ private slots:
         window.Configure(1);
         QVERIFY(!Keys(1).IsMacro);
         QCOMPARE(Keys(1).Count(), 0);
-        Form()->AddKeyToAction(kF5, "");
+        Form()->Session().AddKeyToAction(kF5, "");
         window.Click("bCancel");
         window.ExpectIdle();
         QVERIFY(Keys(1).IsMacro);
@@ -229,7 +230,7 @@ private slots:
         window.StartWith("{lpedal}>{a}{b}\r\n");
         window.Configure(1);
         window.Click("bMultipleKeys");
-        Form()->AddKeyToAction(kC, "");
+        Form()->Session().AddKeyToAction(kC, "");
 
         TSeenMessage asked;
         {
@@ -242,8 +243,8 @@ private slots:
         QCOMPARE(asked.picture, DialogPictureQuestion);
         QCOMPARE(asked.buttons, (QStringList{QStringLiteral("Yes"), QStringLiteral("No"),
                                              QStringLiteral("Cancel")}));
-        QVERIFY(Form()->Editing());
-        QCOMPARE(Form()->KeyService()->CurrentInput, editedAfter);
+        QVERIFY(Form()->Session().Editing());
+        QCOMPARE(Form()->Session().KeyService()->CurrentInput, editedAfter);
         for (int n = 1; n <= 7; ++n) {
             QCOMPARE(window.Button(kConfigureNames[n])->isChecked(), n == editedAfter);
         }
@@ -258,12 +259,13 @@ private slots:
         window.StartWith("");
         // A macro of letters wraps anywhere; grow it until the box shows the wanted lines.
         const auto fill = [this](int input, int lines) {
-            TKeyList& list = Keys(input);
-            list.Clear();
+            std::vector<std::pair<int, TKeyList>> change(1);
+            change[0].first = input;
+            TKeyList& list = change[0].second;
             list.IsMacro = true;
             while (window.Box(input)->ShownLineCount() < lines) {
-                list.Add(Form()->KeyService()->FindByCode(kA)->Clone());
-                Form()->ShowActions(false);
+                list.Add(Form()->Session().KeyService()->FindByCode(kA)->Clone());
+                Form()->Session().ApplyActions(change);
             }
             QCOMPARE(window.Box(input)->ShownLineCount(), lines);
         };

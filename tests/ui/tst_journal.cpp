@@ -1,5 +1,6 @@
 // The window's journal of unsaved changes: there while changes are unsaved, gone once they are
 // saved or dropped, and offered back by a window started on a file that has one.
+#include "session/edit_session.h"
 #include "config/file_stamp.h"
 #include "config/journal_store.h"
 #include "modal_helper.h"
@@ -43,7 +44,7 @@ private:
 
     void SetAction(int input, std::uint16_t key) {
         window.Configure(input);
-        Form()->AddKeyToAction(key, "");
+        Form()->Session().AddKeyToAction(key, "");
         window.Click("bDone");
     }
 
@@ -164,7 +165,7 @@ private slots:
 
         if (answer == QStringLiteral("No")) {
             QVERIFY(!HasJournal(file));
-            QCOMPARE(Form()->ChangeState(), 0);
+            QCOMPARE(Form()->Session().ChangeState(), 0);
             QVERIFY(!window.Button("bSave")->isEnabled());
             QVERIFY(!window.Button("bUndo")->isEnabled());
             QCOMPARE(window.Box(1)->toPlainText(), QStringLiteral("[a]"));
@@ -175,7 +176,7 @@ private slots:
         QVERIFY(window.Mark(1)->isVisible());
         QVERIFY(!window.Mark(2)->isVisible());
         QVERIFY(window.Mark(4)->isVisible());
-        QCOMPARE(Form()->ChangeState(), 1);
+        QCOMPARE(Form()->Session().ChangeState(), 1);
         QVERIFY(window.Button("bSave")->isEnabled());
         QVERIFY(HasJournal(file));
         QCOMPARE(ReadFile(file), kFile);
@@ -197,7 +198,7 @@ private slots:
         WriteFile(window.Pedals(), "[lpedal]>[q]\r\n");
         // Start fails on any question it does not expect.
         window.Start();
-        QCOMPARE(Form()->ChangeState(), 0);
+        QCOMPARE(Form()->Session().ChangeState(), 0);
         QVERIFY(!HasJournal(window.Pedals()));
     }
 };

@@ -1,3 +1,4 @@
+#include "session/edit_session.h"
 #include "file_dialog_helper.h"
 #include "keys/key_service.h"
 #include "modal_helper.h"
@@ -56,7 +57,7 @@ private:
     QString Shown() { return window.EditingArea()->toPlainText(); }
     TKeyList& Left() { return window.Keys(1); }
     QString LeftText() {
-        return QString::fromStdString(Form()->KeyService()->KeysToText(&Left()).Text);
+        return QString::fromStdString(Form()->Session().KeyService()->KeysToText(&Left()).Text);
     }
     // Keys typed the way the platform delivers them: to the window, shortcut check first.
     void Type(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
@@ -65,7 +66,7 @@ private:
     void EditLeftMacro() {
         window.Click("bLeft");
         window.Click("bMultipleKeys");
-        QVERIFY(Form()->Editing());
+        QVERIFY(Form()->Session().Editing());
     }
 
 private slots:
@@ -99,8 +100,8 @@ private slots:
         EditLeftMacro();
         Type(Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(fired, 1);
-        QCOMPARE(Form()->KeyService()->CurrentKeys()->Count(), 1);
-        QCOMPARE(Form()->KeyService()->CurrentKeys()->Items(0)->Code, std::uint16_t(83));
+        QCOMPARE(Form()->Session().KeyService()->CurrentKeys()->Count(), 1);
+        QCOMPARE(Form()->Session().KeyService()->CurrentKeys()->Items(0)->Code, std::uint16_t(83));
     }
 
     void tabEnterAndEscapeAreStepsNotCommands() {
@@ -110,7 +111,7 @@ private slots:
         Type(Qt::Key_Enter, Qt::KeypadModifier);
         Type(Qt::Key_Escape);
         QVERIFY(Form()->isVisible());
-        QVERIFY(Form()->Editing());
+        QVERIFY(Form()->Session().Editing());
         QCOMPARE(Shown(), QStringLiteral("{tab}{enter}{kpenter}{escape}"));
     }
 
@@ -172,7 +173,7 @@ private slots:
         window.Click("bMiddle");
         QVERIFY(answer.Answered());
         QVERIFY(stillOpen);
-        QCOMPARE(Form()->KeyService()->CurrentInput, 1);
+        QCOMPARE(Form()->Session().KeyService()->CurrentInput, 1);
         QCOMPARE(Shown(), QStringLiteral("a{enter}x"));
     }
 
@@ -222,7 +223,7 @@ private slots:
             Form()->close();
             QVERIFY(dropEdit.Answered());
         }
-        QVERIFY(Form()->KeyService() == nullptr);
+        QVERIFY(Form()->Session().KeyService() == nullptr);
         QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
         QApplication::sendEvent(probe, &press);
         QCOMPARE(probe->pressed, QList<int>{Qt::Key_A});
@@ -262,9 +263,9 @@ private slots:
         window.Click("bLeft");
         QTest::keyPress(Form()->windowHandle(), key);
         window.Click("bDone");
-        QCOMPARE(QString::fromStdString(Form()->KeyService()->HeldModifiers()), QString());
+        QCOMPARE(QString::fromStdString(Form()->Session().KeyService()->HeldModifiers()), QString());
         window.Click("bLeft");
-        QCOMPARE(QString::fromStdString(Form()->KeyService()->HeldModifiers()), QString());
+        QCOMPARE(QString::fromStdString(Form()->Session().KeyService()->HeldModifiers()), QString());
         if (pressAgain) {
             QTest::keyPress(Form()->windowHandle(), key);
         } else {

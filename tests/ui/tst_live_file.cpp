@@ -1,6 +1,7 @@
 // The window with a file and a unit that change outside it: a save over a file changed since it
 // was read, the file read again when the window comes back, the unit pulled out and plugged in,
 // and the earlier versions kept of the file.
+#include "session/edit_session.h"
 #include "config/version_store.h"
 #include "file_dialog_helper.h"
 #include "modal_helper.h"
@@ -46,7 +47,7 @@ private:
 
     void SetAction(int input, std::uint16_t key) {
         window.Configure(input);
-        Form()->AddKeyToAction(key, "");
+        Form()->Session().AddKeyToAction(key, "");
         window.Click("bDone");
     }
 

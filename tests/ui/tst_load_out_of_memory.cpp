@@ -1,6 +1,7 @@
 // Memory that runs out while the window turns a loaded file into action lists: a failed load
 // like any other, not the end of the program. The program's allocations go through operator new
 // below, which can be told to refuse the first large one.
+#include "session/edit_session.h"
 #include "modal_helper.h"
 #include "support/dialog_pictures.h"
 #include "ui/action_box.h"
@@ -80,7 +81,7 @@ private slots:
             TModalAnswer error(Note(failed, QStringLiteral("OK")));
             refuseFrom = kLarge;
             // As "Open another file" does once the file is chosen.
-            QVERIFY(!window.Form()->OpenConfigFile(big.toStdString()));
+            QVERIFY(!window.Form()->Session().Open(big.toStdString()));
             refuseFrom = 0;
             QVERIFY(error.Answered());
         }
@@ -92,7 +93,7 @@ private slots:
         QCOMPARE(window.Box(1)->toPlainText(), QStringLiteral("[F5]"));
         QCOMPARE(window.Box(2)->toPlainText(), QString());
         QCOMPARE(window.FileNameLabel(), QString());
-        QVERIFY(!window.Form()->FileService()->IsValid());
+        QVERIFY(!window.Form()->Session().Document()->File().IsValid());
         const QStringList logs = QDir(window.Logs()).entryList(QDir::Files);
         QCOMPARE(logs.size(), 1);
         QVERIFY(ReadFile(window.Logs() + QLatin1Char('/') + logs[0])
@@ -100,7 +101,7 @@ private slots:
                                 ", Cannot allocate memory\r\n"));
 
         // With memory enough, the same file loads.
-        QVERIFY(window.Form()->OpenConfigFile(big.toStdString()));
+        QVERIFY(window.Form()->Session().Open(big.toStdString()));
         QCOMPARE(window.Box(1)->toPlainText(), QStringLiteral("[b]"));
         QCOMPARE(window.FileNameLabel(), big);
     }

@@ -1,3 +1,4 @@
+#include "session/edit_session.h"
 #include "keys/key_service.h"
 #include "ui/action_box.h"
 #include "ui/form_keypress.h"
@@ -94,7 +95,7 @@ private slots:
         QCOMPARE(Form()->findChildren<TPedalTester*>().size(), 1);
         // The editor stays usable while the tester is open.
         window.Configure(2);
-        QVERIFY(Form()->Editing());
+        QVERIFY(Form()->Session().Editing());
         window.Click("bCancel");
     }
 
@@ -131,7 +132,7 @@ private slots:
         QTRY_COMPARE(Rows(tester), QStringList{row});
         // The keys were the tester's alone: the window stays, nothing was edited.
         QVERIFY(tester->isVisible());
-        QVERIFY(!Form()->Editing());
+        QVERIFY(!Form()->Session().Editing());
         QCOMPARE(window.Keys(1).Count(), 1);
     }
 

@@ -1,3 +1,4 @@
+#include "session/edit_session.h"
 #include "keys/key.h"
 #include "keys/key_service.h"
 #include "modal_helper.h"
@@ -38,7 +39,7 @@ private:
     QMenu* Menu() { return Find<QMenu>("pmSpecial"); }
     QPushButton* SpecialButton() { return Find<QPushButton>("bSpecialAction"); }
     QString EditingArea() { return Find<TActionBox>("memoConfig")->toPlainText(); }
-    TKeyService& Keys() { return *window.Form()->KeyService(); }
+    TKeyService& Keys() { return *window.Form()->Session().KeyService(); }
 
     QAction* Item(const QString& name) {
         for (QAction* action : Menu()->actions()) {
@@ -57,7 +58,7 @@ private:
     void Edit(bool macro, const QStringList& before = {}, const QList<int>& held = {}) {
         Start();
         QTest::mouseClick(Find<QPushButton>("bLeft"), Qt::LeftButton);
-        QVERIFY(window.Form()->Editing());
+        QVERIFY(window.Form()->Session().Editing());
         if (macro) {
             QTest::mouseClick(Find<QPushButton>("bMultipleKeys"), Qt::LeftButton);
         }
@@ -65,7 +66,7 @@ private:
             const QStringList parts = step.split(QLatin1Char('/'));
             const TKey* key = Keys().FindByToken(parts[0].toStdString());
             QVERIFY2(key != nullptr, qPrintable(step));
-            window.Form()->AddKeyToAction(key->Code, parts.value(1).toStdString());
+            window.Form()->Session().AddKeyToAction(key->Code, parts.value(1).toStdString());
         }
         for (int code : held) {
             Keys().PressModifier(static_cast<std::uint16_t>(code));

@@ -6,6 +6,7 @@
 // Run on the offscreen platform. Pictures are named in the HTML by their file names
 // ("window.png", "editing.png"); the optional picture folder receives copies of them.
 
+#include "session/edit_session.h"
 #include "config/paths.h"
 #include "ui/form_keypress.h"
 #include "version.h"
@@ -107,7 +108,7 @@ int main(int argc, char* argv[]) {
     constexpr std::uint16_t kKeyC = 67;
     Click(*form, "bMiddle");
     Click(*form, "bMultipleKeys");
-    form->AddKeyToAction(kKeyC, "C");
+    form->Session().AddKeyToAction(kKeyC, "C");
     const QImage editing = Picture(*form);
     Click(*form, "bCancel");
     // Destroyed without closing: nothing was changed, and closing could only ask about saving.

@@ -1,0 +1,572 @@
+#include "session/edit_session.h"
+
+#include "config/file_service.h"
+#include "config/journal_store.h"
+#include "config/paths.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <system_error>
+
+namespace {
+
+bool FolderExists(const std::string& folder) {
+    std::error_code ec;
+    return !folder.empty() && std::filesystem::is_directory(ToFsPath(folder), ec);
+}
+
+} // namespace
+
+TEditSession::TEditSession(TSessionUser& user, TSessionView& view)
+    : user_(user), view_(view), document_(std::make_unique<TPedalDocument>()) {}
+
+TEditSession::~TEditSession() = default;
+
+void TEditSession::Start(const std::string& fileToOpen) {
+    SetChangeState(0);
+    capture_.KeysPassThrough = false;
+    Open(fileToOpen.empty() ? PedalsFile() : fileToOpen);
+    OfferJournal();
+    if (FolderExists(ActiveFolder())) {
+        dialogFolder_ = ActiveFolder();
+    }
+}
+
+TKeyService* TEditSession::KeyService() const {
+    return document_ != nullptr ? &document_->Keys() : nullptr;
+}
+
+int TEditSession::EditedInput() const {
+    return document_ != nullptr ? document_->Keys().CurrentInput : kNoInput;
+}
+
+int TEditSession::InsertionMark() const {
+    if (!editingSteps_ || document_ == nullptr) {
+        return -1;
+    }
+    const TKeyService& keys = document_->Keys();
+    const TDisplayText shown = keys.DisplayText(keys.CurrentKeys());
+    return shown.StepStarts.empty()
+               ? 0
+               : shown.StepStarts[static_cast<std::size_t>(keys.InsertPoint())];
+}
+
+bool TEditSession::CanUndo() const {
+    return !editing_ && document_ != nullptr && document_->CanUndo();
+}
+
+bool TEditSession::CanRedo() const {
+    return !editing_ && document_ != nullptr && document_->CanRedo();
+}
+
+// Editing one input.
+
+void TEditSession::Configure(int input) {
+    EditInput(true, input);
+}
+
+void TEditSession::EditSteps(int input) {
+    if (document_ != nullptr && IsInputNumber(input)) {
+        EditInput(true, input, TEditStart::KeepSteps);
+    }
+}
+
+void TEditSession::EditStepsOfLast() {
+    EditSteps(editing_ ? EditedInput() : lastInput_);
+}
+
+void TEditSession::EditInput(bool start, int input, TEditStart how) {
+    if (document_ == nullptr) {
+        return;
+    }
+    if (start && !document_->File().IsValid() && !Open(PedalsFile())) {
+        view_.Refresh(TViewPart::EditState);
+        return;
+    }
+    if (!AskApplyChanges(start)) {
+        // A Configure refused leaves the buttons as they were.
+        view_.Refresh(TViewPart::EditState);
+        return;
+    }
+    TKeyService& keys = document_->Keys();
+    editing_ = start;
+    editingSteps_ = start && how == TEditStart::KeepSteps;
+    keys.CurrentInput = input;
+    if (editing_) {
+        keys.BeginEdit();
+        if (!editingSteps_) {
+            keys.CurrentKeys()->Clear(); // Configure starts from an empty action
+        }
+        lastInput_ = input;
+    }
+    capture_.LastKeyDown = 0;
+    capture_.PreviousKey = 0;
+    keys.ClearHeld();
+    if (editingSteps_) {
+        macroMode_ = keys.CurrentKeys()->IsMacro;
+    } else {
+        SetActionMode(false);
+    }
+    view_.Refresh(TViewPart::EditState | TViewPart::EditedAction | TViewPart::Mode |
+                  TViewPart::Commands);
+}
+
+bool TEditSession::SettleEdit() {
+    return AskApplyChanges(true);
+}
+
+bool TEditSession::AskApplyChanges(bool ask) {
+    if (!editing_ || !ask) {
+        return true;
+    }
+    switch (user_.AskApplyEdit()) {
+    case TEditAnswer::Apply:
+        Done();
+        return true;
+    case TEditAnswer::Drop:
+        Cancel();
+        return true;
+    case TEditAnswer::Cancel:
+        break;
+    }
+    return false;
+}
+
+void TEditSession::Done() {
+    if (document_ == nullptr) {
+        return;
+    }
+    TKeyService& keys = document_->Keys();
+    if (editing_ && keys.IsModified()) {
+        // The input goes back to what it was and takes the edited list as a step of history.
+        const int input = keys.CurrentInput;
+        std::vector<std::pair<int, TKeyList>> change;
+        change.emplace_back(input, TKeyList());
+        change.back().second.CopyFrom(keys.CurrentKeys());
+        keys.CancelEdit();
+        document_->ApplyStep(change);
+        marks_[input] = true;
+        SetChangeState(1);
+    }
+    EditInput(false, kNoInput);
+    view_.Refresh(TViewPart::Actions);
+}
+
+void TEditSession::Cancel() {
+    if (document_ == nullptr) {
+        return;
+    }
+    document_->Keys().CancelEdit();
+    EditInput(false, kNoInput);
+}
+
+void TEditSession::SetChangeState(int state) {
+    changeState_ = state;
+    if (state == 0) {
+        EditInput(false, kNoInput);
+        marks_ = {};
+    }
+    FollowJournal();
+    view_.Refresh(TViewPart::Marks);
+}
+
+void TEditSession::SetActionMode(bool macro) {
+    TKeyList* list = document_ != nullptr ? document_->Keys().CurrentKeys() : nullptr;
+    if (list == nullptr) {
+        return;
+    }
+    if (list->IsMacro != macro) {
+        // An action kept for editing in place is not emptied without asking.
+        if (editingSteps_ && list->Count() > 0 && !user_.AskSwitchMode()) {
+            macroMode_ = list->IsMacro;
+            view_.Refresh(TViewPart::Mode);
+            return;
+        }
+        ClearEdited();
+    }
+    macroMode_ = macro;
+    list->IsMacro = macro;
+    view_.Refresh(TViewPart::Mode);
+}
+
+void TEditSession::Backspace() {
+    if (editing_ && document_ != nullptr && document_->Keys().RemoveLastKey()) {
+        view_.Refresh(TViewPart::EditedAction);
+    }
+}
+
+void TEditSession::ClearEdited() {
+    if (document_ == nullptr) {
+        return;
+    }
+    TKeyService& keys = document_->Keys();
+    keys.ClearHeld();
+    if (TKeyList* list = keys.CurrentKeys()) {
+        list->Clear();
+    }
+    view_.Refresh(TViewPart::EditedAction);
+}
+
+void TEditSession::AddKeyToAction(std::uint16_t code, const std::string& modifiers) {
+    if (editing_ && document_ != nullptr && document_->Keys().AddKey(code, modifiers)) {
+        view_.Refresh(TViewPart::EditedAction);
+        view_.KeyAdded(code);
+    }
+}
+
+void TEditSession::ShowEditedAction() {
+    view_.Refresh(TViewPart::EditedAction);
+}
+
+void TEditSession::PlaceInsertPoint(int textPosition) {
+    if (!editingSteps_ || document_ == nullptr) {
+        return;
+    }
+    TKeyService& keys = document_->Keys();
+    const TDisplayText shown = keys.DisplayText(keys.CurrentKeys());
+    // The nearest boundary; of equally near ones the last, so that a click on a double click's
+    // end goes past all three of its steps.
+    int best = 0;
+    for (int k = 0; k < static_cast<int>(shown.StepStarts.size()); ++k) {
+        const int distance = std::abs(shown.StepStarts[static_cast<std::size_t>(k)] - textPosition);
+        const int bestDistance =
+            std::abs(shown.StepStarts[static_cast<std::size_t>(best)] - textPosition);
+        if (distance <= bestDistance) {
+            best = k;
+        }
+    }
+    keys.SetInsertPoint(best);
+    view_.Refresh(TViewPart::EditedAction);
+}
+
+// Commands on whole actions.
+
+void TEditSession::ChooseInput(int input) {
+    if (!editing_ && IsInputNumber(input)) {
+        lastInput_ = input;
+    }
+    view_.Refresh(TViewPart::Commands);
+}
+
+bool TEditSession::Undo() {
+    if (editing_ || document_ == nullptr || !document_->Undo()) {
+        return false;
+    }
+    view_.Refresh(TViewPart::Actions | TViewPart::Commands);
+    ShowMarksAgainstFile();
+    return true;
+}
+
+bool TEditSession::Redo() {
+    if (editing_ || document_ == nullptr || !document_->Redo()) {
+        return false;
+    }
+    view_.Refresh(TViewPart::Actions | TViewPart::Commands);
+    ShowMarksAgainstFile();
+    return true;
+}
+
+void TEditSession::ShowMarksAgainstFile() {
+    bool any = false;
+    for (int n = kFirstInput; n <= kLastInput; ++n) {
+        marks_[n] = !document_->MatchesFile(n);
+        any = any || marks_[n];
+    }
+    changeState_ = any ? 1 : 0;
+    FollowJournal();
+    view_.Refresh(TViewPart::Marks);
+}
+
+std::string TEditSession::CopyText(int input) const {
+    if (document_ == nullptr || !IsInputNumber(input)) {
+        return {};
+    }
+    const TKeyService& keys = document_->Keys();
+    return keys.KeysToText(&keys.InputKeys[input]).Text;
+}
+
+TWholeAction TEditSession::Paste(int input, std::string_view text) {
+    if (editing_ || document_ == nullptr || !IsInputNumber(input)) {
+        return {};
+    }
+    // Taken only whole, as velmora-pedals takes an action: a text partly read would change the
+    // input into something the user did not copy.
+    TWholeAction read = ReadWholeAction(document_->Keys(), text);
+    if (read.Problem == TWholeAction::TProblem::None) {
+        std::vector<std::pair<int, TKeyList>> change;
+        change.emplace_back(input, TKeyList());
+        change.back().second.CopyFrom(&read.List);
+        ApplyActions(change);
+    }
+    return read;
+}
+
+void TEditSession::Swap(int input, int other) {
+    if (editing_ || document_ == nullptr || input == other || !IsInputNumber(input) ||
+        !IsInputNumber(other)) {
+        return;
+    }
+    const TKeyService& keys = document_->Keys();
+    std::vector<std::pair<int, TKeyList>> swap;
+    swap.emplace_back(input, TKeyList());
+    swap.back().second.CopyFrom(&keys.InputKeys[other]);
+    swap.emplace_back(other, TKeyList());
+    swap.back().second.CopyFrom(&keys.InputKeys[input]);
+    ApplyActions(swap);
+}
+
+void TEditSession::ClearInput(int input) {
+    if (editing_ || document_ == nullptr || !IsInputNumber(input)) {
+        return;
+    }
+    std::vector<std::pair<int, TKeyList>> clear;
+    clear.emplace_back(input, TKeyList());
+    clear.back().second.IsMacro = document_->Keys().InputKeys[input].IsMacro;
+    ApplyActions(clear);
+}
+
+void TEditSession::ApplyActions(const std::vector<std::pair<int, TKeyList>>& changes) {
+    if (document_ == nullptr) {
+        return;
+    }
+    std::vector<int> changed;
+    for (const auto& [input, list] : changes) {
+        if (IsInputNumber(input) && !document_->Actions(input).SameAs(&list)) {
+            changed.push_back(input);
+        }
+    }
+    if (!document_->ApplyStep(changes)) {
+        return;
+    }
+    for (const int input : changed) {
+        marks_[input] = true;
+    }
+    SetChangeState(1);
+    view_.Refresh(TViewPart::Actions | TViewPart::Commands);
+}
+
+// The file.
+
+void TEditSession::ShowPath() {
+    fileShown_ = {TFileShown::TKind::Path, document_->File().FullPath()};
+    view_.Refresh(TViewPart::FileName);
+}
+
+bool TEditSession::Open(const std::string& path) {
+    if (document_ == nullptr) {
+        return false;
+    }
+    fileShown_ = {};
+    view_.Refresh(TViewPart::FileName);
+    if (TFileService::IsExistingFile(path)) {
+        std::string error;
+        if (document_->Load(path, error) != TLoadResult::Loaded) {
+            user_.Tell(TNotice::LoadFailed, error);
+            return false;
+        }
+        ShowPath();
+        view_.Refresh(TViewPart::Actions | TViewPart::Commands);
+        return true;
+    }
+    if (user_.AskCreateFile()) {
+        document_->File().IsNew = true;
+        fileShown_ = {TFileShown::TKind::NewFile, {}};
+        view_.Refresh(TViewPart::FileName);
+        return true;
+    }
+    return false;
+}
+
+std::string TEditSession::ChooseFile(TFileChoice choice) {
+    // While a file dialog is open, typed keys go to it, not into the action being edited.
+    const bool passing = capture_.KeysPassThrough;
+    capture_.KeysPassThrough = true;
+    std::string chosen = user_.ChooseFile(choice, dialogFolder_);
+    capture_.KeysPassThrough = passing;
+    return chosen;
+}
+
+void TEditSession::OpenAnother() {
+    // Changes whose save did not complete are not replaced by another file.
+    if (document_ == nullptr || !AskSaveChanges()) {
+        return;
+    }
+    const std::string chosen = ChooseFile(TFileChoice::Open);
+    if (chosen.empty()) {
+        // Changes the user chose not to save are still the window's, and still unsaved.
+        ShowMarksAgainstFile();
+        return;
+    }
+    Open(chosen);
+    SetChangeState(0);
+}
+
+bool TEditSession::AskSaveChanges() {
+    if (changeState_ != 1) {
+        return true;
+    }
+    if (user_.AskSaveChanges()) {
+        return Save();
+    }
+    SetChangeState(0);
+    return true;
+}
+
+bool TEditSession::Save() {
+    if (document_ == nullptr) {
+        return false;
+    }
+    const TFileService& file = document_->File();
+    if (file.IsValid()) {
+        return file.IsNew ? SaveAs() : SaveConfigFile();
+    }
+    user_.Tell(TNotice::NotValid, file.FullPath());
+    return false;
+}
+
+bool TEditSession::SaveAs() {
+    if (document_ == nullptr) {
+        return false;
+    }
+    // Keys pass through from the file dialog to the questions the save may ask.
+    capture_.KeysPassThrough = true;
+    const std::string chosen = ChooseFile(TFileChoice::SaveAs);
+    const bool saved = !chosen.empty() && document_->File().SetPath(chosen) && SaveConfigFile();
+    capture_.KeysPassThrough = false;
+    return saved;
+}
+
+bool TEditSession::SaveConfigFile() {
+    if (!document_->File().IsValid()) {
+        user_.Tell(TNotice::FileMissing, document_->File().FullPath());
+        return false;
+    }
+    if (!AskApplyChanges(true) || !ConfirmSaveOverOutsideChange()) {
+        return false;
+    }
+    std::string error;
+    if (!document_->Save(error)) {
+        user_.Tell(TNotice::SaveFailed, error);
+        return false;
+    }
+    user_.Tell(TNotice::Saved, {});
+    ShowPath();
+    SetChangeState(0);
+    return true;
+}
+
+bool TEditSession::ConfirmSaveOverOutsideChange() {
+    if (document_->ChangeOnDisk() != TDiskChange::Changed) {
+        return true;
+    }
+    return user_.AskSaveOverOutsideChange(document_->File().FullPath());
+}
+
+bool TEditSession::CanClose() {
+    // However the window is closed, an edit in progress is settled first, as before a save;
+    // Cancel keeps the window open and the edit going. Changes whose save did not complete
+    // (it failed, or its Save as was cancelled) keep the window open too.
+    return Closed() || (AskApplyChanges(true) && AskSaveChanges());
+}
+
+void TEditSession::Close() {
+    document_.reset();
+    editing_ = false;
+    editingSteps_ = false;
+}
+
+// The file and the unit changing outside the editor.
+
+void TEditSession::UnitDrivesLooked(const std::vector<std::string>& drives) {
+    // Nothing changes under an edit in progress.
+    if (document_ == nullptr || editing_) {
+        return;
+    }
+    const TFileService& file = document_->File();
+    const std::string path = file.FullPath();
+    const bool inUse = !file.IsNew && !file.FileName.empty();
+    if (inUse && !FolderExists(file.Folder)) {
+        if (removedUnitFile_ != path) {
+            removedUnitFile_ = path;
+            fileShown_ = {TFileShown::TKind::UnitRemoved, path};
+            view_.Refresh(TViewPart::FileName);
+        }
+    } else {
+        // The line keeps saying so until a file is opened or saved.
+        removedUnitFile_.clear();
+    }
+    // Without a usable file and with nothing unsaved, a unit that is plugged in is opened as at
+    // start. With several, which one is meant is the user's choice (Open another file).
+    if (file.IsValid() || file.IsNew || changeState_ != 0 || drives.size() != 1) {
+        return;
+    }
+    const TAppPaths unit = MakeAppPaths(drives.front() + "program");
+    SetAppPaths({AppFolder(), unit.ActiveFolder, unit.PedalsFile, unit.VersionFile});
+    dialogFolder_ = unit.ActiveFolder;
+    removedUnitFile_.clear();
+    Open(PedalsFile());
+    SetChangeState(0);
+}
+
+void TEditSession::WindowActivated() {
+    // With unsaved changes nothing is read: the question comes at the next save.
+    if (document_ == nullptr || editing_ || changeState_ != 0 || document_->File().IsNew ||
+        document_->ChangeOnDisk() != TDiskChange::Changed) {
+        return;
+    }
+    Open(document_->File().FullPath());
+    SetChangeState(0);
+}
+
+bool TEditSession::CanShowEarlierVersions() {
+    if (document_ == nullptr || !AskApplyChanges(true)) {
+        return false;
+    }
+    if (document_->File().FileName.empty()) {
+        user_.Tell(TNotice::NoFileInUse, {});
+        return false;
+    }
+    return true;
+}
+
+void TEditSession::RestoreVersion(const std::vector<std::pair<int, TKeyList>>& actions) {
+    ApplyActions(actions);
+    view_.Refresh(TViewPart::Actions | TViewPart::Commands);
+}
+
+// The journal of unsaved changes: kept while there are unsaved changes, removed once there are
+// none; one left by an editor that never closed is offered back at start.
+
+void TEditSession::FollowJournal() {
+    if (document_ == nullptr) {
+        return;
+    }
+    if (changeState_ == 1) {
+        document_->KeepJournal();
+    } else {
+        document_->DropJournal();
+    }
+}
+
+void TEditSession::OfferJournal() {
+    const TFileService& file = document_->File();
+    // Only a file that could be saved in place has changes worth bringing back.
+    if (!file.IsValid() || file.FileName.empty()) {
+        return;
+    }
+    const std::string path = file.FullPath();
+    const std::optional<TJournal> journal = PendingJournal(path);
+    if (!journal) {
+        return;
+    }
+    if (!user_.AskRestoreJournal(path, journal->WrittenMs) ||
+        !document_->RestoreJournal(*journal)) {
+        RemoveJournal(path);
+        return;
+    }
+    // As an earlier version restored: unsaved changes, one step that Undo takes back.
+    ShowMarksAgainstFile();
+    view_.Refresh(TViewPart::Actions | TViewPart::Commands);
+}

@@ -1,0 +1,143 @@
+#pragma once
+
+#include "capture/capture_state.h"
+#include "capture/key_event_handler.h"
+#include "document/pedal_document.h"
+#include "keys/action_check.h"
+#include "session/session_user.h"
+#include "session/session_view.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+// What the file-name line says.
+struct TFileShown {
+    enum class TKind { Nothing, Path, NewFile, UnitRemoved };
+    TKind Kind = TKind::Nothing;
+    std::string Path;
+};
+
+// How an edit begins: from an empty action (Configure) or with the input's action kept.
+enum class TEditStart { Empty, KeepSteps };
+
+// One editing session of the window over its pedal document: which input is edited and how,
+// Done and Cancel, the change state and the modified marks, the commands on whole actions, and
+// the open, save and close protocol. Questions go to the user, changes to the view. It is the
+// keyboard capture's client: captured keys come here.
+class TEditSession : public TCaptureClient {
+public:
+    TEditSession(TSessionUser& user, TSessionView& view);
+    ~TEditSession() override;
+    TEditSession(const TEditSession&) = delete;
+    TEditSession& operator=(const TEditSession&) = delete;
+
+    // Opens fileToOpen, or the unit's pedals.txt when it is empty, and offers back unsaved
+    // changes to it that an editor which never closed left behind.
+    void Start(const std::string& fileToOpen);
+
+    // Null once the session is closed.
+    TPedalDocument* Document() const { return document_.get(); }
+    TCaptureState& Capture() { return capture_; }
+    bool Editing() const override { return editing_; }
+    TKeyService* KeyService() const override;
+    void AddKeyToAction(std::uint16_t code, const std::string& modifiers) override;
+    void SetActionMode(bool macro) override;
+    void ShowEditedAction() override;
+
+    // What the view shows.
+    bool EditingSteps() const { return editingSteps_; }
+    int EditedInput() const;
+    // The input the commands' Edit steps acts on: the one last chosen or edited.
+    int LastInput() const { return lastInput_; }
+    bool MacroMode() const { return macroMode_; }
+    // Where the editing area shows its insertion point, in UTF-16 units; -1 for none.
+    int InsertionMark() const;
+    int ChangeState() const { return changeState_; }
+    bool Marked(int input) const { return marks_[input]; }
+    const TFileShown& FileShown() const { return fileShown_; }
+    bool CanUndo() const;
+    bool CanRedo() const;
+    bool Closed() const { return document_ == nullptr; }
+
+    // Editing one input.
+    void Configure(int input);
+    void EditSteps(int input);
+    // Edit steps of the input being edited, or else of the last input chosen.
+    void EditStepsOfLast();
+    void Done();
+    void Cancel();
+    void Backspace();
+    void ClearEdited();
+    // Moves the insertion point to the step boundary nearest a position of the edited action's
+    // shown text.
+    void PlaceInsertPoint(int textPosition);
+    // Ends an edit in progress as the user answers; false when the user keeps it going.
+    bool SettleEdit();
+
+    // Commands on whole actions; they wait for an edit in progress to end.
+    void ChooseInput(int input);
+    bool Undo();
+    bool Redo();
+    // The input's action as its file text.
+    std::string CopyText(int input) const;
+    // Gives the input the action of the text when all of it reads; otherwise, or while an input
+    // is edited, changes nothing. The result says what was not read.
+    TWholeAction Paste(int input, std::string_view text);
+    void Swap(int input, int other);
+    void ClearInput(int input);
+    // Applies the lists as one step of history; the changed inputs are marked.
+    void ApplyActions(const std::vector<std::pair<int, TKeyList>>& changes);
+
+    // The file.
+    bool Open(const std::string& path);
+    void OpenAnother();
+    // The save commands and the question return true when the file was written, and the
+    // question also when there was nothing to save or the user chose not to.
+    bool Save();
+    bool SaveAs();
+    bool AskSaveChanges();
+    // Settles the edit and the unsaved changes before the window closes; false: stay open.
+    bool CanClose();
+    // Lets the document go: keys and commands are ignored from now on.
+    void Close();
+
+    // The file and the unit changing outside the editor; the caller holds these back while a
+    // dialog is open.
+    void UnitDrivesLooked(const std::vector<std::string>& drives);
+    void WindowActivated();
+    // Settles the edit and tells the user when there is no file; true: show the versions.
+    bool CanShowEarlierVersions();
+    void RestoreVersion(const std::vector<std::pair<int, TKeyList>>& actions);
+
+private:
+    void EditInput(bool start, int input, TEditStart how = TEditStart::Empty);
+    bool AskApplyChanges(bool ask);
+    void SetChangeState(int state);
+    void ShowMarksAgainstFile();
+    bool SaveConfigFile();
+    bool ConfirmSaveOverOutsideChange();
+    std::string ChooseFile(TFileChoice choice);
+    void FollowJournal();
+    void OfferJournal();
+    void ShowPath();
+
+    TSessionUser& user_;
+    TSessionView& view_;
+    std::unique_ptr<TPedalDocument> document_;
+    TCaptureState capture_;
+    bool editing_ = false;
+    bool editingSteps_ = false;
+    bool macroMode_ = false;
+    int lastInput_ = kFirstInput;
+    int changeState_ = 0;
+    PerInput<bool> marks_{};
+    TFileShown fileShown_;
+    // The file whose unit the file-name line says is removed; empty when it says nothing such.
+    std::string removedUnitFile_;
+    // Where the file dialogs start: the active folder when it exists at start.
+    std::string dialogFolder_;
+};

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// The user's answer to the question about an edit in progress.
+enum class TEditAnswer { Apply, Drop, Cancel };
+
+// Which file dialog the session needs.
+enum class TFileChoice { Open, SaveAs };
+
+// What the session tells the user without asking anything.
+enum class TNotice {
+    LoadFailed,  // the text: the file service's error text
+    SaveFailed,  // the text: the file service's error text
+    NotValid,    // the text: the file's path
+    FileMissing, // the text: the file's path
+    Saved,
+    NoFileInUse, // asked for the earlier versions of no file
+};
+
+// The session's questions and messages, which the window asks and shows in its dialogs. Each
+// call returns when the user has answered.
+class TSessionUser {
+public:
+    virtual ~TSessionUser() = default;
+
+    // "Key modification in progress, apply changes?"
+    virtual TEditAnswer AskApplyEdit() = 0;
+    // Unsaved changes are about to be lost; true: save them.
+    virtual bool AskSaveChanges() = 0;
+    // The file to open does not exist; true: start a new one.
+    virtual bool AskCreateFile() = 0;
+    // The file was changed outside the editor since it was read; true: save over it.
+    virtual bool AskSaveOverOutsideChange(const std::string& path) = 0;
+    // A mode switch would empty the action kept for editing in place; true: switch.
+    virtual bool AskSwitchMode() = 0;
+    // Unsaved changes to path left by an editor that never closed; true: restore them.
+    virtual bool AskRestoreJournal(const std::string& path, std::int64_t writtenMs) = 0;
+    // The path the user chose, starting in startFolder when it is not empty; empty: cancelled.
+    virtual std::string ChooseFile(TFileChoice choice, const std::string& startFolder) = 0;
+    virtual void Tell(TNotice notice, const std::string& text) = 0;
+};

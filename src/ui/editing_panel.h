@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QObject>
+#include <cstdint>
+
+class QLabel;
+class QMenu;
+class QPushButton;
+class QString;
+class QWidget;
+class TActionBox;
+class TEditSession;
+class TToggleButton;
+
+// The editing area and its controls: the input's name, Single Action and Multiple Actions,
+// Special Actions with its menu, the area showing the action under edit, Backspace, Clear,
+// Cancel and Done, and the line on a key that the keyboard layout types differently. A click
+// in the area places the insertion point while steps are edited in place.
+class TEditingPanel : public QObject {
+    Q_OBJECT
+
+public:
+    TEditingPanel(TEditSession& session, QWidget& panel);
+
+    // Whether an input is edited, and which: the area's colour, the controls, the name.
+    void ShowEditState();
+    void ShowMode();
+    void ShowEditedAction();
+    // Shows or hides the line on a captured key whose character differs by keyboard layout.
+    void ShowLayoutHint(std::uint16_t code, const QString& typed);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void MakeModeButtons(QWidget& panel);
+    void MakeSpecialButton(QWidget& panel);
+    void MakeEditButtons(QWidget& panel);
+    void MakeLayoutHint(QWidget& panel);
+
+    TEditSession& session;
+    QLabel* lblPedal = nullptr;
+    TToggleButton* bSingleKey = nullptr;
+    TToggleButton* bMultipleKeys = nullptr;
+    QPushButton* bSpecialAction = nullptr;
+    QMenu* pmSpecial = nullptr;
+    TActionBox* memoConfig = nullptr;
+    QPushButton* bBackspace = nullptr;
+    QPushButton* bClear = nullptr;
+    QPushButton* bCancel = nullptr;
+    QPushButton* bDone = nullptr;
+    QLabel* lblLayoutHint = nullptr;
+};

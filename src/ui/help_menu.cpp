@@ -1,0 +1,73 @@
+#include "ui/help_menu.h"
+
+#include "config/file_service.h"
+#include "config/paths.h"
+#include "support/error_box.h"
+#include "support/form_about.h"
+#include "support/system_opener.h"
+#include "support/user_dialog.h"
+#include "ui/qt_text.h"
+
+#include <QStandardPaths>
+#include <string>
+#include <vector>
+
+THelpMenu::THelpMenu(QWidget* window) : QMenu(window) {
+    setObjectName(QStringLiteral("pmHelp"));
+    QAction* miHelp = addAction(QStringLiteral("Help"));
+    miHelp->setObjectName(QStringLiteral("miHelp"));
+    QAction* miAbout = addAction(QStringLiteral("About"));
+    miAbout->setObjectName(QStringLiteral("miAbout"));
+    connect(miHelp, &QAction::triggered, this, &THelpMenu::miHelpClick);
+    connect(miAbout, &QAction::triggered, this, &THelpMenu::miAboutClick);
+}
+
+void THelpMenu::miHelpClick() {
+    const char* const names[] = {"VM2 Config App Help.pdf", "VM2 Setwright App Help.pdf"};
+    // Beside the program first, as on the unit's drive; then where an installed program keeps
+    // its data: beside its bin folder, then the system's data folders.
+    std::vector<std::string> candidates;
+    for (const char* name : names) {
+        candidates.push_back(AppFolder() + name);
+    }
+    const std::string& app = AppFolder();
+    const std::string prefix = ExtractFolder(std::string_view(app).substr(0, app.size() - 1));
+    if (!prefix.empty()) {
+        for (const char* name : names) {
+            candidates.push_back(prefix + "share" + PathDelim + "velmora-setwright" + PathDelim +
+                                 name);
+        }
+    }
+    for (const char* name : names) {
+        const QString found =
+            QStandardPaths::locate(QStandardPaths::GenericDataLocation,
+                                   QStringLiteral("velmora-setwright/") + QString::fromUtf8(name));
+        if (!found.isEmpty()) {
+            candidates.push_back(ToCore(found));
+        }
+    }
+    for (const std::string& path : candidates) {
+        if (TFileService::IsExistingFile(path)) {
+            const QString document = FromCore(path);
+            if (!OpenFileWithSystem(document)) {
+                ShowUserDialog(QStringLiteral("Help"),
+                               QStringLiteral("The help file could not be opened: ") +
+                                   EscapeAmpersands(document),
+                               dkWarning, dbOK);
+            }
+            return;
+        }
+    }
+    ShowUserDialog(QStringLiteral("Help"), QStringLiteral("Help file not found!"), dkWarning, dbOK);
+}
+
+void THelpMenu::miAboutClick() {
+    // A version.txt that exists but cannot be read stops the About box; the user is told why
+    // and the program goes on.
+    try {
+        TFormAbout about(parentWidget());
+        about.exec();
+    } catch (const std::exception& failure) {
+        ShowStandardErrorBox(failure.what());
+    }
+}

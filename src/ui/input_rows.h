@@ -1,0 +1,60 @@
+#pragma once
+
+#include "config/pedal_records.h"
+
+#include <QColor>
+#include <QObject>
+
+class QLabel;
+class QPoint;
+class QPushButton;
+class QWidget;
+class TActionBox;
+class TEditSession;
+class TToggleButton;
+
+// The seven inputs: on the unit's picture a Configure button for each, and beside the editing
+// area each input's row (its title, the modified mark, the box showing its action and the
+// button that shows more of it). A double click on a box edits its steps in place.
+class TInputRows : public QObject {
+    Q_OBJECT
+
+public:
+    // The picture and its buttons go into left, the rows into right.
+    TInputRows(TEditSession& session, QWidget& left, QWidget& right);
+
+    void ShowActions();
+    void ShowMarks();
+    // The Configure button of the input being edited shows pressed.
+    void ShowEditedInput();
+    // The input whose box is under the mouse pointer and inside the shown area; kNoInput for none.
+    int InputUnderPointer(const QWidget& shownArea) const;
+
+signals:
+    // The user asked for the input's commands (right click on its box) at a global position.
+    void MenuAsked(int input, const QPoint& where);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct TRow {
+        TToggleButton* configure = nullptr;
+        QLabel* title = nullptr;
+        QLabel* modified = nullptr;
+        TActionBox* box = nullptr;
+        QPushButton* more = nullptr;
+    };
+
+    void MakePicture(QWidget& left);
+    void MakeRow(int input, QWidget& left, QWidget& right);
+    int InputOfBox(const QObject* object) const;
+    // Shows the whole action of the box in front of the others, or puts it back.
+    void ShowMore(TActionBox* box);
+    void RestoreBox(TActionBox* box);
+
+    TEditSession& session;
+    PerInput<TRow> rows;
+    int boxHeight = 0;
+    QColor boxColor;
+};

@@ -1,0 +1,51 @@
+#pragma once
+
+// The main window's colours and fonts, in one place.
+
+#include <QColor>
+#include <QFont>
+
+namespace look {
+
+// The window and the editing area at rest.
+inline const QColor kWindow(255, 255, 255);
+// The editing area while an input is edited.
+inline const QColor kEditing(255, 255, 0);
+// An input's box while it shows more of its action.
+inline const QColor kExpandedBox(255, 255, 200);
+// The line of text about the picture's inputs.
+inline const QColor kInfoText(0, 0, 255);
+// The line between the Special Actions caption and its arrow.
+inline const QColor kMenuButtonLine(0x8c, 0x8c, 0x8c);
+// The parts of an action that a save would not keep as they are.
+inline const QColor kRange(255, 0, 0);
+
+// The flat buttons: face and outline at rest, under the pointer, pressed and disabled.
+inline const QColor kFlatFace(0xf0, 0xf0, 0xf0);
+inline const QColor kFlatOutline(0xad, 0xad, 0xad);
+inline const QColor kFlatHoverFace(0xe5, 0xf1, 0xfb);
+inline const QColor kFlatHoverOutline(0x00, 0x78, 0xd7);
+inline const QColor kFlatPressedFace(0xcc, 0xe4, 0xf7);
+inline const QColor kFlatDisabledFace(0xf7, 0xf7, 0xf7);
+inline const QColor kFlatDisabledOutline(0xd0, 0xd0, 0xd0);
+inline const QColor kFlatDisabledText(0xa0, 0xa0, 0xa0);
+
+// Pixel sizes of the window's text.
+constexpr int kButtonPixels = 13;
+constexpr int kInfoPixels = 13;
+constexpr int kInfoSmallPixels = 12;
+constexpr int kEditingInfoPixels = 10;
+constexpr int kTitlePixels = 16;
+constexpr int kMarkPixels = 11;
+constexpr int kEditingAreaPixels = 16;
+constexpr int kHintPixels = 10;
+
+// The form's font (its family is set on the whole window) at a pixel size.
+inline QFont PixelFont(int pixels, bool bold = false) {
+    QFont font;
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+} // namespace look
