@@ -106,10 +106,10 @@ void TFileService::Load(const std::string& path, std::string& errorText) {
     } catch (const std::bad_alloc&) {
         loadFailed_ = true;
         const FileError failure(std::generic_category().message(ENOMEM));
-        errorText = ReportLoadFailure(path, failure);
+        errorText = LogLoadFailure(path, failure);
     } catch (const std::exception& failure) {
         loadFailed_ = true;
-        errorText = ReportLoadFailure(path, failure);
+        errorText = LogLoadFailure(path, failure);
     }
 }
 
@@ -127,7 +127,7 @@ bool TFileService::Save(std::string& errorText) {
         ReplaceFileContent(FullPath(), PrepareSave());
     } catch (const std::exception& failure) {
         errorText = "Error saving file: " + Folder + FileName + ", " + failure.what();
-        LogError(failure, false, errorText, "");
+        LogError(failure, errorText, "");
         return false;
     }
     IsNew = false;
@@ -205,8 +205,8 @@ PerInput<TPedalText> TFileService::ParseLines(const std::vector<std::string>& li
     return pedals;
 }
 
-std::string ReportLoadFailure(const std::string& path, const std::exception& failure) {
+std::string LogLoadFailure(const std::string& path, const std::exception& failure) {
     std::string text = "Error loading file: " + path + ", " + failure.what();
-    LogError(failure, false, text, "");
+    LogError(failure, text, "");
     return text;
 }

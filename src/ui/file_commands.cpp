@@ -1,6 +1,7 @@
 // Moving the actions between the configuration file and the window: open at start, open
 // another file, save, save as, and the question before unsaved changes could be lost.
 #include "config/file_service.h"
+#include "support/error_box.h"
 #include "support/user_dialog.h"
 #include "ui/file_dialogs.h"
 #include "ui/form_keypress.h"
@@ -22,6 +23,7 @@ bool TFormKeyPress::OpenConfigFile(const std::string& path) {
     if (TFileService::IsExistingFile(path)) {
         std::string error;
         if (document->Load(path, error) != TLoadResult::Loaded) {
+            ShowStandardErrorBox(error);
             ShowUserDialog(QStringLiteral("Load file"), ShownAsIs(error), dkError, dbOK);
             return false;
         }
@@ -113,6 +115,7 @@ bool TFormKeyPress::SaveConfigFile() {
     }
     std::string error;
     if (!document->Save(error)) {
+        ShowStandardErrorBox(error);
         ShowUserDialog(QStringLiteral("Save"),
                        QStringLiteral("Error saving configuration file: ") + ShownAsIs(error),
                        dkError, dbOK);
