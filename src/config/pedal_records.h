@@ -20,8 +20,17 @@ constexpr bool IsInputNumber(int n) {
 // Lower-case tag of an input in the configuration file ("lpedal" ... "jack4"); empty for others.
 std::string_view InputTag(int n);
 
+// The input whose tag this is, in any case ("LPedal" is 1); kNoInput for any other text.
+int InputOfTag(std::string_view tag);
+
 // Name shown while the input is edited ("Left pedal" ... "Jack 4"); empty for others.
 std::string_view InputDisplayName(int n);
+
+// Title of the input's row in the main window ("Left Pedal" ... "Jack 4"); empty for others.
+std::string_view InputRowTitle(int n);
+
+// True when an action text is a macro's: it begins with "{" (a single key's begins with "[").
+bool IsMacroText(std::string_view text);
 
 // One input's action as the configuration file holds it.
 struct TPedalText {

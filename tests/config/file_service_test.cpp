@@ -321,6 +321,26 @@ TEST_F(FileServiceTest, JacksUseTheirShorterPrefix) {
     EXPECT_EQ(service.Pedals[1], TPedalText{});
 }
 
+struct LineCase {
+    const char* line;
+    int input;
+};
+
+// A line is an input's when it begins with the input's tag in "[]" or "{}", in any case.
+TEST(InputOfLineTest, TheTagInMatchingBracketsAtTheStartNamesTheInput) {
+    const LineCase cases[] = {
+        {"[lpedal]>[a]", 1},     {"{MPedal}>{b}", 2},      {"[rpedal]", 3},
+        {"[jack1]>", 4},         {"{JACK4}x{a}", 7},       {"[lpedal]]>", 1},
+        {"[lpedal}>", kNoInput}, {"{lpedal]>", kNoInput},  {"[lpedal", kNoInput},
+        {"[lpedal>]", kNoInput}, {" [lpedal]>", kNoInput}, {"[[lpedal]>", kNoInput},
+        {"lpedal>", kNoInput},   {"[]>", kNoInput},        {"[jack]>", kNoInput},
+        {"[jack10]>", kNoInput}, {"", kNoInput},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(TFileService::InputOfLine(c.line), c.input) << '"' << c.line << '"';
+    }
+}
+
 TEST_F(FileServiceTest, NewFileSavesSevenLinesInInputOrder) {
     ASSERT_TRUE(service.SetPath(drive.File("new.txt")));
     EXPECT_TRUE(service.IsNew);
