@@ -2,7 +2,6 @@
 #include "config/file_io.h"
 #include "config/paths.h"
 #include "config/unit_drive.h"
-#include "support/error_box.h"
 #include "support/exit_after_paint.h"
 #include "ui/form_keypress.h"
 
@@ -40,7 +39,6 @@ int main(int argc, char* argv[]) {
     LocateUnitAndLogFolder(
         UnitDriveSearchPlaces(),
         QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString());
-    InstallErrorBox();
 
     TFormKeyPress form(line.File.toStdString());
     ExitAfterFirstPaintIfAsked(form);

@@ -7,7 +7,6 @@
 #include "config/text.h"
 
 #include <fstream>
-#include <iostream>
 #include <system_error>
 #include <typeinfo>
 #include <utility>
@@ -34,11 +33,6 @@ bool& LogFilesWritten() {
     return written;
 }
 
-ErrorBoxHandler& CurrentErrorBoxHandler() {
-    static ErrorBoxHandler handler;
-    return handler;
-}
-
 bool IsLogFileName(const std::string& name) {
     constexpr std::string_view extension = ".txt";
     if (name.size() < extension.size()) {
@@ -60,18 +54,6 @@ void SetDefaultLogFolder(std::string folder) {
 
 void SetLogFilesWritten(bool written) {
     LogFilesWritten() = written;
-}
-
-void SetErrorBoxHandler(ErrorBoxHandler handler) {
-    CurrentErrorBoxHandler() = std::move(handler);
-}
-
-void ShowErrorBox(const std::string& message) {
-    if (const auto& handler = CurrentErrorBoxHandler()) {
-        handler(message);
-    } else {
-        std::cerr << message << '\n';
-    }
 }
 
 std::string ExceptionClassName(const std::exception& failure) {
@@ -163,12 +145,9 @@ void PruneLogFolder(const std::string& folder) {
     }
 }
 
-void LogError(const std::exception& failure, bool silent, const std::string& message,
+void LogError(const std::exception& failure, const std::string& message,
               const std::string& folder) {
     if (!LogFilesWritten()) {
-        if (!silent) {
-            ShowErrorBox(message);
-        }
         return;
     }
     std::string logFolder = folder;
@@ -182,8 +161,5 @@ void LogError(const std::exception& failure, bool silent, const std::string& mes
     fs::create_directories(ToFsPath(logFolder), ec);
 
     WriteLogFile(logFolder + PathDelim + CompactTimeStamp(LocalNow()), failure, message);
-    if (!silent) {
-        ShowErrorBox(message);
-    }
     PruneLogFolder(logFolder);
 }

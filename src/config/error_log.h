@@ -3,7 +3,6 @@
 #include <chrono>
 #include <exception>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,12 +18,6 @@ struct TLogFile {
 
 using TLogFiles = std::vector<TLogFile>;
 
-// Shows an error message to the user and returns when the user has closed it. The window
-// library installs one; without it the message goes to standard error.
-using ErrorBoxHandler = std::function<void(const std::string& message)>;
-void SetErrorBoxHandler(ErrorBoxHandler handler);
-void ShowErrorBox(const std::string& message);
-
 // The folder that logs go to when the caller names none: AppFolder + "Logs" unless another has
 // been set (the program's own folder may not be writable).
 std::string DefaultLogFolder();
@@ -35,11 +28,10 @@ void SetDefaultLogFolder(std::string folder);
 // reads switches them off: it tells the user on standard error and leaves nothing behind.
 void SetLogFilesWritten(bool written);
 
-// Writes a log file for the failure into folder (empty: the default log folder), shows the
-// message unless silent, then prunes the folder to MaxLogFiles files. With log files switched
-// off it only shows the message.
-void LogError(const std::exception& failure, bool silent, const std::string& message,
-              const std::string& folder);
+// Writes a log file for the failure into folder (empty: the default log folder), then prunes the
+// folder to MaxLogFiles files; with log files switched off it does nothing. It shows nothing: the
+// failing call returns its error text, and its caller tells the user.
+void LogError(const std::exception& failure, const std::string& message, const std::string& folder);
 
 // Builds and writes one log file, name + ".txt". Failures are ignored.
 void WriteLogFile(const std::string& name, const std::exception& failure,

@@ -106,10 +106,10 @@ void TFileService::Load(const std::string& path, std::string& errorText) {
     } catch (const std::bad_alloc&) {
         loadFailed_ = true;
         const FileError failure(std::generic_category().message(ENOMEM));
-        errorText = ReportLoadFailure(path, failure);
+        errorText = LogLoadFailure(path, failure);
     } catch (const std::exception& failure) {
         loadFailed_ = true;
-        errorText = ReportLoadFailure(path, failure);
+        errorText = LogLoadFailure(path, failure);
     }
 }
 
@@ -127,7 +127,7 @@ bool TFileService::Save(std::string& errorText) {
         ReplaceFileContent(FullPath(), PrepareSave());
     } catch (const std::exception& failure) {
         errorText = "Error saving file: " + Folder + FileName + ", " + failure.what();
-        LogError(failure, false, errorText, "");
+        LogError(failure, errorText, "");
         return false;
     }
     IsNew = false;
@@ -166,18 +166,15 @@ std::string TFileService::PrepareSave() {
 }
 
 int TFileService::InputOfLine(const std::string& line) {
-    for (int n = kFirstInput; n <= kLastInput; ++n) {
-        const std::string tag(InputTag(n));
-        const std::size_t length = PrefixLength(n);
-        if (line.size() < length) {
-            continue;
-        }
-        const std::string head = LowerCase(std::string_view(line).substr(0, length));
-        if (head == "[" + tag + "]" || head == "{" + tag + "}") {
-            return n;
-        }
+    // "[tag]" or "{tag}" at the very start, the tag in any case.
+    if (line.empty() || (line[0] != '[' && line[0] != '{')) {
+        return kNoInput;
     }
-    return kNoInput;
+    const std::size_t close = line.find(line[0] == '[' ? ']' : '}', 1);
+    if (close == std::string::npos) {
+        return kNoInput;
+    }
+    return InputOfTag(std::string_view(line).substr(1, close - 1));
 }
 
 std::string TFileService::MakeLine(const TPedalText& r, int n) {
@@ -198,15 +195,16 @@ PerInput<TPedalText> TFileService::ParseLines(const std::vector<std::string>& li
         const std::size_t textStart = PrefixLength(n) + 1;
         pedals[n].Text =
             line.size() > textStart ? LowerCase(line.substr(textStart)) : std::string();
-        if (line[0] == '{') {
+        // The prefix follows the rule of an action's text: "{tag}" makes the input a macro.
+        if (IsMacroText(line)) {
             pedals[n].IsMacro = true;
         }
     }
     return pedals;
 }
 
-std::string ReportLoadFailure(const std::string& path, const std::exception& failure) {
+std::string LogLoadFailure(const std::string& path, const std::exception& failure) {
     std::string text = "Error loading file: " + path + ", " + failure.what();
-    LogError(failure, false, text, "");
+    LogError(failure, text, "");
     return text;
 }

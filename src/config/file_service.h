@@ -31,14 +31,14 @@ public:
     static bool IsExistingFile(const std::string& path);
     bool SetPath(const std::string& path);
 
-    // Reads the file; errorText is empty afterwards on success and holds the error text otherwise,
-    // and a failure is also logged and shown in the error box.
+    // Reads the file; errorText is empty afterwards on success and holds the error text otherwise.
+    // A failure is logged; showing its text is the caller's.
     void Load(const std::string& path, std::string& errorText);
     // Takes the lines and records from a file's bytes read elsewhere (standard input), as Load
     // takes them from the file. Folder and FileName stay as they are.
     void LoadBytes(std::string_view bytes);
     // Writes the records into their lines and the file; true when it was written. A failure is
-    // also logged and shown in the error box.
+    // logged and its text left in errorText for the caller to show.
     bool Save(std::string& errorText);
 
     // Puts the records into Lines as Save does (when there are no lines, nothing having been read,
@@ -61,6 +61,5 @@ private:
 };
 
 // What a load that failed tells the user: "Error loading file: PATH, REASON". The text is logged
-// and shown in the error box as every failure of the file is, and returned for the caller's own
-// message.
-std::string ReportLoadFailure(const std::string& path, const std::exception& failure);
+// as every failure of the file is, and returned for the caller to show.
+std::string LogLoadFailure(const std::string& path, const std::exception& failure);

@@ -29,8 +29,9 @@ TLoadResult TPedalDocument::Load(const std::string& path, std::string& errorText
     try {
         TakeLoadedTexts();
     } catch (const std::bad_alloc&) {
+        // Told as a failed read is: logged here, shown by the caller.
         const FileError failure(std::generic_category().message(ENOMEM));
-        errorText = ReportLoadFailure(file_.FullPath(), failure);
+        errorText = LogLoadFailure(file_.FullPath(), failure);
         file_ = TFileService();
         return TLoadResult::OutOfMemory;
     }
@@ -203,8 +204,8 @@ void TPedalDocument::KeepJournal() {
         WriteJournal(path, MakeJournal(now.count()));
         journalFile_ = path;
     } catch (const std::exception& failure) {
-        LogError(failure, true,
-                 "Error keeping the unsaved changes of " + path + ", " + failure.what(), "");
+        LogError(failure, "Error keeping the unsaved changes of " + path + ", " + failure.what(),
+                 "");
     }
 }
 
@@ -226,8 +227,7 @@ bool TPedalDocument::RestoreJournal(const TJournal& journal) {
 
 void TPedalDocument::LogVersionFailure(const std::string& path, const std::exception& failure) {
     // A version is a safety net: losing it must not stop the user's save.
-    LogError(failure, true, "Error keeping an earlier version of " + path + ", " + failure.what(),
-             "");
+    LogError(failure, "Error keeping an earlier version of " + path + ", " + failure.what(), "");
 }
 
 TDiskChange TPedalDocument::ChangeOnDisk() const {

@@ -44,9 +44,10 @@ public:
     const TKeyList& Actions(int input) const { return keys_.InputKeys[input]; }
 
     // Reads the file and turns each input's text into its list. On failure the lists are as
-    // they were and errorText says why; the file service has already logged and shown a read
-    // failure. Running out of memory while the texts become lists is logged and shown here, and
-    // what was read of the file is let go: it cannot be saved back in place.
+    // they were and errorText says why, for the caller to show; the file service has already
+    // logged a read failure. Running out of memory while the texts become lists is logged here
+    // with the same text as a failed read, and what was read of the file is let go: it cannot be
+    // saved back in place.
     TLoadResult Load(const std::string& path, std::string& errorText);
     // The same for a file's bytes read elsewhere (standard input); the path stays as it is.
     // Running out of memory throws std::bad_alloc and leaves the lists as they were.
@@ -82,9 +83,9 @@ public:
     bool RestoreJournal(const TJournal& journal);
 
     // Writes every list into its record and the file, each unchanged input's lines as they
-    // were; on success the lists become what the file holds. False with errorText otherwise.
-    // The bytes the save replaces are kept as an earlier version; when that fails, the failure
-    // is logged and the save goes on.
+    // were; on success the lists become what the file holds. False otherwise, with errorText
+    // (logged already) for the caller to show. The bytes the save replaces are kept as an
+    // earlier version; when that fails, the failure is logged and the save goes on.
     bool Save(std::string& errorText);
     // Whether the file in use has changed on disk, or gone, since the document last read or
     // wrote it. None for a file the document has not read or written (a new file, another path

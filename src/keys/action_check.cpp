@@ -467,7 +467,7 @@ std::vector<TActionProblem> CheckActionText(TKeyService& service, const TPedalTe
     if (text.empty()) {
         return {};
     }
-    if (action.IsMacro && text.front() != '{') {
+    if (action.IsMacro && !IsMacroText(text)) {
         return {{0, "the input is a macro, whose text must begin with \"{\": " + Quote(text) +
                         " is not read"}};
     }
@@ -484,7 +484,7 @@ TWholeAction ReadWholeAction(TKeyService& service, std::string_view text) {
     text = first == std::string_view::npos
                ? std::string_view()
                : text.substr(first, text.find_last_not_of(kSpace) - first + 1);
-    const TPedalText action{LowerCase(text), text.starts_with('{')};
+    const TPedalText action{LowerCase(text), IsMacroText(text)};
     TWholeAction read;
     service.TextToKeys(&read.List, action);
     if (read.List.Count() == 0) {

@@ -1,7 +1,5 @@
 #include "support/error_box.h"
 
-#include "config/error_log.h"
-
 #include <QCoreApplication>
 #include <QMessageBox>
 
@@ -10,8 +8,4 @@ void ShowStandardErrorBox(const std::string& message) {
                     QString::fromStdString(message), QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
     box.exec();
-}
-
-void InstallErrorBox() {
-    SetErrorBoxHandler(ShowStandardErrorBox);
 }

@@ -5,6 +5,3 @@
 // Shows the message as plain text in the standard modal error box (error sign, one OK button),
 // titled with the application's name, and returns when the user has closed it.
 void ShowStandardErrorBox(const std::string& message);
-
-// Routes the core's error messages (ShowErrorBox) to ShowStandardErrorBox.
-void InstallErrorBox();

@@ -88,11 +88,7 @@ TEST(LogFileContentTest, EmptyMessageLeavesOutTheFirstTwoLines) {
 
 class LogErrorTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        SetAppPaths(MakeAppPaths(drive.File("editor")));
-        SetErrorBoxHandler([this](const std::string& m) { shown.push_back(m); });
-    }
-    void TearDown() override { SetErrorBoxHandler(nullptr); }
+    void SetUp() override { SetAppPaths(MakeAppPaths(drive.File("editor"))); }
 
     // Creates count log files "name<i>.txt" whose times grow with i, all older than now.
     void MakeOldLogs(const fs::path& folder, int count, const std::string& prefix = "old") {
@@ -116,15 +112,14 @@ protected:
     }
 
     TempFolder drive;
-    std::vector<std::string> shown;
 };
 
-TEST_F(LogErrorTest, WritesOneNamedFileIntoANewLogsFolderAndShowsTheMessage) {
+TEST_F(LogErrorTest, WritesOneNamedFileIntoANewLogsFolder) {
     const fs::path logs = drive.Path() / "Logs";
     ASSERT_FALSE(fs::exists(logs));
     const std::string before = CompactTimeStamp(LocalNow());
 
-    LogError(FileError("Permission denied"), false, "Error saving file: x, Permission denied", "");
+    LogError(FileError("Permission denied"), "Error saving file: x, Permission denied", "");
 
     const std::string after = CompactTimeStamp(LocalNow());
     const auto files = EntryNames(logs);
@@ -135,19 +130,29 @@ TEST_F(LogErrorTest, WritesOneNamedFileIntoANewLogsFolderAndShowsTheMessage) {
     EXPECT_LE(stamp, after);
     EXPECT_TRUE(
         ReadBytes(logs / files[0]).starts_with("Error saving file: x, Permission denied\r\n"));
-    EXPECT_EQ(shown, std::vector<std::string>{"Error saving file: x, Permission denied"});
 }
 
-TEST_F(LogErrorTest, SilentWritesWithoutShowing) {
-    LogError(FileError("Permission denied"), true, "m", "");
+// The message reaches the user only through its caller: logging it, with log files on or off,
+// writes nothing to the console.
+TEST_F(LogErrorTest, SaysNothingOnTheConsole) {
+    for (const bool written : {true, false}) {
+        SetLogFilesWritten(written);
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        LogError(FileError("gone"), "Error loading file: /x, gone", "");
+        const std::string out = testing::internal::GetCapturedStdout();
+        const std::string err = testing::internal::GetCapturedStderr();
+        SetLogFilesWritten(true);
+        EXPECT_EQ(out, "") << "log files written: " << written;
+        EXPECT_EQ(err, "") << "log files written: " << written;
+    }
     EXPECT_EQ(EntryNames(drive.Path() / "Logs").size(), 1u);
-    EXPECT_TRUE(shown.empty());
 }
 
 TEST_F(LogErrorTest, GivenFolderIsCreatedWithItsParentsAndATrailingDelimiterChangesNothing) {
     const fs::path nested = drive.Path() / "a" / "b";
-    LogError(FileError("e"), true, "m", FromFsPath(nested) + PathDelim);
-    LogError(FileError("e"), true, "m", nested.string());
+    LogError(FileError("e"), "m", FromFsPath(nested) + PathDelim);
+    LogError(FileError("e"), "m", nested.string());
     EXPECT_GE(EntryNames(nested).size(), 1u);
     EXPECT_FALSE(fs::exists(drive.Path() / "Logs"));
     for (const auto& name : EntryNames(nested)) {
@@ -158,22 +163,22 @@ TEST_F(LogErrorTest, GivenFolderIsCreatedWithItsParentsAndATrailingDelimiterChan
 TEST_F(LogErrorTest, ADefaultFolderSetElsewhereTakesTheLogs) {
     const fs::path elsewhere = drive.Path() / "user data" / "Logs";
     SetDefaultLogFolder(elsewhere.string());
-    LogError(FileError("e"), true, "m", "");
+    LogError(FileError("e"), "m", "");
     SetDefaultLogFolder("");
     EXPECT_EQ(EntryNames(elsewhere).size(), 1u);
     EXPECT_FALSE(fs::exists(drive.Path() / "Logs"));
     EXPECT_EQ(DefaultLogFolder(), drive.Text() + "Logs");
 }
 
-TEST_F(LogErrorTest, WithLogFilesOffOnlyTheMessageIsShownAndTheFolderIsLeftAlone) {
+TEST_F(LogErrorTest, WithLogFilesOffTheFolderIsLeftAlone) {
     const fs::path logs = drive.Path() / "Logs";
     MakeOldLogs(logs, MaxLogFiles + 5);
     SetLogFilesWritten(false);
-    LogError(FileError("e"), false, "Error loading file: x, e", "");
-    LogError(FileError("e"), true, "m", "");
+    LogError(FileError("e"), "Error loading file: x, e", "");
+    LogError(FileError("e"), "m", logs.string());
     SetLogFilesWritten(true);
     EXPECT_EQ(TxtFiles(logs).size(), static_cast<std::size_t>(MaxLogFiles + 5));
-    EXPECT_EQ(shown, std::vector<std::string>{"Error loading file: x, e"});
+    EXPECT_TRUE(fs::exists(logs / "old0.txt"));
 }
 
 TEST_F(LogErrorTest, KeepsTheHundredNewestFiles) {
@@ -185,7 +190,7 @@ TEST_F(LogErrorTest, KeepsTheHundredNewestFiles) {
     for (const auto& c : cases) {
         const fs::path logs = drive.Path() / ("Logs" + std::to_string(c.existing));
         MakeOldLogs(logs, c.existing);
-        LogError(FileError("e"), true, "m", logs.string());
+        LogError(FileError("e"), "m", logs.string());
 
         const auto files = TxtFiles(logs);
         EXPECT_EQ(static_cast<int>(files.size()), std::min(c.existing + 1, MaxLogFiles))
@@ -209,7 +214,7 @@ TEST_F(LogErrorTest, PruningLeavesOtherExtensionsAndFoldersAlone) {
         SetWriteTime(logs / name, ancient);
     }
 
-    LogError(FileError("e"), true, "m", "");
+    LogError(FileError("e"), "m", "");
 
     EXPECT_TRUE(fs::exists(logs / "notes.log"));
     EXPECT_TRUE(fs::exists(logs / "readme.txt.bak"));
@@ -253,13 +258,6 @@ TEST(SortLogFilesTest, OrdersOldestFirstWithoutSwappingEqualNeighbours) {
     TLogFiles none;
     SortLogFiles(none);
     EXPECT_TRUE(none.empty());
-}
-
-TEST(ErrorBoxTest, WithoutAHandlerTheMessageGoesToStandardError) {
-    SetErrorBoxHandler(nullptr);
-    testing::internal::CaptureStderr();
-    ShowErrorBox("Error loading file: /x, gone");
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Error loading file: /x, gone\n");
 }
 
 } // namespace

@@ -27,11 +27,9 @@ class FileServiceTest : public ::testing::Test {
 protected:
     void SetUp() override {
         SetAppPaths(MakeAppPaths(drive.File("editor")));
-        SetErrorBoxHandler([this](const std::string& m) { shown.push_back(m); });
         fs::create_directory(drive.Path() / "active");
         pedals = drive.File("active/pedals.txt");
     }
-    void TearDown() override { SetErrorBoxHandler(nullptr); }
 
     // Writes the bytes to pedals.txt and loads it; the load must succeed.
     void LoadBytes(const std::string& bytes) {
@@ -42,6 +40,15 @@ protected:
     }
 
     std::vector<std::string> LogFiles() const { return EntryNames(drive.Path() / "Logs"); }
+    // The message of each log file: its first line.
+    std::vector<std::string> LoggedMessages() const {
+        std::vector<std::string> messages;
+        for (const std::string& name : LogFiles()) {
+            const std::string log = ReadBytes(drive.Path() / "Logs" / name);
+            messages.push_back(log.substr(0, log.find("\r\n")));
+        }
+        return messages;
+    }
 
     // Entries of the folder that a save left behind besides the ones expected.
     static std::vector<std::string> TemporaryFiles(const fs::path& folder) {
@@ -57,7 +64,6 @@ protected:
     TempFolder drive;
     std::string pedals;
     TFileService service;
-    std::vector<std::string> shown;
 };
 
 TEST_F(FileServiceTest, WorkedExampleLoadsAndSavesByteForByte) {
@@ -315,6 +321,26 @@ TEST_F(FileServiceTest, JacksUseTheirShorterPrefix) {
     EXPECT_EQ(service.Pedals[1], TPedalText{});
 }
 
+struct LineCase {
+    const char* line;
+    int input;
+};
+
+// A line is an input's when it begins with the input's tag in "[]" or "{}", in any case.
+TEST(InputOfLineTest, TheTagInMatchingBracketsAtTheStartNamesTheInput) {
+    const LineCase cases[] = {
+        {"[lpedal]>[a]", 1},     {"{MPedal}>{b}", 2},      {"[rpedal]", 3},
+        {"[jack1]>", 4},         {"{JACK4}x{a}", 7},       {"[lpedal]]>", 1},
+        {"[lpedal}>", kNoInput}, {"{lpedal]>", kNoInput},  {"[lpedal", kNoInput},
+        {"[lpedal>]", kNoInput}, {" [lpedal]>", kNoInput}, {"[[lpedal]>", kNoInput},
+        {"lpedal>", kNoInput},   {"[]>", kNoInput},        {"[jack]>", kNoInput},
+        {"[jack10]>", kNoInput}, {"", kNoInput},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(TFileService::InputOfLine(c.line), c.input) << '"' << c.line << '"';
+    }
+}
+
 TEST_F(FileServiceTest, NewFileSavesSevenLinesInInputOrder) {
     ASSERT_TRUE(service.SetPath(drive.File("new.txt")));
     EXPECT_TRUE(service.IsNew);
@@ -393,7 +419,6 @@ TEST_F(FileServiceTest, FailedLoadReportsLogsAndKeepsTheRecords) {
 
     const std::string expected = "Error loading file: " + missing + ", No such file or directory";
     EXPECT_EQ(error, expected);
-    EXPECT_EQ(shown, std::vector<std::string>{expected});
     ASSERT_EQ(LogFiles().size(), 1u);
     EXPECT_TRUE(ReadBytes(drive.Path() / "Logs" / LogFiles()[0]).starts_with(expected + "\r\n"));
     EXPECT_EQ(service.Folder, drive.Text() + Native("gone/"));
@@ -437,7 +462,6 @@ TEST_P(SaveFailureTest, KeepsTheOldFileAndReports) {
     const std::string expected =
         "Error saving file: " + service.Folder + service.FileName + ", " + GetParam().reason;
     EXPECT_EQ(error, expected);
-    EXPECT_EQ(shown, std::vector<std::string>{expected});
     ASSERT_EQ(LogFiles().size(), 1u);
     EXPECT_TRUE(ReadBytes(drive.Path() / "Logs" / LogFiles()[0]).starts_with(expected + "\r\n"));
     if (fs::is_regular_file(pedals)) {
@@ -535,7 +559,7 @@ TEST_P(ReadBackTest, ADifferenceFailsTheSaveAndKeepsTheOldFile) {
     const std::string expected = "Error saving file: " + pedals + ", " +
                                  std::string(kDriveDidNotKeepMessage) + GetParam().detail;
     EXPECT_EQ(error, expected);
-    EXPECT_EQ(shown, std::vector<std::string>{expected});
+    EXPECT_EQ(LoggedMessages(), std::vector<std::string>{expected});
     EXPECT_EQ(ReadBytes(pedals), original);
     EXPECT_TRUE(TemporaryFiles(drive.Path() / "active").empty());
 
@@ -766,8 +790,7 @@ TEST_F(FileServiceTest, AReadOnlyFileIsNotReplaced) {
             check.True(!service.Save(error), "the save reports failure");
             const std::string expected = "Error saving file: " + pedals + ", Permission denied";
             check.EqualText(error, expected, "error text");
-            check.Equal(shown, std::vector<std::string>{expected}, "error shown once");
-            check.Equal(LogFiles().size(), 1u, "one log file");
+            check.Equal(LoggedMessages(), std::vector<std::string>{expected}, "error logged once");
             check.EqualText(ReadBytes(pedals), original, "the old file");
             check.Equal(TemporaryFiles(drive.Path() / "active"), std::vector<std::string>{},
                         "temporary files");
@@ -799,8 +822,7 @@ TEST_F(FileServiceTest, TheReadOnlyAttributeRefusesASave) {
     EXPECT_FALSE(service.Save(error));
     const std::string expected = "Error saving file: " + pedals + ", Permission denied";
     EXPECT_EQ(error, expected);
-    EXPECT_EQ(shown, std::vector<std::string>{expected});
-    EXPECT_EQ(LogFiles().size(), 1u);
+    EXPECT_EQ(LoggedMessages(), std::vector<std::string>{expected});
     EXPECT_EQ(ReadBytes(pedals), original);
     EXPECT_TRUE(TemporaryFiles(drive.Path() / "active").empty());
     EXPECT_NE(GetFileAttributesW(file.c_str()) & FILE_ATTRIBUTE_READONLY, 0u);
@@ -835,8 +857,7 @@ TEST_F(FileServiceTest, AFileSizeLimitFailsTheSaveInsteadOfEndingTheProgram) {
             check.True(!service.Save(error), "the save reports failure");
             const std::string expected = "Error saving file: " + pedals + ", File too large";
             check.EqualText(error, expected, "error text");
-            check.Equal(shown, std::vector<std::string>{expected}, "error shown once");
-            check.Equal(LogFiles().size(), 1u, "one log file");
+            check.Equal(LoggedMessages(), std::vector<std::string>{expected}, "error logged once");
             return check.Failures();
         });
     };

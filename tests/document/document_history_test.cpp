@@ -24,7 +24,6 @@ class DocumentHistoryTest : public ::testing::Test {
 protected:
     void SetUp() override {
         SetAppPaths(MakeAppPaths(drive.File("editor")));
-        SetErrorBoxHandler([](const std::string&) {});
         SetLogFilesWritten(false);
         std::filesystem::create_directory(drive.Path() / "active");
         pedals = drive.File("active/pedals.txt");
@@ -32,10 +31,7 @@ protected:
         std::string error;
         ASSERT_EQ(document.Load(pedals, error), TLoadResult::Loaded) << error;
     }
-    void TearDown() override {
-        SetErrorBoxHandler(nullptr);
-        SetLogFilesWritten(true);
-    }
+    void TearDown() override { SetLogFilesWritten(true); }
 
     TKeyList ListOf(std::initializer_list<std::uint16_t> codes, bool macro) {
         return KeyListOf(document.Keys(), codes, macro);

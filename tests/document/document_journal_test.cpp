@@ -18,13 +18,6 @@ protected:
         ASSERT_TRUE(document.ApplyStep(step));
         document.KeepJournal();
     }
-    std::vector<std::string> LogTexts() const {
-        std::vector<std::string> texts;
-        for (const auto& entry : std::filesystem::directory_iterator(logs.Path())) {
-            texts.push_back(ReadBytes(entry.path()));
-        }
-        return texts;
-    }
 };
 
 TEST_F(DocumentJournalTest, TheJournalFollowsEachChangeAndIsMadeOnTheFileAsRead) {
@@ -108,7 +101,6 @@ TEST_F(DocumentJournalTest, AJournalThatCannotBeWrittenIsLoggedAndEditingGoesOn)
     WriteBytes(store.Path() / "journals", "a file where the folder should be");
     Change({'Q'});
     EXPECT_EQ(document.Actions(1).Items(0)->Code, 'Q');
-    EXPECT_TRUE(shown.empty());
     const std::vector<std::string> logs = LogTexts();
     ASSERT_EQ(logs.size(), 1u);
     EXPECT_NE(logs[0].find("Error keeping the unsaved changes of " + pedals), std::string::npos)

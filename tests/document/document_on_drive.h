@@ -16,13 +16,11 @@
 inline const std::string kDriveFile = "[lpedal]>[a]\r\n# kept\r\n{mpedal}>{b}\r\n";
 
 // A document loaded from pedals.txt on a unit drive in a temporary folder. Error logs, kept
-// versions and journals go to folders of the test's own, never the user's, and the texts the
-// error box would show are collected in `shown`.
+// versions and journals go to folders of the test's own, never the user's.
 class DocumentOnDriveTest : public ::testing::Test {
 protected:
     void SetUp() override {
         SetAppPaths(MakeAppPaths(drive.File("VM2/editor")));
-        SetErrorBoxHandler([this](const std::string& m) { shown.push_back(m); });
         SetDefaultLogFolder(logs.Text());
         previousVersions = VersionsFolder();
         SetVersionsFolder(store.File("versions"));
@@ -33,7 +31,6 @@ protected:
         Load(document);
     }
     void TearDown() override {
-        SetErrorBoxHandler(nullptr);
         SetDefaultLogFolder({});
         SetVersionsFolder(previousVersions);
         SetJournalsFolder({});
@@ -44,11 +41,19 @@ protected:
         ASSERT_EQ(into.Load(pedals, error), TLoadResult::Loaded) << error;
     }
 
+    // The content of each error log written, in no particular order.
+    std::vector<std::string> LogTexts() const {
+        std::vector<std::string> texts;
+        for (const auto& entry : std::filesystem::directory_iterator(logs.Path())) {
+            texts.push_back(ReadBytes(entry.path()));
+        }
+        return texts;
+    }
+
     TempFolder drive;
     TempFolder logs;
     TempFolder store;
     std::string pedals;
     std::string previousVersions;
     TPedalDocument document;
-    std::vector<std::string> shown;
 };

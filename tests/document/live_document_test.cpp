@@ -123,15 +123,10 @@ TEST_F(LiveDocumentTest, AVersionsFolderThatFailsIsLoggedAndTheSaveGoesOn) {
     document.Apply(1, ListOf('Q'));
     ASSERT_TRUE(Save());
     EXPECT_EQ(ReadBytes(pedals), "[lpedal]>[q]\r\n# kept\r\n{mpedal}>{b}\r\n");
-    EXPECT_TRUE(shown.empty());
-    int logFiles = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(logs.Path())) {
-        const std::string log = ReadBytes(entry.path());
-        EXPECT_NE(log.find("Error keeping an earlier version of " + pedals), std::string::npos)
-            << log;
-        ++logFiles;
-    }
-    EXPECT_EQ(logFiles, 1);
+    const std::vector<std::string> logged = LogTexts();
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_TRUE(logged[0].starts_with("Error keeping an earlier version of " + pedals + ", "))
+        << logged[0];
 }
 
 TEST_F(LiveDocumentTest, ASaveThatTheDriveDidNotKeepKeepsNoVersion) {
@@ -146,7 +141,9 @@ TEST_F(LiveDocumentTest, ASaveThatTheDriveDidNotKeepKeepsNoVersion) {
                                  std::string(kDriveDidNotKeepMessage) +
                                  "36 bytes written, the first difference at byte 1";
     EXPECT_EQ(error, expected);
-    EXPECT_EQ(shown, std::vector<std::string>{expected});
+    const std::vector<std::string> logged = LogTexts();
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_TRUE(logged[0].starts_with(expected + "\r\n")) << logged[0];
     EXPECT_EQ(ReadBytes(pedals), kDriveFile);
     EXPECT_EQ(EntryNames(drive.Path() / "VM2" / "active"), std::vector<std::string>{"pedals.txt"});
     EXPECT_TRUE(ListVersions(pedals).empty());

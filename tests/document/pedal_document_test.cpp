@@ -20,15 +20,11 @@ class PedalDocumentTest : public ::testing::Test {
 protected:
     void SetUp() override {
         SetAppPaths(MakeAppPaths(drive.File("editor")));
-        SetErrorBoxHandler([this](const std::string& m) { shown.push_back(m); });
         SetLogFilesWritten(false);
         std::filesystem::create_directory(drive.Path() / "active");
         pedals = drive.File("active/pedals.txt");
     }
-    void TearDown() override {
-        SetErrorBoxHandler(nullptr);
-        SetLogFilesWritten(true);
-    }
+    void TearDown() override { SetLogFilesWritten(true); }
 
     void Load(const std::string& bytes) {
         WriteBytes(pedals, bytes);
@@ -44,7 +40,6 @@ protected:
     TempFolder drive;
     std::string pedals;
     TPedalDocument document;
-    std::vector<std::string> shown;
 };
 
 TEST_F(PedalDocumentTest, LoadGivesEachInputItsListFromTheLastOfItsLines) {

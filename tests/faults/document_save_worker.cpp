@@ -1,7 +1,7 @@
 // Saves a change to a pedal file as the window does, for tests/faults: loads FILE, applies one
 // step, and saves it with the fault plan armed around the save alone. Prints "saved", or
-// "failed", the error text and each message the error box was given, one a line; exits 0 when
-// saved and 2 when not.
+// "failed" and the error text the window would show, one a line; exits 0 when saved and 2 when
+// not.
 #include "config/error_log.h"
 #include "config/version_store.h"
 #include "document/pedal_document.h"
@@ -23,8 +23,6 @@ int main(int argc, char** argv) {
         std::cerr << "document_save_worker: the fault plan library is not loaded\n";
         return 64;
     }
-    std::vector<std::string> shown;
-    SetErrorBoxHandler([&shown](const std::string& message) { shown.push_back(message); });
     SetLogFilesWritten(false);
     SetVersionsFolder(argv[2]);
 
@@ -53,8 +51,5 @@ int main(int argc, char** argv) {
         return 0;
     }
     std::cout << "failed\n" << error << "\n";
-    for (const std::string& message : shown) {
-        std::cout << message << "\n";
-    }
     return 2;
 }

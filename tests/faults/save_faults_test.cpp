@@ -170,7 +170,7 @@ bool DocumentReads(const fs::path& file, const fs::path&) {
     return document.Load(file.string(), error) == TLoadResult::Loaded;
 }
 
-// "failed", the error text, and the error box's one message, the same.
+// "failed" and the error text, one line.
 std::string DocumentFailure(const TProcessEnd& end, const fs::path& file, bool& ok) {
     ok = false;
     if (end.Status != 2) {
@@ -182,11 +182,8 @@ std::string DocumentFailure(const TProcessEnd& end, const fs::path& file, bool& 
         lines.push_back(line);
     }
     const std::string head = "Error saving file: " + file.string() + ", ";
-    if (lines.size() != 3 || lines[0] != "failed" || !lines[1].starts_with(head)) {
+    if (lines.size() != 2 || lines[0] != "failed" || !lines[1].starts_with(head)) {
         return "not a save's failure naming the file: " + end.Out;
-    }
-    if (lines[2] != lines[1]) {
-        return "the error box was not given the error: " + end.Out;
     }
     ok = true;
     return lines[1].substr(head.size());

@@ -48,8 +48,7 @@ std::string ReadFile(const std::filesystem::path& path) {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    // A failure of a file operation is a finding of its own, not a message box.
-    SetErrorBoxHandler([](const std::string& message) { FuzzFailure("reported: " + message); });
+    // A failure of a file operation is a finding of its own: its error text says so below.
     SetLogFilesWritten(false);
     return 0;
 }
@@ -100,6 +99,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     TFileService onDisk;
     std::string error;
     onDisk.Load(path.string(), error);
+    if (!error.empty()) {
+        FuzzFailure("reported: " + error);
+    }
     Normalize(onDisk);
     if (!onDisk.Save(error) || ReadFile(path) != saved) {
         FuzzFailure("the file on disk was saved otherwise: " + error);

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QMessageBox>
 #include <QTest>
 #include <QWindow>
 #include <algorithm>
@@ -192,6 +193,17 @@ TModalAnswer::Action Note(TSeenMessage& seen, const QString& button) {
         } else {
             ClickButtonIn(modal, button);
         }
+    };
+}
+
+TModalAnswer::Action NoteErrorBox(QString& text) {
+    return [&text](QWidget* modal) {
+        const auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY2(box != nullptr && box->icon() == QMessageBox::Critical &&
+                     box->textFormat() == Qt::PlainText,
+                 qPrintable(QStringLiteral("not the error box: ") + DescribeWindow(modal)));
+        text = box->text();
+        ClickButtonIn(modal, QStringLiteral("OK"));
     };
 }
 

@@ -84,6 +84,9 @@ struct TSeenMessage {
 TSeenMessage SeeMessage(QWidget* modal);
 // Notes what the dialog shows, then clicks the button (an empty caption: the close box).
 TModalAnswer::Action Note(TSeenMessage& seen, const QString& button);
+// Notes the text of the standard error box, then clicks its OK; a dialog that is not that box
+// (a critical message box showing plain text) fails the test.
+TModalAnswer::Action NoteErrorBox(QString& text);
 
 // "QFileDialog "pedalSaveDialog" (Save As)": a window as a failure message names it.
 QString DescribeWindow(const QWidget* window);

@@ -72,16 +72,6 @@ private slots:
         QVERIFY(!content.contains("first reason"));
         QVERIFY(!content.contains("a.txt"));
     }
-
-    void coreErrorsReachTheBox() {
-        InstallErrorBox();
-        TShownBox shown;
-        TModalAnswer answer(InspectAndClickOk(shown));
-        ShowErrorBox(Message);
-        QVERIFY(answer.Answered());
-        QCOMPARE(shown.text, QString::fromStdString(Message));
-        SetErrorBoxHandler({});
-    }
 };
 
 QTEST_MAIN(TestErrorBox)

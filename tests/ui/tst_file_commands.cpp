@@ -292,17 +292,24 @@ private slots:
             Form()->Session().AddKeyToAction(kB, "");
         }
         TSeenMessage said;
+        QString boxText;
         {
             const std::unique_ptr<FileSizeLimit> limit =
                 fails ? std::make_unique<FileSizeLimit>(1024) : nullptr;
             TModalAnswer choose(ChooseInFileDialog(other));
+            const std::unique_ptr<TModalAnswer> box =
+                fails ? std::make_unique<TModalAnswer>(NoteErrorBox(boxText)) : nullptr;
             TModalAnswer next(fails ? Note(said, QStringLiteral("OK"))
                                     : Note(said, QStringLiteral("Cancel")));
             window.Click("bSaveAs");
             QVERIFY(choose.Answered());
+            QVERIFY(!box || box->Answered());
             QVERIFY(next.Answered());
         }
         if (fails) {
+            QVERIFY2(boxText.startsWith(QStringLiteral("Error saving file: ") + other +
+                                        QStringLiteral(", ")),
+                     qPrintable(boxText));
             QCOMPARE(said.caption, QStringLiteral("Save"));
             QVERIFY2(said.message.startsWith(QStringLiteral("Error saving configuration file: ")),
                      qPrintable(said.message));
@@ -348,13 +355,18 @@ private slots:
     void failedSaveKeepsTheChangesUnsaved() {
         window.StartWith("[lpedal]>[a]\r\n");
         window.GiveLongMacro(1);
+        QString boxText;
         TSeenMessage failed;
         {
             const FileSizeLimit limit(1024); // room for a log, not for the new file
+            TModalAnswer box(NoteErrorBox(boxText));
             TModalAnswer answer(Note(failed, QStringLiteral("OK")));
             window.Click("bSave");
+            QVERIFY(box.Answered());
             QVERIFY(answer.Answered());
         }
+        QCOMPARE(boxText,
+                 QStringLiteral("Error saving file: %1, File too large").arg(window.Pedals()));
         QCOMPARE(failed.caption, QStringLiteral("Save"));
         QCOMPARE(failed.message, QStringLiteral("Error saving configuration file: Error saving "
                                                 "file: %1, File too large")
@@ -439,15 +451,20 @@ private slots:
     void openAnotherFileAfterASaveThatFailedKeepsTheChanges() {
         window.StartWith("[lpedal]>[a]\r\n");
         window.GiveLongMacro(1);
+        QString boxText;
         TSeenMessage failed;
         {
             const FileSizeLimit limit(1024); // room for a log, not for the new file
             TModalAnswer question(ClickButton(QStringLiteral("Yes")));
+            TModalAnswer box(NoteErrorBox(boxText));
             TModalAnswer error(Note(failed, QStringLiteral("OK")));
             window.Click("bOpenFile");
             QVERIFY(question.Answered());
+            QVERIFY(box.Answered());
             QVERIFY(error.Answered());
         }
+        QCOMPARE(boxText,
+                 QStringLiteral("Error saving file: %1, File too large").arg(window.Pedals()));
         QVERIFY2(failed.message.startsWith(QStringLiteral("Error saving configuration file: ")),
                  qPrintable(failed.message));
         QVERIFY(QApplication::activeModalWidget() == nullptr);
@@ -490,18 +507,22 @@ private slots:
         const QString broken = window.Active() + QStringLiteral("/broken.txt");
         QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), broken));
         SetAction(1, kB);
+        QString boxText;
         TSeenMessage failed;
         {
             TModalAnswer question(ClickButton(QStringLiteral("No")));
             TModalAnswer dialog(ChooseInFileDialog(broken));
+            TModalAnswer box(NoteErrorBox(boxText));
             TModalAnswer error(Note(failed, QStringLiteral("OK")));
             window.Click("bOpenFile");
+            QVERIFY(box.Answered());
             QVERIFY(error.Answered());
         }
         QCOMPARE(failed.caption, QStringLiteral("Load file"));
         QVERIFY2(failed.message.startsWith(QStringLiteral("Error loading file: ") + broken +
                                            QStringLiteral(", ")),
                  qPrintable(failed.message));
+        QCOMPARE(boxText, failed.message);
         QCOMPARE(failed.picture, DialogPictureError);
         QCOMPARE(failed.buttons, QStringList{QStringLiteral("OK")});
         QCOMPARE(window.FileNameLabel(), QString());
@@ -516,26 +537,34 @@ private slots:
     // file in use.
     void aFileThatCannotBeReadIsNotSavedOver() {
         QVERIFY(mkfifo(QFile::encodeName(window.Pedals()).constData(), 0600) == 0);
+        QString boxAtStart;
         TSeenMessage atStart;
         {
+            TModalAnswer box(NoteErrorBox(boxAtStart));
             TModalAnswer error(Note(atStart, QStringLiteral("OK")));
             window.Start();
+            QVERIFY(box.Answered());
             QVERIFY(error.Answered());
         }
         QCOMPARE(atStart.caption, QStringLiteral("Load file"));
         QVERIFY2(atStart.message.startsWith(QStringLiteral("Error loading file: ") +
                                             window.Pedals() + QStringLiteral(", ")),
                  qPrintable(atStart.message));
+        QCOMPARE(boxAtStart, atStart.message);
         QCOMPARE(window.FileNameLabel(), QString());
         QVERIFY(!window.Button("bSave")->isEnabled());
 
+        QString boxAgain;
         TSeenMessage again;
         {
+            TModalAnswer box(NoteErrorBox(boxAgain));
             TModalAnswer error(Note(again, QStringLiteral("OK")));
             window.Configure(1);
+            QVERIFY(box.Answered());
             QVERIFY(error.Answered());
         }
         QCOMPARE(again.caption, QStringLiteral("Load file"));
+        QCOMPARE(boxAgain, again.message);
         QVERIFY(!Form()->Session().Editing());
         QVERIFY(!window.Button("bLeft")->isChecked());
 
@@ -561,7 +590,13 @@ private slots:
     // Once the file can be read, Configure's retry loads it and the edit begins.
     void configureRetriesAFailedLoad() {
         QVERIFY(mkfifo(QFile::encodeName(window.Pedals()).constData(), 0600) == 0);
-        window.Start(QStringLiteral("OK"));
+        {
+            // The error box comes first, then the message that Start answers.
+            QString boxText;
+            TModalAnswer box(NoteErrorBox(boxText));
+            window.Start(QStringLiteral("OK"));
+            QVERIFY(box.Answered());
+        }
         QVERIFY(QFile::remove(window.Pedals()));
         WriteFile(window.Pedals(), "[lpedal]>[F5]\r\n");
         window.Configure(2);

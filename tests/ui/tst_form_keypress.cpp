@@ -345,6 +345,7 @@ private slots:
         }
         window.GiveLongMacro(1);
         bool saveDialogShown = false;
+        QString boxText;
         {
             std::unique_ptr<FileSizeLimit> limit;
             if (how == QStringLiteral("gone")) {
@@ -353,6 +354,11 @@ private slots:
                 limit = std::make_unique<FileSizeLimit>(1024); // room for a log only
             }
             TModalAnswer question(ClickButton(QStringLiteral("Yes")));
+            // A write that fails is told in the error box first.
+            std::unique_ptr<TModalAnswer> box;
+            if (how == QStringLiteral("refused")) {
+                box = std::make_unique<TModalAnswer>(NoteErrorBox(boxText));
+            }
             TModalAnswer failed([&](QWidget* modal) {
                 saveDialogShown = modal->objectName() == QStringLiteral("pedalSaveDialog");
                 ClickButtonIn(modal,
@@ -360,9 +366,14 @@ private slots:
             });
             window.Click("bExit");
             QVERIFY(question.Answered());
+            QVERIFY(!box || box->Answered());
             QVERIFY(failed.Answered());
         }
         QCOMPARE(saveDialogShown, how == QStringLiteral("cancelled"));
+        if (how == QStringLiteral("refused")) {
+            QCOMPARE(boxText,
+                     QStringLiteral("Error saving file: %1, File too large").arg(window.Pedals()));
+        }
         QVERIFY(Form()->isVisible());
         QVERIFY(Form()->Session().KeyService() != nullptr);
         QCOMPARE(Form()->Session().ChangeState(), 1);

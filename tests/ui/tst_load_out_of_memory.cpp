@@ -76,15 +76,20 @@ private slots:
         const QString big = window.Active() + QStringLiteral("/big.txt");
         WriteFile(big, "[lpedal]>[b]\r\n" + huge + "\r\n");
 
+        QString boxText;
         TSeenMessage failed;
         {
+            TModalAnswer box(NoteErrorBox(boxText));
             TModalAnswer error(Note(failed, QStringLiteral("OK")));
             refuseFrom = kLarge;
             // As "Open another file" does once the file is chosen.
             QVERIFY(!window.Form()->Session().Open(big.toStdString()));
             refuseFrom = 0;
+            QVERIFY(box.Answered());
             QVERIFY(error.Answered());
         }
+        QCOMPARE(boxText,
+                 QStringLiteral("Error loading file: %1, Cannot allocate memory").arg(big));
         QCOMPARE(failed.caption, QStringLiteral("Load file"));
         QCOMPARE(failed.message,
                  QStringLiteral("Error loading file: %1, Cannot allocate memory").arg(big));

@@ -84,7 +84,6 @@ int Run(const std::vector<std::string_view>& args) {
         if (places.empty()) {
             places = UnitDriveSearchPlaces();
         }
-        SetErrorBoxHandler([](const std::string&) {});
         SetLogFilesWritten(false);
         std::cout << UnitsReport(places);
         return kOk;
@@ -104,9 +103,8 @@ int Run(const std::vector<std::string_view>& args) {
         if (args.size() != 4) {
             return UsageError("set: FILE, INPUT and ACTION are needed, nothing more");
         }
-        // The file service's failures come back as one line; nothing is shown or logged
-        // besides, a failure to keep a version included.
-        SetErrorBoxHandler([](const std::string&) {});
+        // The file service's failures come back as one line; nothing is logged besides, a
+        // failure to keep a version included.
         SetLogFilesWritten(false);
         TPedalDocument document;
         std::string errorText;
@@ -120,9 +118,8 @@ int Run(const std::vector<std::string_view>& args) {
         return UsageError(std::string(command) + ": only one FILE is read");
     }
 
-    // The file service shows its failures in an error box and logs them beside the program;
-    // here the one line below says it, and a tool that only reads leaves no files behind.
-    SetErrorBoxHandler([](const std::string&) {});
+    // The file service logs its failures beside the program; here the one line below says it,
+    // and a tool that only reads leaves no files behind.
     SetLogFilesWritten(false);
     TPedalDocument document;
     std::string errorText;

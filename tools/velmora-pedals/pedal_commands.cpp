@@ -3,8 +3,8 @@
 #include "config/file_error.h"
 #include "config/file_io.h"
 #include "config/paths.h"
+#include "config/pedal_records.h"
 #include "config/platform.h"
-#include "config/text.h"
 #include "config/unit_drive.h"
 #include "config/version_store.h"
 #include "keys/action_check.h"
@@ -50,17 +50,6 @@ std::string Ranges(const TPedalsPos& ranges) {
 
 std::string ShownPath(const std::string& path) {
     return path == kStandardInput ? "(standard input)" : path;
-}
-
-// The input whose tag this is, in any case; kNoInput for none.
-int InputOfTag(std::string_view tag) {
-    const std::string lower = LowerCase(tag);
-    for (int n = kFirstInput; n <= kLastInput; ++n) {
-        if (lower == InputTag(n)) {
-            return n;
-        }
-    }
-    return kNoInput;
 }
 
 // The second line of the unit's version.txt, without its line end; "-" when there is none.
