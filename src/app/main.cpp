@@ -3,6 +3,7 @@
 #include "config/paths.h"
 #include "config/unit_drive.h"
 #include "support/exit_after_paint.h"
+#include "support/qt_text.h"
 #include "ui/form_keypress.h"
 
 #include <QApplication>
@@ -36,11 +37,10 @@ int main(int argc, char* argv[]) {
 
     QApplication app(argc, argv);
     SetApplicationTitle();
-    LocateUnitAndLogFolder(
-        UnitDriveSearchPlaces(),
-        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString());
+    LocateUnitAndLogFolder(UnitDriveSearchPlaces(), ToCore(QStandardPaths::writableLocation(
+                                                        QStandardPaths::GenericDataLocation)));
 
-    TFormKeyPress form(line.File.toStdString());
+    TFormKeyPress form(ToCore(line.File));
     ExitAfterFirstPaintIfAsked(form);
     form.show();
     return QApplication::exec();

@@ -5,6 +5,7 @@
 #include "support/form_font.h"
 #include "support/link_label.h"
 #include "support/maker_info.h"
+#include "support/qt_text.h"
 #include "support/system_opener.h"
 #include "support/version_support.h"
 
@@ -44,8 +45,7 @@ QLabel* MakeCentredLabel(QWidget* parent, const QString& name, const QRect& geom
 
 QString FirmwareLineText(const std::string& versionFile) {
     const std::optional<std::string> version = ReadFirmwareVersion(versionFile);
-    return FirmwarePrefix +
-           (version ? QString::fromStdString(*version) : QStringLiteral("not found"));
+    return FirmwarePrefix + (version ? FromCore(*version) : QStringLiteral("not found"));
 }
 
 QString WebAddressOf(const QString& caption) {
@@ -64,15 +64,14 @@ TFormAbout::TFormAbout(QWidget* parent) : QDialog(parent) {
     font.setPixelSize(FontPixelSize);
     setFont(font);
 
-    QLabel* lblTitle = MakeCentredLabel(
-        this, QStringLiteral("lblTitle"), {43, 16, 331, 17},
-        QString::fromUtf8(AppTitle.data(), static_cast<qsizetype>(AppTitle.size())));
+    QLabel* lblTitle =
+        MakeCentredLabel(this, QStringLiteral("lblTitle"), {43, 16, 331, 17}, FromCore(AppTitle));
     QFont bold = lblTitle->font();
     bold.setBold(true);
     lblTitle->setFont(bold);
 
     MakeCentredLabel(this, QStringLiteral("lblVersion"), {18, 32, 381, 17},
-                     QStringLiteral("Version : ") + QString::fromStdString(GetProgramVersion()));
+                     QStringLiteral("Version : ") + FromCore(GetProgramVersion()));
     MakeCentredLabel(this, QStringLiteral("lblFirmware"), {-1, 50, 417, 17},
                      FirmwareLineText(VersionFile()));
 

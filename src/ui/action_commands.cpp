@@ -1,9 +1,9 @@
 #include "ui/action_commands.h"
 
 #include "session/edit_session.h"
+#include "support/qt_text.h"
 #include "support/user_dialog.h"
 #include "ui/input_rows.h"
-#include "ui/qt_text.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,8 +1,8 @@
 #include "ui/command_row.h"
 
 #include "session/edit_session.h"
+#include "support/qt_text.h"
 #include "ui/flat_button.h"
-#include "ui/qt_text.h"
 #include "ui/window_look.h"
 
 #include <QHBoxLayout>

@@ -1,9 +1,9 @@
 #include "ui/editing_panel.h"
 
 #include "session/edit_session.h"
+#include "support/qt_text.h"
 #include "ui/action_box.h"
 #include "ui/flat_button.h"
-#include "ui/qt_text.h"
 #include "ui/special_menu.h"
 #include "ui/svg_picture.h"
 #include "ui/toggle_button.h"

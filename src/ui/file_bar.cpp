@@ -1,9 +1,9 @@
 #include "ui/file_bar.h"
 
 #include "session/edit_session.h"
+#include "support/qt_text.h"
 #include "ui/flat_button.h"
 #include "ui/help_menu.h"
-#include "ui/qt_text.h"
 #include "ui/window_look.h"
 
 #include <QLabel>

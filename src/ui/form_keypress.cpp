@@ -3,6 +3,7 @@
 #include "config/paths.h"
 #include "session/edit_session.h"
 #include "support/form_font.h"
+#include "support/qt_text.h"
 #include "ui/action_commands.h"
 #include "ui/command_row.h"
 #include "ui/editing_panel.h"
@@ -11,7 +12,6 @@
 #include "ui/keyboard_capture.h"
 #include "ui/live_file.h"
 #include "ui/pedal_tester.h"
-#include "ui/qt_text.h"
 #include "ui/session_dialogs.h"
 #include "ui/window_look.h"
 

@@ -1,8 +1,8 @@
 #include "ui/form_versions.h"
 
 #include "config/file_io.h"
+#include "support/qt_text.h"
 #include "ui/action_box.h"
-#include "ui/qt_text.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>

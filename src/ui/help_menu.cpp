@@ -4,9 +4,9 @@
 #include "config/paths.h"
 #include "support/error_box.h"
 #include "support/form_about.h"
+#include "support/qt_text.h"
 #include "support/system_opener.h"
 #include "support/user_dialog.h"
-#include "ui/qt_text.h"
 
 #include <QStandardPaths>
 #include <string>

@@ -1,8 +1,8 @@
 #include "ui/input_rows.h"
 
 #include "session/edit_session.h"
+#include "support/qt_text.h"
 #include "ui/action_box.h"
-#include "ui/qt_text.h"
 #include "ui/svg_picture.h"
 #include "ui/toggle_button.h"
 #include "ui/window_look.h"

@@ -2,8 +2,8 @@
 
 #include "keys/key_codes.h"
 #include "keys/key_service.h"
+#include "support/qt_text.h"
 #include "ui/keyboard_capture.h"
-#include "ui/qt_text.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

@@ -1,9 +1,9 @@
 #include "ui/session_dialogs.h"
 
 #include "support/error_box.h"
+#include "support/qt_text.h"
 #include "support/user_dialog.h"
 #include "ui/file_dialogs.h"
-#include "ui/qt_text.h"
 
 #include <QDateTime>
 #include <QFileDialog>

@@ -1,7 +1,7 @@
 #include "ui/unit_watcher.h"
 
 #include "config/unit_drive.h"
-#include "ui/qt_text.h"
+#include "support/qt_text.h"
 
 #include <QFileInfo>
 #include <QFileSystemWatcher>

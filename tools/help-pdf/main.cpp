@@ -6,8 +6,9 @@
 // Run on the offscreen platform. Pictures are named in the HTML by their file names
 // ("window.png", "editing.png"); the optional picture folder receives copies of them.
 
-#include "session/edit_session.h"
 #include "config/paths.h"
+#include "session/edit_session.h"
+#include "support/qt_text.h"
 #include "ui/form_keypress.h"
 #include "version.h"
 
@@ -92,7 +93,7 @@ int main(int argc, char* argv[]) {
         !QFile::copy(args[3], active + QStringLiteral("version.txt"))) {
         Fail(QStringLiteral("cannot copy the sample files to the temporary drive"));
     }
-    SetAppPaths(MakeAppPaths((drive.path() + QStringLiteral("/velmora-setwright")).toStdString()));
+    SetAppPaths(MakeAppPaths(ToCore(drive.path() + QStringLiteral("/velmora-setwright"))));
 
     WatchForDialogs();
     auto form = std::make_unique<TFormKeyPress>();
