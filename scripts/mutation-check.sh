@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Plants one small bug at a time in the window code, rebuilds, runs the tests that should notice
+# Plants one small bug at a time in the edit session and the window code, rebuilds, runs the tests that should notice
 # it and reports whether they did. Every file is put back as it was, also when interrupted.
 # Usage: scripts/mutation-check.sh [-B BUILD_DIR] [-l] [NAME...]
 #   -B   build folder to use (default build-mutation; configured like the normal build)
@@ -23,36 +23,45 @@ shift $((OPTIND - 1))
 # the tests that should fail, separated by commas. "\n" in the texts stands for a line
 # break.
 mutations=(
-  # Saving and opening.
-  "saved-lists-not-remembered|src/ui/file_commands.cpp|    RememberSavedActions();\n    ShowUserDialog(|    ShowUserDialog(|tst_file_commands"
-  "open-keeps-the-edit|src/ui/file_commands.cpp|    OpenConfigFile(ToUtf8(chosen));\n    SetChangeState(0);|    OpenConfigFile(ToUtf8(chosen));|tst_file_commands"
-  "file-question-not-a-warning|src/ui/file_commands.cpp|dkWarning, dbYes + dbNo) == drYes|dkQuestion, dbYes + dbNo) == drYes|tst_file_commands"
-  "save-as-label-before-the-save|src/ui/file_commands.cpp|SetPath(ToUtf8(chosen))) {\n|SetPath(ToUtf8(chosen))) {\n        lblFileName->setText(chosen);\n|tst_file_commands"
-  "save-as-keys-stay-with-dialogs|src/ui/file_commands.cpp|    capture.KeysPassThrough = false;\n}|}|tst_file_commands"
-  "out-of-memory-ends-the-program|src/ui/file_commands.cpp|catch (const std::bad_alloc&)|catch (const std::length_error&)|tst_load_out_of_memory"
-  # The file dialogs.
-  "dialogs-not-in-active-folder|src/ui/form_keypress.cpp|        dialogFolder = QString::fromUtf8(ActiveFolder().c_str());|        (void)0;|tst_file_commands"
+  # The file protocol of the edit session.
+  "open-keeps-the-changes|src/session/edit_session.cpp|    Open(chosen);\n    SetChangeState(0);|    Open(chosen);|EditSessionTest\\..*,tst_file_commands"
+  "cancelled-open-drops-the-changes|src/session/edit_session.cpp|        ShowMarksAgainstFile();\n        return;\n    }\n    Open(chosen);|        SetChangeState(0);\n        return;\n    }\n    Open(chosen);|EditSessionTest\\..*,tst_file_commands"
+  "outside-change-saved-over-unasked|src/session/edit_session.cpp|    if (document_->ChangeOnDisk() != TDiskChange::Changed) {\n        return true;\n    }\n    return user_|    return true;\n    return user_|EditSessionTest\\..*,tst_live_file"
+  "failed-save-clears-the-changes|src/session/edit_session.cpp|        user_.Tell(TNotice::SaveFailed, error);\n|        user_.Tell(TNotice::SaveFailed, error);\n        SetChangeState(0);\n|EditSessionTest\\..*,tst_file_commands"
+  "save-as-keys-stay-with-dialogs|src/session/edit_session.cpp|    capture_.KeysPassThrough = false;\n    return saved;|    return saved;|EditSessionTest\\..*,tst_file_commands"
+  "close-ignores-the-edit|src/session/edit_session.cpp|(AskApplyChanges(true) && AskSaveChanges())|(true && AskSaveChanges())|EditSessionTest\\..*,tst_form_keypress,tst_keyboard_capture"
+  "close-ignores-a-failed-save|src/session/edit_session.cpp|        return Save();\n|        Save();\n        return true;\n|EditSessionTest\\..*,tst_form_keypress"
+  "journal-kept-after-save|src/session/edit_session.cpp|        document_->DropJournal();|        (void)0;|EditSessionTest\\..*,tst_journal"
+  "journal-not-offered|src/session/edit_session.cpp|    OfferJournal();\n    if|    if|EditSessionTest\\..*,tst_journal"
+  "dialogs-not-in-active-folder|src/session/edit_session.cpp|        dialogFolder_ = ActiveFolder();|        (void)0;|tst_file_commands"
+  "out-of-memory-ends-the-program|src/document/pedal_document.cpp|catch (const std::bad_alloc&)|catch (const std::length_error&)|tst_load_out_of_memory"
+  # Editing, and the capture's registers.
+  "mark-hidden-by-cancel|src/session/edit_session.cpp|    document_->Keys().CancelEdit();\n    EditInput(false, kNoInput);|    document_->Keys().CancelEdit();\n    marks_ = {};\n    EditInput(false, kNoInput);|EditSessionTest\\..*,tst_input_editing"
+  "configure-keeps-the-action|src/session/edit_session.cpp|            keys.CurrentKeys()->Clear(); // Configure starts from an empty action|            (void)0;|EditSessionTest\\..*,tst_input_editing"
+  "mode-switch-unasked|src/session/edit_session.cpp|editingSteps_ && list->Count() > 0 && !user_.AskSwitchMode()|false|EditSessionTest\\..*,tst_input_commands"
+  "undo-during-an-edit|src/session/edit_session.cpp|bool TEditSession::Undo() {\n    if (editing_ |bool TEditSession::Undo() {\n    if (false |EditSessionTest\\..*,tst_input_commands"
+  "paste-takes-a-part|src/session/edit_session.cpp|    if (read.Problem == TWholeAction::TProblem::None) {|    if (read.Problem != TWholeAction::TProblem::NoStep) {|EditSessionTest\\..*,tst_input_commands"
+  "insert-point-first-of-equals|src/session/edit_session.cpp|if (distance <= bestDistance)|if (distance < bestDistance)|tst_input_commands"
+  "last-key-not-reset|src/session/edit_session.cpp|    capture_.LastKeyDown = 0;\n|\n|tst_input_editing,tst_keyboard_capture"
+  "previous-key-not-reset|src/session/edit_session.cpp|    capture_.PreviousKey = 0;\n|\n|tst_input_editing,tst_keyboard_capture"
+  "held-not-cleared-at-edit|src/session/edit_session.cpp|    capture_.PreviousKey = 0;\n    keys.ClearHeld();|    capture_.PreviousKey = 0;|tst_input_editing,tst_keyboard_capture,tst_special_menu"
+  "print-press-reaches-capture|src/ui/keyboard_capture.cpp|!printPress && HandleKeyEvent|HandleKeyEvent|tst_keyboard_capture"
+  # The window and its dialogs.
+  "load-failure-without-error-box|src/ui/session_dialogs.cpp|        ShowStandardErrorBox(text);\n        ShowUserDialog(QStringLiteral(\"Load file\")|        ShowUserDialog(QStringLiteral(\"Load file\")|tst_file_commands"
+  "file-question-not-a-warning|src/ui/session_dialogs.cpp|dkWarning);|dkQuestion);|tst_file_commands"
   "no-default-suffix|src/ui/file_dialogs.cpp|        dialog->setDefaultSuffix(QStringLiteral(\"txt\"));\n||tst_file_commands"
   "completion-list-left-open|src/ui/file_dialogs.cpp|            list->hide();|            (void)list;|tst_file_commands,keyboard_e2e"
-  # The window.
-  "help-button-does-nothing|src/ui/form_keypress.cpp|    pmHelp->popup(bHelp->mapToGlobal(QPoint(0, 0)));|    (void)bHelp;|tst_form_keypress"
-  "help-failure-not-told|src/ui/form_keypress.cpp|if (!OpenFileWithSystem(document)) {|if (!OpenFileWithSystem(document) && false) {|tst_form_keypress"
-  "opener-url-from-text|src/support/system_opener.cpp|QUrl::fromLocalFile(target) : QUrl(target)|QUrl(target) : QUrl(target)|tst_system_opener"
+  "help-button-does-nothing|src/ui/file_bar.cpp|pmHelp->popup(bHelp->mapToGlobal(QPoint(0, 0)));|(void)bHelp;|tst_form_keypress"
+  "help-failure-not-told|src/ui/help_menu.cpp|if (!OpenFileWithSystem(document)) {|if (!OpenFileWithSystem(document) && false) {|tst_form_keypress"
+  "about-failure-not-shown|src/ui/help_menu.cpp|        ShowStandardErrorBox(failure.what());|        (void)failure;|tst_form_keypress"
   "window-not-centred|src/ui/form_keypress.cpp|        move(frame.topLeft());|        (void)frame;|tst_form_keypress"
-  "about-failure-not-shown|src/ui/form_keypress.cpp|        ShowStandardErrorBox(failure.what());|        (void)failure;|tst_form_keypress"
-  "close-ignores-the-edit|src/ui/form_keypress.cpp|    if (!closed && !AskApplyChanges(true)) {|    if (false) {|tst_form_keypress,tst_keyboard_capture"
+  "opener-url-from-text|src/support/system_opener.cpp|QUrl::fromLocalFile(target) : QUrl(target)|QUrl(target) : QUrl(target)|tst_system_opener"
   # The program's start.
   "toolkit-options-refused|src/app/main.cpp|ReadCommandLine(WithoutToolkitOptions(arguments))|ReadCommandLine(arguments)|program_takes_the_toolkits_options"
   "no-unit-search|src/app/start_up.cpp|                           FindUnitDrives(unitPlaces)));|                           std::vector<std::string>{}));|tst_start_up"
   "logs-always-beside-the-program|src/app/start_up.cpp|    if (!IsWritableFolder(AppFolder())) {|    if (false) {|tst_start_up"
   "file-argument-left-relative|src/app/start_up.cpp|QFileInfo(options.positionalArguments().constFirst()).absoluteFilePath()|options.positionalArguments().constFirst()|tst_start_up"
   "no-application-title|src/app/start_up.cpp|    QCoreApplication::setApplicationName(QStringLiteral(\"VM2 Setwright App (Win)\"));\n||tst_start_up"
-  # Editing and the capture's registers.
-  "mark-hidden-by-cancel|src/ui/input_editing.cpp|    keyService->CancelEdit();\n|    rows[keyService->CurrentInput].modified->hide();\n    keyService->CancelEdit();\n|tst_input_editing"
-  "last-key-not-reset|src/ui/input_editing.cpp|    capture.LastKeyDown = 0;\n|\n|tst_input_editing,tst_keyboard_capture"
-  "previous-key-not-reset|src/ui/input_editing.cpp|    capture.PreviousKey = 0;\n|\n|tst_input_editing,tst_keyboard_capture"
-  "held-not-cleared-at-edit|src/ui/input_editing.cpp|    capture.PreviousKey = 0;\n    keyService->ClearHeld();|    capture.PreviousKey = 0;|tst_input_editing,tst_keyboard_capture,tst_special_menu"
-  "print-press-reaches-capture|src/ui/keyboard_capture.cpp|!printPress && HandleKeyEvent|HandleKeyEvent|tst_keyboard_capture"
 )
 
 list_names() {
