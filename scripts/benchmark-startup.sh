@@ -5,7 +5,10 @@
 #
 # Usage: scripts/benchmark-startup.sh [RUNS]   (default 21 runs of each program)
 # Environment: BENCH_SOURCE (source tree, default this repository), BENCH_BUILD (build folder,
-# default build-bench), BENCH_JOBS (parallel build jobs, default 2).
+# default build-bench), BENCH_JOBS (parallel build jobs, default 2), BENCH_BASELINE (another
+# source tree, such as a worktree of an earlier commit: its editor runs in the same rounds, so
+# that before and after are measured interleaved), BENCH_BASELINE_BUILD (its build folder,
+# default the build folder with "-baseline").
 #
 # Both programs, with VELMORA_BENCH_EXIT_AFTER_PAINT=1, end right after the first paint of their
 # window has been handed to the X server and the server has answered a round trip (so it has
@@ -17,6 +20,8 @@ runs=${1:-21}
 source_dir=$(realpath "${BENCH_SOURCE:-.}")
 build_dir=$(realpath -m "${BENCH_BUILD:-build-bench}")
 jobs=${BENCH_JOBS:-2}
+baseline_dir=${BENCH_BASELINE:+$(realpath "$BENCH_BASELINE")}
+baseline_build=$(realpath -m "${BENCH_BASELINE_BUILD:-$build_dir-baseline}")
 
 if ! grep -q ExitAfterFirstPaintIfAsked "$source_dir/src/app/main.cpp"; then
   echo "The editor in $source_dir does not end after its first paint" \
@@ -24,9 +29,12 @@ if ! grep -q ExitAfterFirstPaintIfAsked "$source_dir/src/app/main.cpp"; then
   exit 1
 fi
 
-cmake -S "$source_dir" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DVELMORA_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build_dir" -j "$jobs" --target velmora-setwright minimal_window >/dev/null
+build_editor() { # SOURCE BUILD
+  cmake -S "$1" -B "$2" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELMORA_BUILD_TESTS=OFF >/dev/null
+  cmake --build "$2" -j "$jobs" --target velmora-setwright minimal_window >/dev/null
+}
+build_editor "$source_dir" "$build_dir"
+[ -z "$baseline_dir" ] || build_editor "$baseline_dir" "$baseline_build"
 
 # Each program runs from a folder of its own; the editor's is a demo drive with a fixed
 # pedals.txt, so that earlier saves on the build's demo drive do not change what is loaded.
@@ -35,6 +43,13 @@ mkdir -p "$work/drive/active" "$work/minimal"
 mkdir -m 700 "$work/runtime"
 cp "$build_dir/demo-drive/velmora-setwright" "$work/drive/"
 cp "$source_dir/demo/active/pedals.txt" "$source_dir/demo/active/version.txt" "$work/drive/active/"
+baseline_program=""
+if [ -n "$baseline_dir" ]; then
+  mkdir -p "$work/baseline/active"
+  cp "$baseline_build/demo-drive/velmora-setwright" "$work/baseline/"
+  cp "$work/drive/active/"* "$work/baseline/active/"
+  baseline_program=$work/baseline/velmora-setwright
+fi
 cp "$build_dir/bench/startup/minimal_window" "$work/minimal/"
 
 display=""
@@ -48,12 +63,14 @@ trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
 for _ in $(seq 100); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
 
 DISPLAY=$display XDG_RUNTIME_DIR=$work/runtime python3 - "$runs" "$work/drive/velmora-setwright" "$work/minimal/minimal_window" \
-  "$build_dir/startup-runs.csv" <<'PY'
+  "$build_dir/startup-runs.csv" $baseline_program <<'PY'
 import os, statistics, sys, threading, time
 
 runs = int(sys.argv[1])
 programs = {"editor": sys.argv[2], "minimal": sys.argv[3]}
 csv_path = sys.argv[4]
+if len(sys.argv) > 5:
+    programs["baseline"] = sys.argv[5]
 env = dict(os.environ, QT_QPA_PLATFORM="xcb", VELMORA_BENCH_EXIT_AFTER_PAINT="1")
 
 def run(path):
@@ -77,8 +94,9 @@ for _ in range(2):
 
 results = {name: [] for name in programs}
 for i in range(runs):
-    # Alternate which program goes first, so neither always runs on the other's leftovers.
-    order = ["editor", "minimal"] if i % 2 == 0 else ["minimal", "editor"]
+    # Rotate which program goes first, so none always runs on another's leftovers.
+    names = list(programs)
+    order = names[i % len(names):] + names[:i % len(names)]
     for name in order:
         results[name].append(run(programs[name]))
 
@@ -103,12 +121,18 @@ print(f"Start-up to first paint, Xvfb 1920x1080x24, {runs} paired runs (medians;
 print()
 print("| Program | Time to painted window (ms) | Peak memory (MiB) |")
 print("|---|---|---|")
-for name, label in (("minimal", "Minimal Qt Widgets window, 1106 x 675"),
-                    ("editor", "Editor with demo pedals.txt")):
+labels = [("minimal", "Minimal Qt Widgets window, 1106 x 675"),
+          ("editor", "Editor with demo pedals.txt")]
+if "baseline" in programs:
+    labels.append(("baseline", "Baseline editor (BENCH_BASELINE)"))
+for name, label in labels:
     print(f"| {label} | {med(name, 0):.1f} ({lo(name, 0):.1f}-{hi(name, 0):.1f}) "
           f"| {med(name, 1) / 1024:.1f} ({lo(name, 1) / 1024:.1f}-{hi(name, 1) / 1024:.1f}) |")
 print(f"| Editor against minimal | {time_ratio:.2f} x (goal <= 1.25 x) "
       f"| +{rss_extra:.1f} MiB (goal <= +10 MiB) |")
+if "baseline" in programs:
+    print(f"| Baseline against minimal | {med('baseline', 0) / med('minimal', 0):.2f} x "
+          f"| +{(med('baseline', 1) - med('minimal', 1)) / 1024:.1f} MiB |")
 print()
 ok = time_ratio <= 1.25 and rss_extra <= 10
 print("Goals met." if ok else "Goals NOT met.")

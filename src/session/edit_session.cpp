@@ -42,15 +42,13 @@ int TEditSession::EditedInput() const {
     return document_ != nullptr ? document_->Keys().CurrentInput : kNoInput;
 }
 
-int TEditSession::InsertionMark() const {
+int TEditSession::InsertionMark(const TDisplayText& shown) const {
     if (!editingSteps_ || document_ == nullptr) {
         return -1;
     }
-    const TKeyService& keys = document_->Keys();
-    const TDisplayText shown = keys.DisplayText(keys.CurrentKeys());
     return shown.StepStarts.empty()
                ? 0
-               : shown.StepStarts[static_cast<std::size_t>(keys.InsertPoint())];
+               : shown.StepStarts[static_cast<std::size_t>(document_->Keys().InsertPoint())];
 }
 
 bool TEditSession::CanUndo() const {

@@ -54,8 +54,9 @@ public:
     // The input the commands' Edit steps acts on: the one last chosen or edited.
     int LastInput() const { return lastInput_; }
     bool MacroMode() const { return macroMode_; }
-    // Where the editing area shows its insertion point, in UTF-16 units; -1 for none.
-    int InsertionMark() const;
+    // Where the editing area shows its insertion point in the edited action's shown text, in
+    // UTF-16 units; -1 for none.
+    int InsertionMark(const TDisplayText& shown) const;
     int ChangeState() const { return changeState_; }
     bool Marked(int input) const { return marks_[input]; }
     const TFileShown& FileShown() const { return fileShown_; }

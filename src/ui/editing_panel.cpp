@@ -203,7 +203,7 @@ void TEditingPanel::ShowEditedAction() {
     end.movePosition(QTextCursor::End);
     if (session.EditingSteps()) {
         // The insertion point is shown and kept in view instead of the end.
-        const int mark = session.InsertionMark();
+        const int mark = session.InsertionMark(shown);
         memoConfig->SetInsertionMark(mark);
         end.setPosition(std::min(mark, static_cast<int>(text.size())));
     }
