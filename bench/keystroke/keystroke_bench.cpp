@@ -1,8 +1,8 @@
 // One more captured key shown in the editing area while it holds a 10 000-step macro: the real
 // window on the offscreen platform, on a temporary unit drive.
-#include "session/edit_session.h"
 #include "config/paths.h"
 #include "keys/key_service.h"
+#include "session/edit_session.h"
 #include "ui/form_keypress.h"
 
 #include <QApplication>

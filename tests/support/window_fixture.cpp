@@ -1,9 +1,9 @@
-#include "session/edit_session.h"
 #include "window_fixture.h"
 
 #include "config/paths.h"
 #include "keys/key_service.h"
 #include "modal_helper.h"
+#include "session/edit_session.h"
 #include "ui/action_box.h"
 #include "ui/form_keypress.h"
 #include "window_check.h"

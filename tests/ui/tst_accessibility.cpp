@@ -1,9 +1,9 @@
 // What the accessibility layer tells a screen reader about the window's controls and the
 // dialogs, and that acting on a control through it does what a click does. The bus itself is
 // tested by tests/a11y; this test catches the same faults without one.
-#include "session/edit_session.h"
 #include "keys/key_service.h"
 #include "recording_opener.h"
+#include "session/edit_session.h"
 #include "support/dialog_pictures.h"
 #include "support/error_box.h"
 #include "support/form_about.h"

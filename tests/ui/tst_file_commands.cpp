@@ -1,10 +1,10 @@
 // Moving the actions between the configuration file and the main window: open at start, a new
 // file, open another file, save, save as, the file dialogs and what the user is told.
-#include "session/edit_session.h"
 #include "file_dialog_helper.h"
 #include "file_size_limit.h"
 #include "keys/key_service.h"
 #include "modal_helper.h"
+#include "session/edit_session.h"
 #include "support/dialog_pictures.h"
 #include "ui/action_box.h"
 #include "ui/form_keypress.h"
@@ -495,7 +495,8 @@ private slots:
         QVERIFY(!window.Button("bDone")->isEnabled());
         QCOMPARE(window.EditingArea()->toPlainText(), QString());
         QCOMPARE(window.Box(1)->toPlainText(), QStringLiteral("[F5]"));
-        QCOMPARE(QString::fromStdString(Form()->Session().KeyService()->KeysToText(&window.Keys(1)).Text),
+        QCOMPARE(QString::fromStdString(
+                     Form()->Session().KeyService()->KeysToText(&window.Keys(1)).Text),
                  QStringLiteral("[F5]"));
         QVERIFY(window.Mark(1)->isHidden());
         QVERIFY(!window.Button("bSave")->isEnabled());

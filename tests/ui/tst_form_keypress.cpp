@@ -1,11 +1,11 @@
 // The main window as a whole: its start, size and place, the Help and About commands and the
 // ways it closes.
-#include "session/edit_session.h"
 #include "config/paths.h"
 #include "file_size_limit.h"
 #include "keys/key_service.h"
 #include "modal_helper.h"
 #include "recording_opener.h"
+#include "session/edit_session.h"
 #include "support/dialog_pictures.h"
 #include "support/form_about.h"
 #include "support/form_font.h"

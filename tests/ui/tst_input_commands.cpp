@@ -1,9 +1,9 @@
 // Commands on whole actions in the main window: Undo and Redo with the marks and Save, the
 // boxes' context menu (copy, paste, swap, clear), the shortcuts, Edit steps with its insertion
 // point, and the keyboard layout line.
-#include "session/edit_session.h"
 #include "keys/key_service.h"
 #include "modal_helper.h"
+#include "session/edit_session.h"
 #include "support/dialog_pictures.h"
 #include "ui/action_box.h"
 #include "ui/form_keypress.h"
@@ -38,7 +38,8 @@ private:
 
     TFormKeyPress* Form() { return window.Form(); }
     QString Text(int input) {
-        return QString::fromStdString(Form()->Session().KeyService()->KeysToText(&window.Keys(input)).Text);
+        return QString::fromStdString(
+            Form()->Session().KeyService()->KeysToText(&window.Keys(input)).Text);
     }
     bool MarkShown(int input) { return window.Mark(input)->isVisible(); }
     bool SaveEnabled() { return window.Button("bSave")->isEnabled(); }

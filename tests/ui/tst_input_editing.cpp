@@ -1,8 +1,8 @@
 // Editing one input's action in the main window: Configure, the two modes, Backspace, Clear,
 // Done and Cancel, the "*Modified" marks and Save's enabling, the seven boxes and Show more.
-#include "session/edit_session.h"
 #include "keys/key_service.h"
 #include "modal_helper.h"
+#include "session/edit_session.h"
 #include "support/dialog_pictures.h"
 #include "ui/action_box.h"
 #include "ui/form_keypress.h"

@@ -1,9 +1,9 @@
 // The window's journal of unsaved changes: there while changes are unsaved, gone once they are
 // saved or dropped, and offered back by a window started on a file that has one.
-#include "session/edit_session.h"
 #include "config/file_stamp.h"
 #include "config/journal_store.h"
 #include "modal_helper.h"
+#include "session/edit_session.h"
 #include "support/dialog_pictures.h"
 #include "support/user_dialog.h"
 #include "ui/action_box.h"

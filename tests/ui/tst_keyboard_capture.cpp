@@ -1,7 +1,7 @@
-#include "session/edit_session.h"
 #include "file_dialog_helper.h"
 #include "keys/key_service.h"
 #include "modal_helper.h"
+#include "session/edit_session.h"
 #include "ui/action_box.h"
 #include "ui/form_keypress.h"
 #include "window_fixture.h"
@@ -263,9 +263,11 @@ private slots:
         window.Click("bLeft");
         QTest::keyPress(Form()->windowHandle(), key);
         window.Click("bDone");
-        QCOMPARE(QString::fromStdString(Form()->Session().KeyService()->HeldModifiers()), QString());
+        QCOMPARE(QString::fromStdString(Form()->Session().KeyService()->HeldModifiers()),
+                 QString());
         window.Click("bLeft");
-        QCOMPARE(QString::fromStdString(Form()->Session().KeyService()->HeldModifiers()), QString());
+        QCOMPARE(QString::fromStdString(Form()->Session().KeyService()->HeldModifiers()),
+                 QString());
         if (pressAgain) {
             QTest::keyPress(Form()->windowHandle(), key);
         } else {

@@ -1,10 +1,10 @@
 // The window with a file and a unit that change outside it: a save over a file changed since it
 // was read, the file read again when the window comes back, the unit pulled out and plugged in,
 // and the earlier versions kept of the file.
-#include "session/edit_session.h"
 #include "config/version_store.h"
 #include "file_dialog_helper.h"
 #include "modal_helper.h"
+#include "session/edit_session.h"
 #include "support/dialog_pictures.h"
 #include "ui/action_box.h"
 #include "ui/form_keypress.h"

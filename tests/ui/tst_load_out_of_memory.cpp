@@ -1,8 +1,8 @@
 // Memory that runs out while the window turns a loaded file into action lists: a failed load
 // like any other, not the end of the program. The program's allocations go through operator new
 // below, which can be told to refuse the first large one.
-#include "session/edit_session.h"
 #include "modal_helper.h"
+#include "session/edit_session.h"
 #include "support/dialog_pictures.h"
 #include "ui/action_box.h"
 #include "ui/form_keypress.h"

@@ -1,5 +1,5 @@
-#include "session/edit_session.h"
 #include "keys/key_service.h"
+#include "session/edit_session.h"
 #include "ui/action_box.h"
 #include "ui/form_keypress.h"
 #include "ui/pedal_tester.h"

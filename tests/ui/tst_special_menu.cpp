@@ -1,7 +1,7 @@
-#include "session/edit_session.h"
 #include "keys/key.h"
 #include "keys/key_service.h"
 #include "modal_helper.h"
+#include "session/edit_session.h"
 #include "support/dialog_pictures.h"
 #include "ui/action_box.h"
 #include "ui/form_keypress.h"
