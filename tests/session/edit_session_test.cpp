@@ -208,6 +208,13 @@ const OpenRow kOpenRows[] = {
      true,
      0,
      true},
+    {"an edit in progress ends with the file it was made on",
+     TBefore::Editing,
+     {"<other>"},
+     {"open-dialog"},
+     true,
+     0,
+     false},
 };
 
 TEST_F(EditSessionTest, OpenAnotherFileSettlesTheChangesFirst) {
@@ -229,6 +236,7 @@ TEST_F(EditSessionTest, OpenAnotherFileSettlesTheChangesFirst) {
         EXPECT_EQ(run.session.ChangeState(), row.changeState);
         EXPECT_EQ(run.session.Marked(1), row.changeState == 1);
         EXPECT_EQ(ReadBytes(pedals) != kFile, row.written);
+        EXPECT_FALSE(run.session.Editing());
         // Keys go to the dialog only while it is open.
         EXPECT_FALSE(run.session.Capture().KeysPassThrough);
     }
