@@ -1,0 +1,111 @@
+#!/usr/bin/env bash
+# Builds Qt for 64-bit Windows (MinGW-w64, posix threads, static) from Debian's own source
+# packages of qtbase and qtsvg, with Debian's host Qt of the same version as the host tools, and
+# installs it into a cache outside the tree. Does nothing when that cache is already complete; an
+# interrupted build goes on where it stopped.
+#
+# Usage: scripts/build-qt-windows.sh        (its last line is the installed Qt's prefix)
+# Environment: VELMORA_QT_CACHE (default /var/cache/velmora-setwright), JOBS (default: all cores)
+#
+# Only what the editor and its tests use is built: Core, Gui, Widgets, Test, Svg, the Windows
+# platform plugin and the Windows styles. Two things Debian's source imposes: tablet events are
+# off (the "+dfsg" source has no wintab.h), and OpenGL stays on (the Windows platform plugin of
+# 6.4 does not compile without it; it is loaded dynamically, nothing more is needed).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+sudo_if_needed() {
+  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+bash scripts/deps.sh run windows >/dev/null
+host_cmake=/usr/lib/x86_64-linux-gnu/cmake
+qt_version=$(sed -n 's/^set(PACKAGE_VERSION "\(.*\)")$/\1/p' \
+  "$host_cmake/Qt6Core/Qt6CoreConfigVersionImpl.cmake")
+compiler=$(x86_64-w64-mingw32-g++-posix -dumpfullversion)
+cache=${VELMORA_QT_CACHE:-/var/cache/velmora-setwright}
+prefix=$cache/qt-$qt_version-mingw-w64-gcc-$compiler
+work=$cache/work-qt-$qt_version-gcc-$compiler
+jobs=${JOBS:-$(nproc)}
+
+if [ -f "$prefix/.complete" ]; then
+  echo "$prefix"
+  exit 0
+fi
+
+if [ ! -d "$cache" ] || [ ! -w "$cache" ]; then
+  sudo_if_needed mkdir -p "$cache"
+  sudo_if_needed chown "$(id -u):$(id -g)" "$cache"
+fi
+mkdir -p "$work"
+
+# The sources, once: Debian's source packages of the host Qt's version.
+if [ ! -f "$work/sources.done" ]; then
+  list=/etc/apt/sources.list.d/velmora-setwright-sources.list
+  if ! grep -rqs '^deb-src .*bookworm main\|^Types: .*deb-src' /etc/apt/sources.list /etc/apt/sources.list.d; then
+    echo "deb-src http://deb.debian.org/debian bookworm main" | sudo_if_needed tee "$list" >/dev/null
+    sudo_if_needed apt-get update -qq
+  fi
+  command -v dpkg-source >/dev/null || sudo_if_needed apt-get install -y -qq dpkg-dev >/dev/null
+  rm -rf "$work/src"
+  mkdir -p "$work/src"
+  (cd "$work/src" && apt-get source -qq qt6-base qt6-svg >/dev/null)
+  touch "$work/sources.done"
+fi
+qtbase_src=$(find "$work/src" -maxdepth 1 -type d -name 'qt6-base-*' | head -1)
+qtsvg_src=$(find "$work/src" -maxdepth 1 -type d -name 'qt6-svg-*' | head -1)
+
+# The MinGW toolchain for Qt's own build: the project's compilers, without the project's static
+# link flag and its Wine emulator, which Qt's configure checks must not use.
+cat >"$work/mingw.cmake" <<'EOF'
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
+set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
+set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
+set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+EOF
+
+started=$(date +%s)
+if [ ! -f "$work/qtbase.installed" ]; then
+  if [ ! -f "$work/qtbase-build/build.ninja" ]; then
+    cmake -S "$qtbase_src" -B "$work/qtbase-build" -G Ninja \
+      -DCMAKE_TOOLCHAIN_FILE="$work/mingw.cmake" \
+      -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$host_cmake" \
+      -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF \
+      -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
+      -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF \
+      -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_tabletevent=OFF \
+      -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_freetype=OFF \
+      -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF \
+      -DFEATURE_jpeg=OFF -DFEATURE_openssl=OFF >"$work/qtbase-configure.log" 2>&1 ||
+      { tail -30 "$work/qtbase-configure.log" >&2; exit 1; }
+  fi
+  cmake --build "$work/qtbase-build" -j "$jobs" >"$work/qtbase-build.log" 2>&1 ||
+    { grep -m 20 -B 2 -A 10 'error' "$work/qtbase-build.log" >&2; exit 1; }
+  cmake --install "$work/qtbase-build" >/dev/null
+  touch "$work/qtbase.installed"
+fi
+
+if [ ! -f "$work/qtsvg.installed" ]; then
+  if [ ! -f "$work/qtsvg-build/build.ninja" ]; then
+    cmake -S "$qtsvg_src" -B "$work/qtsvg-build" -G Ninja \
+      -DCMAKE_TOOLCHAIN_FILE="$prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
+      -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$host_cmake" \
+      -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_BUILD_TYPE=Release \
+      -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF >"$work/qtsvg-configure.log" 2>&1 ||
+      { tail -30 "$work/qtsvg-configure.log" >&2; exit 1; }
+  fi
+  cmake --build "$work/qtsvg-build" -j "$jobs" >"$work/qtsvg-build.log" 2>&1 ||
+    { grep -m 20 -B 2 -A 10 'error' "$work/qtsvg-build.log" >&2; exit 1; }
+  cmake --install "$work/qtsvg-build" >/dev/null
+  touch "$work/qtsvg.installed"
+fi
+
+touch "$prefix/.complete"
+echo "Qt $qt_version for Windows built in $(($(date +%s) - started)) s" >&2
+echo "$prefix"
