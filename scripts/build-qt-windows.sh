@@ -39,21 +39,28 @@ if [ ! -d "$cache" ] || [ ! -w "$cache" ]; then
 fi
 mkdir -p "$work"
 
-# The sources, once: Debian's source packages of the host Qt's version.
-if [ ! -f "$work/sources.done" ]; then
-  list=/etc/apt/sources.list.d/velmora-setwright-sources.list
+# The sources, once each: Debian's source packages of the host Qt's version.
+fetch_source() { # PACKAGE
+  [ -f "$work/$1.fetched" ] && return 0
+  # In the deb822 form and with the same key as Debian's own entry: a one-line entry for the
+  # same archive without it makes apt refuse every list.
+  list=/etc/apt/sources.list.d/velmora-setwright-sources.sources
   if ! grep -rqs '^deb-src .*bookworm main\|^Types: .*deb-src' /etc/apt/sources.list /etc/apt/sources.list.d; then
-    echo "deb-src http://deb.debian.org/debian bookworm main" | sudo_if_needed tee "$list" >/dev/null
+    printf '%s\n' "Types: deb-src" "URIs: http://deb.debian.org/debian" "Suites: bookworm" \
+      "Components: main" "Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg" |
+      sudo_if_needed tee "$list" >/dev/null
     sudo_if_needed apt-get update -qq
   fi
   command -v dpkg-source >/dev/null || sudo_if_needed apt-get install -y -qq dpkg-dev >/dev/null
-  rm -rf "$work/src"
   mkdir -p "$work/src"
-  (cd "$work/src" && apt-get source -qq qt6-base qt6-svg >/dev/null)
-  touch "$work/sources.done"
-fi
+  (cd "$work/src" && apt-get source -qq "$1" >/dev/null) || {
+    echo "build-qt-windows: the source package $1 could not be fetched" >&2
+    exit 1
+  }
+  touch "$work/$1.fetched"
+}
+fetch_source qt6-base
 qtbase_src=$(find "$work/src" -maxdepth 1 -type d -name 'qt6-base-*' | head -1)
-qtsvg_src=$(find "$work/src" -maxdepth 1 -type d -name 'qt6-svg-*' | head -1)
 
 # The MinGW toolchain for Qt's own build: the project's compilers, without the project's static
 # link flag and its Wine emulator, which Qt's configure checks must not use.
@@ -92,6 +99,8 @@ if [ ! -f "$work/qtbase.installed" ]; then
 fi
 
 if [ ! -f "$work/qtsvg.installed" ]; then
+  fetch_source qt6-svg
+  qtsvg_src=$(find "$work/src" -maxdepth 1 -type d -name 'qt6-svg-*' | head -1)
   if [ ! -f "$work/qtsvg-build/build.ninja" ]; then
     cmake -S "$qtsvg_src" -B "$work/qtsvg-build" -G Ninja \
       -DCMAKE_TOOLCHAIN_FILE="$prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
