@@ -59,9 +59,6 @@ fetch_source() { # PACKAGE
   }
   touch "$work/$1.fetched"
 }
-fetch_source qt6-base
-qtbase_src=$(find "$work/src" -maxdepth 1 -type d -name 'qt6-base-*' | head -1)
-
 # The MinGW toolchain for Qt's own build: the project's compilers, without the project's static
 # link flag and its Wine emulator, which Qt's configure checks must not use.
 cat >"$work/mingw.cmake" <<'EOF'
@@ -77,43 +74,36 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 EOF
 
-started=$(date +%s)
-if [ ! -f "$work/qtbase.installed" ]; then
-  if [ ! -f "$work/qtbase-build/build.ninja" ]; then
-    cmake -S "$qtbase_src" -B "$work/qtbase-build" -G Ninja \
-      -DCMAKE_TOOLCHAIN_FILE="$work/mingw.cmake" \
-      -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$host_cmake" \
-      -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF \
-      -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
-      -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF \
-      -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_tabletevent=OFF \
-      -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_freetype=OFF \
-      -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF \
-      -DFEATURE_jpeg=OFF -DFEATURE_openssl=OFF >"$work/qtbase-configure.log" 2>&1 ||
-      { tail -30 "$work/qtbase-configure.log" >&2; exit 1; }
-  fi
-  cmake --build "$work/qtbase-build" -j "$jobs" >"$work/qtbase-build.log" 2>&1 ||
-    { grep -m 20 -B 2 -A 10 'error' "$work/qtbase-build.log" >&2; exit 1; }
-  cmake --install "$work/qtbase-build" >/dev/null
-  touch "$work/qtbase.installed"
-fi
-
-if [ ! -f "$work/qtsvg.installed" ]; then
-  fetch_source qt6-svg
-  qtsvg_src=$(find "$work/src" -maxdepth 1 -type d -name 'qt6-svg-*' | head -1)
-  if [ ! -f "$work/qtsvg-build/build.ninja" ]; then
-    cmake -S "$qtsvg_src" -B "$work/qtsvg-build" -G Ninja \
-      -DCMAKE_TOOLCHAIN_FILE="$prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
+# Fetches, configures, builds and installs one Qt module, each step once.
+build_module() { # MODULE PACKAGE CMAKE_OPTION...
+  local module=$1 package=$2 source
+  shift 2
+  [ -f "$work/$module.installed" ] && return 0
+  fetch_source "$package"
+  source=$(find "$work/src" -maxdepth 1 -type d -name "$package-*" | head -1)
+  if [ ! -f "$work/$module-build/build.ninja" ]; then
+    cmake -S "$source" -B "$work/$module-build" -G Ninja "$@" \
       -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$host_cmake" \
       -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_BUILD_TYPE=Release \
-      -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF >"$work/qtsvg-configure.log" 2>&1 ||
-      { tail -30 "$work/qtsvg-configure.log" >&2; exit 1; }
+      -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF >"$work/$module-configure.log" 2>&1 ||
+      { tail -30 "$work/$module-configure.log" >&2; exit 1; }
   fi
-  cmake --build "$work/qtsvg-build" -j "$jobs" >"$work/qtsvg-build.log" 2>&1 ||
-    { grep -m 20 -B 2 -A 10 'error' "$work/qtsvg-build.log" >&2; exit 1; }
-  cmake --install "$work/qtsvg-build" >/dev/null
-  touch "$work/qtsvg.installed"
-fi
+  cmake --build "$work/$module-build" -j "$jobs" >"$work/$module-build.log" 2>&1 ||
+    { grep -m 20 -B 2 -A 10 'error' "$work/$module-build.log" >&2; exit 1; }
+  cmake --install "$work/$module-build" >/dev/null
+  touch "$work/$module.installed"
+}
+
+started=$(date +%s)
+build_module qtbase qt6-base -DCMAKE_TOOLCHAIN_FILE="$work/mingw.cmake" \
+  -DBUILD_SHARED_LIBS=OFF -DQT_BUILD_BENCHMARKS=OFF \
+  -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF \
+  -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_tabletevent=OFF \
+  -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_freetype=OFF \
+  -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF \
+  -DFEATURE_jpeg=OFF -DFEATURE_openssl=OFF
+# The other modules build with the installed Qt's toolchain file, which chains the one above.
+build_module qtsvg qt6-svg -DCMAKE_TOOLCHAIN_FILE="$prefix/lib/cmake/Qt6/qt.toolchain.cmake"
 
 touch "$prefix/.complete"
 echo "Qt $qt_version for Windows built in $(($(date +%s) - started)) s" >&2
