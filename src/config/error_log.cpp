@@ -8,6 +8,7 @@
 
 #include <fstream>
 #include <system_error>
+#include <thread>
 #include <typeinfo>
 #include <utility>
 
@@ -39,6 +40,22 @@ bool IsLogFileName(const std::string& name) {
         return false;
     }
     return SameFileName(std::string_view(name).substr(name.size() - extension.size()), extension);
+}
+
+// The log's name: the folder and the moment. Two failures in one millisecond would share a name,
+// and the second would replace the first's log; the second waits for a moment of its own. The
+// wait is bounded, so that a clock that stands still cannot hold the caller up.
+std::string FreeLogName(const std::string& folder) {
+    std::string name = folder + PathDelim + CompactTimeStamp(LocalNow());
+    for (int tries = 0; tries < 50; ++tries) {
+        std::error_code ec;
+        if (!fs::exists(ToFsPath(name + ".txt"), ec)) {
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        name = folder + PathDelim + CompactTimeStamp(LocalNow());
+    }
+    return name;
 }
 
 } // namespace
@@ -160,6 +177,6 @@ void LogError(const std::exception& failure, const std::string& message,
     std::error_code ec;
     fs::create_directories(ToFsPath(logFolder), ec);
 
-    WriteLogFile(logFolder + PathDelim + CompactTimeStamp(LocalNow()), failure, message);
+    WriteLogFile(FreeLogName(logFolder), failure, message);
     PruneLogFolder(logFolder);
 }

@@ -132,6 +132,29 @@ TEST_F(LogErrorTest, WritesOneNamedFileIntoANewLogsFolder) {
         ReadBytes(logs / files[0]).starts_with("Error saving file: x, Permission denied\r\n"));
 }
 
+// Failures that come faster than the clock's milliseconds each keep a log of their own: none
+// replaces another's.
+TEST_F(LogErrorTest, FailuresWithinOneMillisecondEachKeepTheirOwnLog) {
+    constexpr int kFailures = 12;
+    for (int i = 0; i < kFailures; ++i) {
+        LogError(FileError("e"), "failure " + std::to_string(i), "");
+    }
+    const auto files = EntryNames(drive.Path() / "Logs");
+    ASSERT_EQ(files.size(), static_cast<std::size_t>(kFailures));
+    std::vector<std::string> firstLines;
+    for (const auto& name : files) {
+        EXPECT_TRUE(std::regex_match(name, std::regex("\\d{17}\\.txt"))) << name;
+        const std::string bytes = ReadBytes(drive.Path() / "Logs" / name);
+        firstLines.push_back(bytes.substr(0, bytes.find('\r')));
+    }
+    std::sort(firstLines.begin(), firstLines.end());
+    for (int i = 0; i < kFailures; ++i) {
+        EXPECT_TRUE(std::binary_search(firstLines.begin(), firstLines.end(),
+                                       "failure " + std::to_string(i)))
+            << i;
+    }
+}
+
 // The message reaches the user only through its caller: logging it, with log files on or off,
 // writes nothing to the console.
 TEST_F(LogErrorTest, SaysNothingOnTheConsole) {
