@@ -45,7 +45,7 @@ mutations=(
   "last-key-not-reset|src/session/edit_session.cpp|    capture_.LastKeyDown = 0;\n|\n|tst_input_editing,tst_keyboard_capture"
   "previous-key-not-reset|src/session/edit_session.cpp|    capture_.PreviousKey = 0;\n|\n|tst_input_editing,tst_keyboard_capture"
   "held-not-cleared-at-edit|src/session/edit_session.cpp|    capture_.PreviousKey = 0;\n    keys.ClearHeld();|    capture_.PreviousKey = 0;|tst_input_editing,tst_keyboard_capture,tst_special_menu"
-  "print-press-reaches-capture|src/ui/keyboard_capture.cpp|!printPress && HandleKeyEvent|HandleKeyEvent|tst_keyboard_capture"
+  "print-press-reaches-capture|src/ui/key_event_filter.cpp|!printPress && HandleKeyEvent|HandleKeyEvent|tst_keyboard_capture"
   # The window and its dialogs.
   "load-failure-without-error-box|src/ui/session_dialogs.cpp|        ShowStandardErrorBox(text);\n        ShowUserDialog(QStringLiteral(\"Load file\")|        ShowUserDialog(QStringLiteral(\"Load file\")|tst_file_commands"
   "file-question-not-a-warning|src/ui/session_dialogs.cpp|dkWarning);|dkQuestion);|tst_file_commands"

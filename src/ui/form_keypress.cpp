@@ -82,7 +82,7 @@ TFormKeyPress::TFormKeyPress(std::string fileToOpen, QWidget* parent)
     SetFormFont(this, kFormFamily);
     setWindowTitle(FromCore(AppName));
 
-    keyboardCapture = std::make_unique<TKeyboardCapture>(session->Capture(), *session);
+    keyboardCapture = InstallKeyboardCapture(session->Capture(), *session);
     session->Start(fileToOpen);
     // The unit and the file are watched once the file is open.
     liveFile = new TLiveFile(*session, *this, *earlierVersions);

@@ -136,8 +136,8 @@ TPedalTester::TPedalTester(const TCaptureClient& editor, const PerInput<QString>
     burstEnd.setInterval(kBurstPause);
     connect(&burstEnd, &QTimer::timeout, this, &TPedalTester::EndBurst);
 
-    capture = std::make_unique<TKeyboardCapture>(reader.State(), *this);
-    // Installed after the capture's filter, so it sees each key event first; it only notes it.
+    capture = InstallKeyboardCapture(reader.State(), *this);
+    // Installed after the capture, so it sees each key event first; it only notes it.
     qApp->installEventFilter(this);
     WriteRowsForTests();
 }
@@ -151,6 +151,8 @@ bool TPedalTester::Editing() const {
 }
 
 void TPedalTester::AddKeyToAction(std::uint16_t code, const std::string& modifiers) {
+    // Where the capture takes keys before Qt does (Windows), a swallowed key is seen only here.
+    NoteEvent();
     reader.AddKeyToAction(code, modifiers);
 }
 

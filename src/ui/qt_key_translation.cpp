@@ -1,9 +1,7 @@
 #include "ui/qt_key_translation.h"
 
-#include "capture/key_translation.h"
 #include "keys/key_codes.h"
 
-#include <QGuiApplication>
 #include <unordered_map>
 
 namespace {
@@ -119,27 +117,4 @@ std::uint16_t KeyCodeFromQtKey(int key, bool keypad) {
         return plain->second;
     }
     return 0;
-}
-
-std::uint16_t KeyCodeOfEvent(const QKeyEvent& event) {
-#if defined(Q_OS_WIN)
-    // The extended-key flag travels in the event's native modifiers.
-    constexpr quint32 kExtendedKey = 0x01000000;
-    if (event.nativeVirtualKey() != 0) {
-        return KeyCodeFromWindows(event.nativeVirtualKey(),
-                                  (event.nativeModifiers() & kExtendedKey) != 0);
-    }
-#elif defined(Q_OS_MACOS)
-    // Virtual key 0 is a real key (A); a native event always carries modifier flags.
-    if (event.nativeModifiers() != 0) {
-        return KeyCodeFromMac(event.nativeVirtualKey());
-    }
-#else
-    const QString platform = QGuiApplication::platformName();
-    if ((platform == QLatin1String("xcb") || platform.startsWith(QLatin1String("wayland"))) &&
-        event.nativeScanCode() > 8) {
-        return KeyCodeFromEvdev(event.nativeScanCode() - 8);
-    }
-#endif
-    return KeyCodeFromQtKey(event.key(), event.modifiers().testFlag(Qt::KeypadModifier));
 }

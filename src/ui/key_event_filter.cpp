@@ -1,4 +1,4 @@
-#include "ui/keyboard_capture.h"
+#include "ui/key_event_filter.h"
 
 #include "keys/key_codes.h"
 #include "ui/qt_key_translation.h"
@@ -17,34 +17,34 @@ constexpr std::chrono::milliseconds kRepeatWindow(50);
 
 } // namespace
 
-TKeyboardCapture::TKeyboardCapture(TCaptureState& state, TCaptureClient& client)
+TKeyEventFilter::TKeyEventFilter(TCaptureState& state, TCaptureClient& client)
     : state(state), client(client) {
     flushTimer.setSingleShot(true);
     flushTimer.setInterval(kRepeatWindow);
-    connect(&flushTimer, &QTimer::timeout, this, &TKeyboardCapture::FlushPendingRelease);
+    connect(&flushTimer, &QTimer::timeout, this, &TKeyEventFilter::FlushPendingRelease);
     qApp->installEventFilter(this);
 }
 
-bool TKeyboardCapture::IsPlainKey(std::uint16_t code) {
+bool TKeyEventFilter::IsPlainKey(std::uint16_t code) {
     return !IsModifierKey(code) && code != KeyCode::Print && code != KeyCode::PrintScreen;
 }
 
-void TKeyboardCapture::FlushPendingRelease() {
+void TKeyEventFilter::FlushPendingRelease() {
     flushTimer.stop();
     if (const auto release = std::exchange(pendingRelease, std::nullopt)) {
         HandleKeyEvent(state, client, *release);
     }
 }
 
-TKeyboardCapture::~TKeyboardCapture() {
+TKeyEventFilter::~TKeyEventFilter() {
     qApp->removeEventFilter(this);
 }
 
-bool TKeyboardCapture::Capturing() const {
+bool TKeyEventFilter::Capturing() const {
     return !state.KeysPassThrough && client.Editing() && client.KeyService() != nullptr;
 }
 
-bool TKeyboardCapture::eventFilter(QObject* watched, QEvent* event) {
+bool TKeyEventFilter::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::ShortcutOverride:
         return Swallow(static_cast<QKeyEvent*>(event), true);
@@ -60,7 +60,7 @@ bool TKeyboardCapture::eventFilter(QObject* watched, QEvent* event) {
     }
 }
 
-TKeyboardCapture::TDecided TKeyboardCapture::Identity(const QKeyEvent* event) {
+TKeyEventFilter::TDecided TKeyEventFilter::Identity(const QKeyEvent* event) {
     return {event,
             static_cast<int>(event->type()),
             event->key(),
@@ -69,7 +69,7 @@ TKeyboardCapture::TDecided TKeyboardCapture::Identity(const QKeyEvent* event) {
             event->isAutoRepeat()};
 }
 
-bool TKeyboardCapture::Swallow(QKeyEvent* event, bool shortcutOverride) {
+bool TKeyEventFilter::Swallow(QKeyEvent* event, bool shortcutOverride) {
     // Qt offers one key event to the window first, then to the focus widget and its parents:
     // decide at the first receiver and let the others follow.
     const TDecided identity = Identity(event);
@@ -141,7 +141,7 @@ bool TKeyboardCapture::Swallow(QKeyEvent* event, bool shortcutOverride) {
     return swallow;
 }
 
-QString TKeyboardCapture::TakeTypedText(std::uint16_t code) {
+QString TKeyEventFilter::TakeTypedText(std::uint16_t code) {
     const QString text = code == typedCode ? typedText : QString();
     typedCode = 0;
     typedText.clear();

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "capture/key_event_handler.h"
+#include "ui/keyboard_capture.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+#include <cstdint>
+#include <optional>
+
+class QKeyEvent;
+
+// The capture as Qt's key events: an event filter on the application sees every key event of
+// the program, in any of its windows, before a widget acts on it. Installed while this object
+// exists. Keys are recorded by position, which the layout may type differently.
+class TKeyEventFilter : public QObject, public TKeyboardCapture {
+    Q_OBJECT
+
+public:
+    TKeyEventFilter(TCaptureState& state, TCaptureClient& client);
+    ~TKeyEventFilter() override;
+
+    QString TakeTypedText(std::uint16_t code) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The verdict for a key event, reached once per event however many receivers it visits.
+    bool Swallow(QKeyEvent* event, bool shortcutOverride);
+    bool Capturing() const;
+    // Hands a held-back release to the state machine.
+    void FlushPendingRelease();
+    // A key whose release the state machine passes on whatever happened before.
+    static bool IsPlainKey(std::uint16_t code);
+
+    TCaptureState& state;
+    TCaptureClient& client;
+
+    // The event last decided on, so that its later receivers follow the same verdict. Its
+    // address alone could be reused by the next event, so its content is kept too.
+    struct TDecided {
+        const QKeyEvent* event = nullptr;
+        int type = 0;
+        int key = 0;
+        quint32 scanCode = 0;
+        quint64 timestamp = 0;
+        bool autoRepeat = false;
+
+        bool operator==(const TDecided&) const = default;
+    };
+    static TDecided Identity(const QKeyEvent* event);
+    TDecided decided;
+    bool decidedSwallow = false;
+    // A key press decided on when its shortcut check came first; the press itself follows next.
+    bool pressDecided = false;
+    int decidedKey = 0;
+    quint32 decidedScanCode = 0;
+    bool decidedPressSwallow = false;
+
+    // A plain key's release, held back until it is clear that it is not half of a repeat.
+    std::optional<TKeyNotification> pendingRelease;
+    quint64 pendingTimestamp = 0;
+    QTimer flushTimer;
+
+    std::uint16_t typedCode = 0;
+    QString typedText;
+};

@@ -1,0 +1,119 @@
+// On Windows the capture is a keyboard hook of the program's own thread: Windows calls it for
+// every keyboard message the thread takes from its queue, before the message is dispatched, in
+// Qt's windows and in the system's own dialogs alike. So it also sees what never becomes a Qt
+// key event: Alt+F4, which the system would turn into a close, and the keys of a native file
+// dialog.
+#include "capture/key_translation.h"
+#include "keys/key_codes.h"
+#include "ui/keyboard_capture.h"
+
+#include <algorithm>
+#include <vector>
+#include <windows.h>
+
+namespace {
+
+class TKeyboardHook final : public TKeyboardCapture {
+public:
+    TKeyboardHook(TCaptureState& state, TCaptureClient& client);
+    ~TKeyboardHook() override;
+    TKeyboardHook(const TKeyboardHook&) = delete;
+    TKeyboardHook& operator=(const TKeyboardHook&) = delete;
+
+    QString TakeTypedText(std::uint16_t code) override;
+
+private:
+    static LRESULT CALLBACK HookProc(int code, WPARAM wParam, LPARAM lParam);
+    // True when this capture swallows the message.
+    bool Handle(int code, WPARAM wParam, LPARAM lParam);
+
+    TCaptureState& state;
+    TCaptureClient& client;
+    std::uint16_t typedCode = 0;
+    QString typedText;
+
+    // One system hook serves every capture of the thread, newest first, as a chain of hooks
+    // would: a capture that swallows a message ends the chain.
+    static std::vector<TKeyboardHook*>& Captures();
+    static HHOOK systemHook;
+};
+
+HHOOK TKeyboardHook::systemHook = nullptr;
+
+std::vector<TKeyboardHook*>& TKeyboardHook::Captures() {
+    static std::vector<TKeyboardHook*> captures;
+    return captures;
+}
+
+TKeyboardHook::TKeyboardHook(TCaptureState& state, TCaptureClient& client)
+    : state(state), client(client) {
+    if (Captures().empty()) {
+        systemHook =
+            SetWindowsHookExW(WH_KEYBOARD, &TKeyboardHook::HookProc, nullptr, GetCurrentThreadId());
+    }
+    Captures().push_back(this);
+}
+
+TKeyboardHook::~TKeyboardHook() {
+    auto& captures = Captures();
+    captures.erase(std::remove(captures.begin(), captures.end(), this), captures.end());
+    if (captures.empty() && systemHook != nullptr) {
+        UnhookWindowsHookEx(systemHook);
+        systemHook = nullptr;
+    }
+}
+
+LRESULT CALLBACK TKeyboardHook::HookProc(int code, WPARAM wParam, LPARAM lParam) {
+    if (code >= 0) {
+        // A copy: a key may close a window whose capture goes while the chain runs.
+        const std::vector<TKeyboardHook*> captures = Captures();
+        for (auto it = captures.rbegin(); it != captures.rend(); ++it) {
+            const auto& live = Captures();
+            if (std::find(live.begin(), live.end(), *it) != live.end() &&
+                (*it)->Handle(code, wParam, lParam)) {
+                return 1;
+            }
+        }
+    }
+    return CallNextHookEx(systemHook, code, wParam, lParam);
+}
+
+bool TKeyboardHook::Handle(int code, WPARAM wParam, LPARAM lParam) {
+    const auto flags = static_cast<std::uint32_t>(lParam);
+    TKeyNotification notification;
+    notification.IsKeyEvent = code == HC_ACTION;
+    notification.Release = (flags & (1U << 31)) != 0;
+    notification.Extended = (flags & (1U << 24)) != 0;
+    notification.Code =
+        KeyCodeFromWindows(static_cast<std::uint32_t>(wParam), notification.Extended);
+    // Print Screen and Print count at their release. Windows reports no press of them; where
+    // one comes all the same (Wine does report it), it is left to the system, or the key would
+    // count twice.
+    if (!notification.Release && notification.IsKeyEvent &&
+        (notification.Code == KeyCode::Print || notification.Code == KeyCode::PrintScreen)) {
+        return false;
+    }
+    if (notification.IsKeyEvent && !notification.Release) {
+        // The character the layout gives the key unshifted; asking leaves no trace in the
+        // keyboard's state, unlike translating the key.
+        const UINT typed = MapVirtualKeyW(static_cast<UINT>(wParam), MAPVK_VK_TO_CHAR) & 0xFFFFU;
+        typedCode = notification.Code;
+        typedText =
+            typed >= 0x20U ? QString(QChar(static_cast<char16_t>(typed))).toLower() : QString();
+    }
+    return HandleKeyEvent(state, client, notification) == TKeyVerdict::Swallow;
+}
+
+QString TKeyboardHook::TakeTypedText(std::uint16_t code) {
+    const QString text = code == typedCode ? typedText : QString();
+    typedCode = 0;
+    typedText.clear();
+    return text;
+}
+
+} // namespace
+
+std::unique_ptr<TKeyboardCapture> InstallKeyboardCapture(TCaptureState& state,
+                                                         TCaptureClient& client) {
+    return std::make_unique<TKeyboardHook>(state, client);
+}
