@@ -75,12 +75,15 @@ fetch_source() { # PACKAGE RELEASE
 }
 
 # Qt Svg 6.8's build on Qt 6.4's build system: the module version is the host Qt's (its packages
-# require their own version of Qt), 6.4 has no qt_internal_project_setup(), and its header
-# generator reads the module folders from a sync.profile, which 6.8 no longer ships.
+# require their own version of Qt), 6.4 has no qt_internal_project_setup(), makes a module's
+# export header only when asked, and its header generator reads the module folders from a
+# sync.profile, which 6.8 no longer ships.
 adapt_svg_source() { # SOURCE
   sed -i "s/^set(QT_REPO_MODULE_VERSION \".*\")/set(QT_REPO_MODULE_VERSION \"$qt_version\")/" \
     "$1/.cmake.conf"
   sed -i '/^qt_internal_project_setup()$/d' "$1/CMakeLists.txt"
+  sed -i 's/^qt_internal_add_module(\(Svg\|SvgWidgets\)$/&\n    GENERATE_CPP_EXPORTS/' \
+    "$1/src/svg/CMakeLists.txt" "$1/src/svgwidgets/CMakeLists.txt"
   printf '%s\n' '%modules = (' '    "QtSvg" => "$basedir/src/svg",' \
     '    "QtSvgWidgets" => "$basedir/src/svgwidgets",' ');' '%moduleheaders = (' ');' \
     >"$1/sync.profile"
