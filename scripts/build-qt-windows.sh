@@ -132,6 +132,7 @@ build_module() { # MODULE PACKAGE RELEASE CMAKE_OPTION...
 started=$(date +%s)
 # What is off is what neither the program nor its tests use (its help document is made on the
 # build machine, so no PDF writer either); the third-party code that stays is Qt's own copy.
+# DirectWrite 3 goes with Direct2D: 6.4 builds its font database only beside the Direct2D plugin.
 build_module qtbase qt6-base bookworm -DCMAKE_TOOLCHAIN_FILE="$work/mingw.cmake" \
   -DBUILD_SHARED_LIBS=OFF -DQT_BUILD_BENCHMARKS=OFF \
   -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF \
@@ -139,7 +140,7 @@ build_module qtbase qt6-base bookworm -DCMAKE_TOOLCHAIN_FILE="$work/mingw.cmake"
   -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_freetype=OFF \
   -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF \
   -DFEATURE_jpeg=OFF -DFEATURE_openssl=OFF -DFEATURE_zstd=OFF \
-  -DFEATURE_direct2d=OFF -DFEATURE_vulkan=OFF -DFEATURE_freetype=OFF -DFEATURE_gif=OFF \
+  -DFEATURE_direct2d=OFF -DFEATURE_directwrite3=OFF -DFEATURE_vulkan=OFF -DFEATURE_freetype=OFF -DFEATURE_gif=OFF \
   -DFEATURE_ico=OFF -DFEATURE_pdf=OFF -DFEATURE_textmarkdownreader=OFF \
   -DFEATURE_textmarkdownwriter=OFF -DFEATURE_textodfwriter=OFF -DFEATURE_graphicsview=OFF \
   -DFEATURE_mdiarea=OFF -DFEATURE_systemtrayicon=OFF

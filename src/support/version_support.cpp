@@ -1,13 +1,5 @@
 #include "support/version_support.h"
 
-#include "version.h"
-
-std::optional<TFileVersion> BuildFileVersion() {
-    // The same numbers go into the Windows version resource, so both always agree.
-    return TFileVersion{VELMORA_VERSION_MAJOR, VELMORA_VERSION_MINOR, VELMORA_VERSION_PATCH,
-                        VELMORA_VERSION_BUILD};
-}
-
 std::string FormatProgramVersion(const std::optional<TFileVersion>& version) {
     if (!version) {
         return "No build information available";
@@ -17,5 +9,5 @@ std::string FormatProgramVersion(const std::optional<TFileVersion>& version) {
 }
 
 std::string GetProgramVersion() {
-    return FormatProgramVersion(BuildFileVersion());
+    return FormatProgramVersion(ProgramFileVersion());
 }

@@ -12,8 +12,9 @@ struct TFileVersion {
     std::uint16_t Build = 0;
 };
 
-// The version this program was built as.
-std::optional<TFileVersion> BuildFileVersion();
+// The running program's own version: on Windows from its version resource (none without one),
+// elsewhere the version it was built as.
+std::optional<TFileVersion> ProgramFileVersion();
 
 // "major.minor.release.build" in decimal, or "No build information available" without a version.
 std::string FormatProgramVersion(const std::optional<TFileVersion>& version);

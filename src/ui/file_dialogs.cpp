@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QCompleter>
+#include <QDir>
 #include <QFileDialog>
 
 QFileDialog* MakeFileDialog(QWidget* parent, TFileDialogKind kind, const QString& folder) {
@@ -34,5 +35,6 @@ QString RunFileDialog(QFileDialog* dialog) {
             list->hide();
         }
     }
-    return chosen ? dialog->selectedFiles().constFirst() : QString();
+    // The path as the system writes it: the file-name line and the messages show it.
+    return chosen ? QDir::toNativeSeparators(dialog->selectedFiles().constFirst()) : QString();
 }

@@ -57,7 +57,7 @@ QString TWindowFixture::Logs() const {
 
 void TWindowFixture::SetPaths() const {
     // The program's own file sits on the drive, beside the active folder.
-    SetAppPaths(MakeAppPaths((drive->path() + QStringLiteral("/editor")).toStdString()));
+    SetAppPaths(MakeAppPaths(Native(drive->path() + QStringLiteral("/editor")).toStdString()));
 }
 
 void TWindowFixture::ResetDrive() {

@@ -3,6 +3,7 @@
 #include "modal_helper.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QPoint>
 #include <QString>
 #include <QTemporaryDir>
@@ -15,6 +16,12 @@ class QWidget;
 class TActionBox;
 class TFormKeyPress;
 class TKeyList;
+
+// A path as the program writes and shows it: with the system's own separators. The fixture's
+// paths are Qt's (with "/"), which every system reads.
+inline QString Native(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
 
 // Object names of each input's controls, index 1 to 7 (0 is no input).
 extern const char* const kConfigureNames[8];

@@ -2,6 +2,8 @@
 // file, open another file, save, save as, the file dialogs and what the user is told.
 #include "file_dialog_helper.h"
 #include "file_size_limit.h"
+#include "platform_skips.h"
+#include "unreadable_file.h"
 #include "keys/key_service.h"
 #include "modal_helper.h"
 #include "session/edit_session.h"
@@ -23,7 +25,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <memory>
-#include <sys/stat.h>
 
 namespace {
 
@@ -278,6 +279,9 @@ private slots:
     }
     void saveAsPathIsTheFileInUseEvenWhenTheSaveStops() {
         QFETCH(bool, fails);
+        if (fails && !kHasFileSizeLimit) {
+            QSKIP(kSkipNoFileSizeLimit);
+        }
         window.StartWith("[lpedal]>[a]\r\n");
         const QString other = window.Active() + QStringLiteral("/other.txt");
         if (fails) {
@@ -353,6 +357,9 @@ private slots:
     }
 
     void failedSaveKeepsTheChangesUnsaved() {
+        if (!kHasFileSizeLimit) {
+            QSKIP(kSkipNoFileSizeLimit);
+        }
         window.StartWith("[lpedal]>[a]\r\n");
         window.GiveLongMacro(1);
         QString boxText;
@@ -449,6 +456,9 @@ private slots:
     // After Yes, a save that does not complete keeps the changes: no file dialog, no other
     // file, the changes still unsaved, marked and undoable.
     void openAnotherFileAfterASaveThatFailedKeepsTheChanges() {
+        if (!kHasFileSizeLimit) {
+            QSKIP(kSkipNoFileSizeLimit);
+        }
         window.StartWith("[lpedal]>[a]\r\n");
         window.GiveLongMacro(1);
         QString boxText;
@@ -537,7 +547,8 @@ private slots:
     // again at each Configure, so no edit begins; Save as still works, and its path is then the
     // file in use.
     void aFileThatCannotBeReadIsNotSavedOver() {
-        QVERIFY(mkfifo(QFile::encodeName(window.Pedals()).constData(), 0600) == 0);
+        const TUnreadableFile unreadable(QFile::encodeName(window.Pedals()).toStdString());
+        QVERIFY(unreadable.Made());
         QString boxAtStart;
         TSeenMessage atStart;
         {
@@ -579,8 +590,11 @@ private slots:
         QCOMPARE(ReadFile(other), QByteArray("[lpedal]>\r\n[mpedal]>\r\n[rpedal]>\r\n[jack1]>\r\n"
                                              "[jack2]>\r\n[jack3]>\r\n[jack4]>\r\n"));
         QCOMPARE(window.FileNameLabel(), other);
-        const QFileInfo unreadable(window.Pedals());
-        QVERIFY(unreadable.exists() && !unreadable.isFile());
+        // Nothing was saved over it: it is still there, and on POSIX systems still the FIFO.
+        QVERIFY(QFileInfo::exists(window.Pedals()));
+#ifndef _WIN32
+        QVERIFY(!QFileInfo(window.Pedals()).isFile());
+#endif
 
         // The edits now go to the file saved.
         SetAction(1, kB);
@@ -590,7 +604,8 @@ private slots:
 
     // Once the file can be read, Configure's retry loads it and the edit begins.
     void configureRetriesAFailedLoad() {
-        QVERIFY(mkfifo(QFile::encodeName(window.Pedals()).constData(), 0600) == 0);
+        TUnreadableFile unreadable(QFile::encodeName(window.Pedals()).toStdString());
+        QVERIFY(unreadable.Made());
         {
             // The error box comes first, then the message that Start answers.
             QString boxText;
@@ -598,7 +613,7 @@ private slots:
             window.Start(QStringLiteral("OK"));
             QVERIFY(box.Answered());
         }
-        QVERIFY(QFile::remove(window.Pedals()));
+        unreadable.Release();
         WriteFile(window.Pedals(), "[lpedal]>[F5]\r\n");
         window.Configure(2);
         QVERIFY(Form()->Session().Editing());

@@ -2,6 +2,7 @@
 // ways it closes.
 #include "config/paths.h"
 #include "file_size_limit.h"
+#include "platform_skips.h"
 #include "keys/key_service.h"
 #include "modal_helper.h"
 #include "recording_opener.h"
@@ -337,6 +338,9 @@ private slots:
     }
     void closingStopsWhenTheSaveDoesNotComplete() {
         QFETCH(QString, how);
+        if (how == QStringLiteral("refused") && !kHasFileSizeLimit) {
+            QSKIP(kSkipNoFileSizeLimit);
+        }
         if (how == QStringLiteral("cancelled")) {
             QFile::remove(window.Pedals());
             window.Start(QStringLiteral("Yes"));

@@ -1,0 +1,1 @@
+# The Windows program under Wine on a virtual X server: the same real key events.
