@@ -90,4 +90,27 @@ if(UNIX AND NOT APPLE)
   set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 endif()
 
+if(WIN32)
+  # What a Windows user downloads: a zip of the program folder (the programs are linked
+  # statically, so nothing else goes beside them) and an installer with a Start-menu entry for
+  # the editor and its help document, and an uninstaller.
+  set(CPACK_GENERATOR "ZIP;NSIS")
+  set(CPACK_PACKAGE_FILE_NAME "${VELMORA_PACKAGE_NAME}-${PROJECT_VERSION}-windows-x64")
+  set(CPACK_PACKAGE_INSTALL_DIRECTORY "Velmora Setwright")
+  set(CPACK_PACKAGE_EXECUTABLES velmora-setwright "Velmora Setwright")
+  set(CPACK_NSIS_PACKAGE_NAME "Velmora Setwright")
+  set(CPACK_NSIS_DISPLAY_NAME "Velmora Setwright ${PROJECT_VERSION}")
+  set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
+  set(CPACK_NSIS_MENU_LINKS "VM2 Setwright App Help.pdf" "Velmora Setwright Help")
+  set(CPACK_NSIS_INSTALLED_ICON_NAME velmora-setwright.exe)
+  set(CPACK_NSIS_MUI_ICON "${PROJECT_BINARY_DIR}/src/app/velmora-setwright.ico")
+  set(CPACK_NSIS_MUI_UNIIICON "${PROJECT_BINARY_DIR}/src/app/velmora-setwright.ico")
+  set(CPACK_NSIS_URL_INFO_ABOUT "${VELMORA_HOMEPAGE}")
+  set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+  set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
+  # A 64-bit installer for a 64-bit program, into the 64-bit programs' folder.
+  set(CPACK_NSIS_DEFINES "Target amd64-unicode")
+  set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
+endif()
+
 include(CPack)

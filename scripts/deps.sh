@@ -4,7 +4,8 @@
 #
 #   scripts/deps.sh run        building and running the editor and velmora-pedals
 #   scripts/deps.sh test       the test suite, benchmarks, window and accessibility tests, packaging
-#   scripts/deps.sh windows    the Windows build and its run under Wine
+#   scripts/deps.sh windows    the Windows builds (Qt for Windows from source too), their run under
+#                              Wine and the Windows packages
 #   scripts/deps.sh fuzz       the fuzz targets (clang and libFuzzer)
 #   scripts/deps.sh all        every group
 set -euo pipefail
@@ -18,7 +19,7 @@ declare -A groups=(
           dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-gi
           desktop-file-utils appstream dpkg-dev file lintian
           libfiu-dev fiu-utils"
-  [windows]="g++-mingw-w64-x86-64-posix wine64"
+  [windows]="g++-mingw-w64-x86-64-posix wine64 dpkg-dev nsis unzip"
   [fuzz]="clang libclang-rt-14-dev"
 )
 
