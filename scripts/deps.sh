@@ -19,7 +19,7 @@ declare -A groups=(
           dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-gi
           desktop-file-utils appstream dpkg-dev file lintian
           libfiu-dev fiu-utils"
-  [windows]="g++-mingw-w64-x86-64-posix wine64 dpkg-dev nsis unzip"
+  [windows]="g++-mingw-w64-x86-64-posix wine64 dpkg-dev nsis unzip imagemagick tesseract-ocr"
   [fuzz]="clang libclang-rt-14-dev"
 )
 

@@ -1,0 +1,108 @@
+#!/usr/bin/env bash
+# What a Windows user downloads, tried as a user would under Wine on a virtual X server: the zip
+# is unpacked and its program started on a unit's drive; the installer installs silently (the
+# programs, the help document, Start-menu entries, an uninstaller registered with the system),
+# the installed program starts, and the uninstaller removes all of it again. The run has a Wine
+# prefix and an X server of its own.
+# Usage: check_windows_packages.sh BUILD_FOLDER CPACK VERSION
+set -uo pipefail
+
+build=$(realpath "$1")
+cpack=$2
+version=$3
+failures=0
+passes=0
+patience=60
+
+here=$(dirname "$0")
+source "$here/../common/xvfb_session.sh"
+source "$here/../../scripts/wine-session.sh"
+begin_scratch
+start_xvfb || exit 1
+wine_session "$work/wine" || exit 1
+trap '"$wine_bin/wineserver" -k 2>/dev/null; end_session' EXIT
+
+check() { # check CASE COMMAND...: passes when the command succeeds
+  local what=$1
+  shift
+  if "$@"; then
+    echo "PASS $what"
+    passes=$((passes + 1))
+  else
+    echo "FAIL $what"
+    failures=$((failures + 1))
+  fi
+}
+
+# ended_well PROCESS: the process ends, with status 0, within the patience.
+ended_well() {
+  local deadline=$((SECONDS + patience))
+  while kill -0 "$1" 2>/dev/null; do
+    if [ "$SECONDS" -ge "$deadline" ]; then
+      kill "$1"
+      return 1
+    fi
+    sleep 0.1
+  done
+  wait "$1"
+}
+
+# gone PATH: the path no longer exists within the patience (the uninstaller works on after its
+# first process has ended).
+gone() { path_missing() { [ ! -e "$1" ]; }; wait_until "$1 to go" path_missing "$1"; }
+
+# The packages, made from the build as a release would be.
+(cd "$work" && "$cpack" --config "$build/CPackConfig.cmake" -G "ZIP;NSIS" >"$work/cpack.log" 2>&1) ||
+  { cat "$work/cpack.log"; exit 1; }
+zip=$(ls "$work"/*.zip) installer=$(ls "$work"/*.exe)
+echo "zip: $(stat -c %s "$zip") bytes, installer: $(stat -c %s "$installer") bytes"
+
+# The zip: one folder with the programs and the help document side by side, nothing else
+# needed beside them. Unpacked on a unit's drive, the program shows its window (and ends after
+# its first paint when told to).
+mkdir -p "$work/unzipped"
+unzip -q "$zip" -d "$work/unzipped"
+folder=$(ls -d "$work"/unzipped/*/)
+check "the zip holds the two programs and the help document" test \
+  "$(cd "$folder" && ls | sort | tr '\n' '|')" = "VM2 Setwright App Help.pdf|velmora-pedals.exe|velmora-setwright.exe|"
+mkdir -p "$folder/active"
+printf '[lpedal]>[a]\r\n' >"$folder/active/pedals.txt"
+VELMORA_BENCH_EXIT_AFTER_PAINT=1 "$wine_loader" "$folder/velmora-setwright.exe" \
+  >"$work/zip-run.log" 2>&1 &
+check "the unpacked program shows its window" ended_well $!
+
+# The installer, silently, into the 64-bit programs' folder.
+programs=$WINEPREFIX/drive_c/Program\ Files/Velmora\ Setwright
+menu=$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start\ Menu/Programs/Velmora\ Setwright
+uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Velmora Setwright'
+"$wine_loader" "$installer" /S >"$work/install.log" 2>&1 &
+check "the installer ends" ended_well $!
+for file in velmora-setwright.exe velmora-pedals.exe "VM2 Setwright App Help.pdf" Uninstall.exe; do
+  check "installed: $file" test -f "$programs/$file"
+done
+for link in "Velmora Setwright.lnk" "Velmora Setwright Help.lnk" "Uninstall.lnk"; do
+  check "Start menu: $link" test -f "$menu/$link"
+done
+check "the uninstaller is registered" bash -c '"$1" reg query "$2" >/dev/null' _ \
+  "$wine_loader" "$uninstall_key"
+tool_version=$("$wine_loader" "$programs/velmora-pedals.exe" --version 2>/dev/null | tr -d '\r')
+check "the installed tool tells its version, $version" test "$tool_version" = "$version"
+
+# The installed program has no unit's drive around it: it asks whether to start a new file,
+# then shows its window.
+VELMORA_BENCH_EXIT_AFTER_PAINT=1 "$wine_loader" "$programs/velmora-setwright.exe" \
+  >"$work/installed-run.log" 2>&1 &
+run=$!
+answer File Escape
+check "the installed program asks for a file, then shows its window" ended_well "$run"
+
+# The uninstaller removes the programs, the Start-menu entries and its registration.
+"$wine_loader" "$programs/Uninstall.exe" /S >"$work/uninstall.log" 2>&1 &
+check "the uninstaller ends" ended_well $!
+check "uninstalled: the programs' folder" gone "$programs"
+check "uninstalled: the Start-menu entries" gone "$menu"
+check "uninstalled: its registration" bash -c '! "$1" reg query "$2" >/dev/null 2>&1' _ \
+  "$wine_loader" "$uninstall_key"
+
+echo "windows packages: $passes passed, $failures failed"
+[ "$failures" -eq 0 ]
