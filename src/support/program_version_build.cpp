@@ -1,6 +1,5 @@
 // Where programs carry no version resource, the program's version is the one it was built as.
 #include "support/version_support.h"
-
 #include "version.h"
 
 std::optional<TFileVersion> ProgramFileVersion() {

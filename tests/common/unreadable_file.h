@@ -17,18 +17,22 @@ public:
     explicit TUnreadableFile(std::string path) : path_(std::move(path)) {
 #ifdef _WIN32
         const std::wstring wide(path_.begin(), path_.end());
-        handle_ = CreateFileW(wide.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
-                              CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+        handle_ = CreateFileW(wide.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
         made_ = handle_ != INVALID_HANDLE_VALUE;
 #else
         made_ = mkfifo(path_.c_str(), 0600) == 0;
 #endif
     }
-    ~TUnreadableFile() { Release(); }
+    ~TUnreadableFile() {
+        Release();
+    }
     TUnreadableFile(const TUnreadableFile&) = delete;
     TUnreadableFile& operator=(const TUnreadableFile&) = delete;
 
-    bool Made() const { return made_; }
+    bool Made() const {
+        return made_;
+    }
     // Lets the file go: the path then names nothing.
     void Release() {
         if (!made_) {
