@@ -207,7 +207,7 @@ TEST_F(LiveCommandsTest, UnitsListsEachMountedDriveWithItsFirmwareAndState) {
     const TRun run = Run({"units", Utf8Text(media)});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
-    EXPECT_EQ(run.out, root + "A" + delim + "\tFirmware 2.14\tclean\n" + root + "B" + delim +
+    EXPECT_EQ(run.out, root + "A" + delim + "\t2.14\tclean\n" + root + "B" + delim +
                            "\t-\tproblems\n" + root + "C" + delim + "\t-\tunreadable\n");
     const TRun empty = Run({"units", Utf8Text(media / "stick")});
     EXPECT_EQ(empty.status, 0);

@@ -52,28 +52,6 @@ std::string ShownPath(const std::string& path) {
     return path == kStandardInput ? "(standard input)" : path;
 }
 
-// The second line of the unit's version.txt, without its line end; "-" when there is none.
-std::string FirmwareLine(const std::string& versionFile) {
-    try {
-        if (!TFileService::IsExistingFile(versionFile)) {
-            return "-";
-        }
-        const std::string bytes = ReadWholeFile(versionFile);
-        const std::size_t first = bytes.find_first_of("\r\n");
-        if (first == std::string::npos) {
-            return "-";
-        }
-        std::size_t start = first + 1;
-        if (bytes[first] == '\r' && start < bytes.size() && bytes[start] == '\n') {
-            ++start;
-        }
-        const std::string line = bytes.substr(start, bytes.find_first_of("\r\n", start) - start);
-        return line.empty() ? "-" : line;
-    } catch (const std::exception&) {
-        return "-";
-    }
-}
-
 } // namespace
 
 bool LoadPedalFile(TPedalDocument& document, const std::string& path, std::string& errorText) {
@@ -189,19 +167,17 @@ std::string VersionsReport(const std::string& path) {
 
 std::string UnitsReport(const std::vector<std::string>& places) {
     std::string report;
-    std::vector<std::string> drives = FindUnitDrives(places);
-    std::sort(drives.begin(), drives.end());
-    for (const std::string& drive : drives) {
-        const TAppPaths paths = MakeAppPaths(drive + "program");
+    for (const std::string& drive : FindUnitDrives(places)) {
+        const TUnitDrive unit = DescribeUnitDrive(drive);
         TPedalDocument document;
         std::string errorText;
         const char* state = "unreadable";
-        if (LoadPedalFile(document, paths.PedalsFile, errorText)) {
+        if (LoadPedalFile(document, UnitPaths(drive).PedalsFile, errorText)) {
             state = document.Check().empty() ? "clean" : "problems";
         }
-        report.append(drive)
+        report.append(unit.Root)
             .append("\t")
-            .append(FirmwareLine(paths.VersionFile))
+            .append(unit.Firmware && !unit.Firmware->empty() ? *unit.Firmware : "-")
             .append("\t")
             .append(state)
             .append("\n");
