@@ -216,11 +216,18 @@ private slots:
         QCOMPARE(window.FileNameLabel(), QString());
         Form()->UnitWatcher()->SetPlaces(Places(media.path()));
 
-        // Two units at once: which one is meant is the user's choice.
+        // Two units at once: which one is meant is the user's choice, and a choice cancelled
+        // opens none.
         MakeUnit(QStringLiteral("One"), "[lpedal]>[b]\r\n");
         const QString two = MakeUnit(QStringLiteral("Two"), kFile);
-        Form()->UnitWatcher()->Look();
+        {
+            TModalAnswer cancel(ClickButton(QStringLiteral("Cancel")));
+            Form()->UnitWatcher()->Look();
+            QVERIFY(cancel.Answered());
+        }
         QCOMPARE(window.FileNameLabel(), QString());
+        // Not asked again for the same units.
+        Form()->UnitWatcher()->Look();
 
         QVERIFY(QDir(media.path() + QStringLiteral("/One")).removeRecursively());
         QTRY_COMPARE(window.FileNameLabel(), two);
