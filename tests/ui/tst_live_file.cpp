@@ -235,10 +235,12 @@ private slots:
         QCOMPARE(window.Box(2)->toPlainText(), QStringLiteral("[F5]"));
         QVERIFY(!window.Button("bSave")->isEnabled());
 
-        // The unit's file is the one in use now: another unit plugged in changes nothing.
+        // The unit's file is the one in use now: another unit plugged in opens nothing, and
+        // the file line says which of the two is in use.
         MakeUnit(QStringLiteral("Three"), "[lpedal]>[b]\r\n");
         Form()->UnitWatcher()->Look();
-        QCOMPARE(window.FileNameLabel(), two);
+        QCOMPARE(window.FileNameLabel(), two + QStringLiteral(" (unit Two, one of 2 plugged in)"));
+        QCOMPARE(window.Box(1)->toPlainText(), QStringLiteral("[a]"));
     }
 
     void earlierVersionsRestoresASelectedVersionAsUnsavedChanges() {
