@@ -34,22 +34,21 @@ printf '[lpedal]>[F9]\r\n{mpedal}>{-ctrl}{m}{+ctrl}\r\n[rpedal]>[mute]\r\n[jack1
   >"$data/velmora-setwright/setups/Mixing desk.txt"
 DISPLAY=$display QT_QPA_PLATFORM=xcb XDG_DATA_HOME=$data build/demo-drive/velmora-setwright &
 program=$!
-for _ in $(seq 100); do
-  DISPLAY=$display xdotool search --name '^Velmora Setwright App$' >/dev/null 2>&1 && break
-  sleep 0.1
-done
-sleep 1
-window=$(DISPLAY=$display xdotool search --name '^Velmora Setwright App$' | head -1)
+# shown_window TITLE: the window of that title, once it has been shown and has settled.
+shown_window() {
+  for _ in $(seq 100); do
+    DISPLAY=$display xdotool search --name "^$1\$" >/dev/null 2>&1 && break
+    sleep 0.1
+  done
+  sleep 1
+  DISPLAY=$display xdotool search --name "^$1\$" | head -1
+}
+window=$(shown_window 'Velmora Setwright App')
 if $setups; then
   # Clicked first, as a user brings the window to the front, where nothing takes the click.
   DISPLAY=$display xdotool mousemove --window "$window" 550 100 click 1
   DISPLAY=$display xdotool key ctrl+l
-  for _ in $(seq 50); do
-    DISPLAY=$display xdotool search --name '^Setups$' >/dev/null 2>&1 && break
-    sleep 0.1
-  done
-  sleep 1
-  window=$(DISPLAY=$display xdotool search --name '^Setups$' | head -1)
+  window=$(shown_window Setups)
 fi
 mkdir -p "$(dirname "$out")"
 DISPLAY=$display import -window "$window" "$out"

@@ -50,15 +50,6 @@ fs::path SetupFile(std::string_view name) {
     return ToFsPath(SetupsFolder() + std::string(name) + std::string(kSetupFileSuffix));
 }
 
-void EnsureFolder() {
-    const fs::path folder = ToFsPath(SetupsFolder());
-    std::error_code ec;
-    fs::create_directories(folder, ec);
-    if (ec || !fs::is_directory(folder, ec)) {
-        throw FileError(ec ? ec.message() : std::string("Not a folder: ") + FromFsPath(folder));
-    }
-}
-
 bool IsSameFile(const fs::path& a, const fs::path& b) {
     std::error_code ec;
     return fs::equivalent(a, b, ec);
@@ -139,7 +130,7 @@ std::string KeptSetupPath(std::string_view name) {
 }
 
 void WriteKeptSetup(std::string_view name, std::string_view bytes) {
-    EnsureFolder();
+    MakeFolder(ToFsPath(SetupsFolder()));
     ReplaceFileContent(KeptSetupPath(name), bytes);
 }
 
@@ -149,10 +140,25 @@ void RenameKeptSetup(std::string_view name, std::string_view newName) {
     std::error_code ec;
     // A rename replaces what it is given; another setup must not go that way. The same file
     // under another case of its name, on a system that does not tell them apart, is this one.
-    if (fs::exists(to, ec) && !IsSameFile(from, to)) {
+    const bool sameFile = IsSameFile(from, to);
+    if (fs::exists(to, ec) && !sameFile) {
         throw FileError("A setup named " + std::string(newName) + " is kept already");
     }
-    fs::rename(from, to, ec);
+    // Where only the case changes, some systems take a rename to the same file for nothing
+    // to do: it goes by a name of its own first.
+    if (sameFile) {
+        const fs::path between = SetupFile(std::string(name) + ".renaming");
+        fs::rename(from, between, ec);
+        if (!ec) {
+            fs::rename(between, to, ec);
+        }
+        if (ec) {
+            std::error_code back;
+            fs::rename(between, from, back);
+        }
+    } else {
+        fs::rename(from, to, ec);
+    }
     if (ec) {
         throw FileError(ec.message());
     }

@@ -65,15 +65,8 @@ void TSetupNaming::Tell(const QString& message) const {
     ShowUserDialog(caption, EscapeAmpersands(message), dkWarning, dbOK);
 }
 
-bool TSetupNaming::Refused(const QString& name, std::string_view renamed) const {
-    const QString problem = NameProblem(CheckNewSetupName(ToCore(name), renamed), name);
-    if (!problem.isEmpty()) {
-        Tell(problem);
-    }
-    return !problem.isEmpty();
-}
-
-std::optional<QString> TSetupNaming::Keep(std::string_view bytes, const QString& proposed) {
+std::optional<QString> TSetupNaming::AskUntilTaken(const QString& proposed,
+                                                   std::string_view renamed) const {
     QString name = proposed;
     for (;;) {
         const std::optional<QString> typed = Ask(name);
@@ -81,22 +74,36 @@ std::optional<QString> TSetupNaming::Keep(std::string_view bytes, const QString&
             return std::nullopt;
         }
         name = *typed;
-        if (Refused(name, {})) {
+        const TSetupName check = CheckNewSetupName(ToCore(name), renamed);
+        if (const QString problem = NameProblem(check, name); !problem.isEmpty()) {
+            Tell(problem);
             continue;
         }
-        if (CheckNewSetupName(ToCore(name)) == TSetupName::Kept &&
-            ShowUserDialog(caption,
-                           QStringLiteral("A setup named \"%1\" is kept already. Replace it?")
-                               .arg(EscapeAmpersands(name)),
-                           dkQuestion, dbYes | dbNo) != drYes) {
-            continue;
+        if (check != TSetupName::Kept) {
+            return name;
         }
-        break;
+        // A setup is replaced only by one kept anew, and only when the user says so.
+        if (!renamed.empty()) {
+            Tell(QStringLiteral("A setup named \"%1\" is kept already.").arg(name));
+        } else if (ShowUserDialog(
+                       caption,
+                       QStringLiteral("A setup named \"%1\" is kept already. Replace it?")
+                           .arg(EscapeAmpersands(name)),
+                       dkQuestion, dbYes | dbNo) == drYes) {
+            return name;
+        }
+    }
+}
+
+std::optional<QString> TSetupNaming::Keep(std::string_view bytes, const QString& proposed) {
+    const std::optional<QString> name = AskUntilTaken(proposed, {});
+    if (!name) {
+        return std::nullopt;
     }
     try {
         // The name of the kept setup that takes it, spelled as it is: on a system that does
         // not tell cases apart, replacing "Calls" with "calls" keeps the file's own name.
-        std::string kept = ToCore(name);
+        std::string kept = ToCore(*name);
         if (const std::optional<TSetup> same = FindSetup(kept); same && !same->IsStarter()) {
             kept = same->Name;
         }
@@ -110,27 +117,12 @@ std::optional<QString> TSetupNaming::Keep(std::string_view bytes, const QString&
 
 std::optional<QString> TSetupNaming::Rename(const QString& name) {
     const std::string old = ToCore(name);
-    QString newName = name;
-    for (;;) {
-        const std::optional<QString> typed = Ask(newName);
-        if (!typed) {
-            return std::nullopt;
-        }
-        newName = *typed;
-        if (Refused(newName, old)) {
-            continue;
-        }
-        if (CheckNewSetupName(ToCore(newName), old) == TSetupName::Kept) {
-            Tell(QStringLiteral("A setup named \"%1\" is kept already.").arg(newName));
-            continue;
-        }
-        break;
-    }
-    if (ToCore(newName) == old) {
+    const std::optional<QString> newName = AskUntilTaken(name, old);
+    if (!newName || ToCore(*newName) == old) {
         return newName;
     }
     try {
-        RenameKeptSetup(old, ToCore(newName));
+        RenameKeptSetup(old, ToCore(*newName));
         return newName;
     } catch (const std::exception& failure) {
         Tell(QStringLiteral("The setup could not be renamed: %1").arg(FromCore(failure.what())));

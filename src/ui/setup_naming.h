@@ -24,8 +24,10 @@ public:
 private:
     // The name typed, from proposed; none when cancelled.
     std::optional<QString> Ask(const QString& proposed) const;
-    // Says what keeps the name from being a setup's; false when nothing does (or it is Kept).
-    bool Refused(const QString& name, std::string_view renamed) const;
+    // Asks until the user gives a name a setup can take, one kept already only when the user
+    // agrees to replace it (never for a rename: renamed names the setup renamed); none when
+    // cancelled.
+    std::optional<QString> AskUntilTaken(const QString& proposed, std::string_view renamed) const;
     void Tell(const QString& message) const;
 
     QWidget& parent;

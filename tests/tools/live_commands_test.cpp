@@ -63,6 +63,20 @@ protected:
     TRun Run(const std::vector<std::string>& args, const std::string& before = "") {
         return RunProgram(VELMORA_PEDALS_PROGRAM, args, folder_, "", before);
     }
+    // A command refused: status 2, that one line on standard error, and the file as it was.
+    struct TRefusal {
+        std::vector<std::string> args;
+        std::string err;
+    };
+    void ExpectRefused(const std::vector<TRefusal>& rows) {
+        for (const TRefusal& row : rows) {
+            const TRun run = Run(row.args);
+            EXPECT_EQ(run.status, 2) << row.err;
+            EXPECT_EQ(run.out, "") << row.err;
+            EXPECT_EQ(run.err, row.err);
+            EXPECT_EQ(ReadBytes(Utf8Path(pedals_)), kFile) << row.err;
+        }
+    }
     // The kept versions' files, whatever their group folder is called.
     std::vector<fs::path> KeptFiles() const {
         std::vector<fs::path> files;
@@ -126,11 +140,7 @@ TEST_F(LiveCommandsTest, VersionsListsWhatEachSetReplacedNewestFirst) {
 
 TEST_F(LiveCommandsTest, SetRefusesWithOneLineAndWritesNothing) {
     const std::string missing = Utf8Text(folder_ / "files" / "missing.txt");
-    struct Row {
-        std::vector<std::string> args;
-        std::string err;
-    };
-    const std::vector<Row> rows = {
+    const std::vector<TRefusal> rows = {
         {{"set", pedals_, "knee", "[a]"},
          "velmora-pedals: set: unknown input 'knee' (lpedal, mpedal, rpedal, jack1, jack2, "
          "jack3, jack4)\n"},
@@ -147,13 +157,7 @@ TEST_F(LiveCommandsTest, SetRefusesWithOneLineAndWritesNothing) {
          "velmora-pedals: set: FILE, INPUT and ACTION are needed, nothing more (see "
          "velmora-pedals --help)\n"},
     };
-    for (const Row& row : rows) {
-        const TRun run = Run(row.args);
-        EXPECT_EQ(run.status, 2) << row.err;
-        EXPECT_EQ(run.out, "") << row.err;
-        EXPECT_EQ(run.err, row.err);
-        EXPECT_EQ(ReadBytes(Utf8Path(pedals_)), kFile) << row.err;
-    }
+    ExpectRefused(rows);
     // What the editor would drop from an action is refused too, with the check's own words.
     const TRun partly = Run({"set", pedals_, "mpedal", "{a}{nosuchkey}"});
     EXPECT_EQ(partly.status, 2);
@@ -311,11 +315,7 @@ TEST_F(LiveCommandsTest, ApplyRefusesWhatIsNoSetupAndWritesNothing) {
     fs::create_directories(setups);
     WriteBytes(setups / "Typo.txt", "[lpedal]>[escap]\r\n");
     WriteBytes(setups / "Notes.txt", "nothing but notes\r\n");
-    struct Row {
-        std::vector<std::string> args;
-        std::string err;
-    };
-    const std::vector<Row> rows = {
+    const std::vector<TRefusal> rows = {
         {{"apply", "Nope", pedals_},
          "velmora-pedals: apply: no setup named 'Nope' (velmora-pedals setups lists them)\n"},
         {{"apply", "Typo", pedals_},
@@ -329,13 +329,7 @@ TEST_F(LiveCommandsTest, ApplyRefusesWhatIsNoSetupAndWritesNothing) {
         {{"apply", "Mouse clicks", "-"},
          "velmora-pedals: apply: FILE must be a file, not standard input\n"},
     };
-    for (const Row& row : rows) {
-        const TRun run = Run(row.args);
-        EXPECT_EQ(run.status, 2) << row.err;
-        EXPECT_EQ(run.out, "") << row.err;
-        EXPECT_EQ(run.err, row.err);
-        EXPECT_EQ(ReadBytes(Utf8Path(pedals_)), kFile) << row.err;
-    }
+    ExpectRefused(rows);
     EXPECT_EQ(KeptFiles().size(), 2u); // the two setups, no version
 }
 

@@ -8,6 +8,7 @@
 #include "ui/action_box.h"
 #include "ui/form_keypress.h"
 #include "ui/unit_watcher.h"
+#include "unit_media.h"
 #include "window_fixture.h"
 
 #include <QDir>
@@ -47,39 +48,28 @@ class TestUnits : public QObject {
 private:
     TWindowFixture window;
     QTemporaryDir versions;
-    QTemporaryDir media;
+    TUnitMedia media;
 
     TFormKeyPress* Form() { return window.Form(); }
-
-    // A unit's drive under the stand-in mount folder, with its pedals.txt; its root.
+    // The root of the unit's drive, made with its pedals.txt and, when given, its version.txt.
     QString MakeUnit(const QString& name, const QByteArray& pedals,
                      const QByteArray& version = {}) {
-        const QString root = media.path() + QLatin1Char('/') + name;
-        QDir().mkpath(root + QStringLiteral("/active"));
-        WriteFile(root + QStringLiteral("/active/pedals.txt"), pedals);
-        if (!version.isEmpty()) {
-            WriteFile(root + QStringLiteral("/active/version.txt"), version);
-        }
-        return root + QLatin1Char('/');
+        media.MakeUnit(name, pedals, version);
+        return media.Root(name);
     }
     static QString PedalsOf(const QString& root) {
         return root + QStringLiteral("active/pedals.txt");
     }
-    std::vector<std::string> Drives() const { return FindUnitDrives({media.path().toStdString()}); }
 
 private slots:
     void initTestCase() {
         QVERIFY(versions.isValid());
-        QVERIFY(media.isValid());
         SetVersionsFolder(versions.path().toStdString());
     }
     void cleanupTestCase() { SetVersionsFolder({}); }
     void init() {
         window.ResetDrive();
-        for (const QString& entry :
-             QDir(media.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-            QDir(media.path() + QLatin1Char('/') + entry).removeRecursively();
-        }
+        media.Empty();
     }
     void cleanup() {
         SetReadBackFilterForTests(nullptr);
@@ -104,7 +94,7 @@ private slots:
             list->setCurrentRow(0);
             ClickButtonIn(modal, QStringLiteral("Open"));
         });
-        window.Start(QString(), {}, Drives());
+        window.Start(QString(), {}, media.Drives());
         QVERIFY(choose.Answered());
 
         QCOMPARE(title, QStringLiteral("Choose a unit"));
@@ -130,7 +120,7 @@ private slots:
         QFile::setPermissions(b + QStringLiteral("active"),
                               QFileDevice::ReadOwner | QFileDevice::ExeOwner);
         window.Start(QString(), PedalsOf(a).toStdString());
-        Form()->UnitWatcher()->SetPlaces({media.path().toStdString()});
+        Form()->UnitWatcher()->SetPlaces(media.Places());
         window.Configure(1);
         Form()->Session().AddKeyToAction(kB, "");
         window.Click("bDone");
@@ -184,7 +174,7 @@ private slots:
 
     void writeToEveryUnitWithNoneSaysSoAndItsShortcutIsAKeyWhileEditing() {
         window.StartWith("[lpedal]>[a]\r\n");
-        Form()->UnitWatcher()->SetPlaces({media.path().toStdString()});
+        Form()->UnitWatcher()->SetPlaces(media.Places());
         TSeenMessage told;
         {
             TModalAnswer answer(Note(told, QStringLiteral("OK")));
