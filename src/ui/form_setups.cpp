@@ -111,7 +111,9 @@ void TFormSetups::ListSetupsAgain(const std::optional<QString>& name, int row) {
     const QSignalBlocker quiet(lstSetups);
     lstSetups->clear();
     for (std::size_t i = 0; i < setups.size(); ++i) {
-        lstSetups->addItem(FromCore(setups[i].Name));
+        auto* item = new QListWidgetItem(FromCore(setups[i].Name), lstSetups);
+        item->setToolTip(setups[i].IsStarter() ? FromCore(setups[i].Description)
+                                               : FromCore(setups[i].Path));
         if (name && FromCore(setups[i].Name) == *name) {
             row = static_cast<int>(i);
         }
