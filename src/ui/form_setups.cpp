@@ -1,7 +1,6 @@
 #include "ui/form_setups.h"
 
 #include "config/file_io.h"
-#include "config/paths.h"
 #include "support/qt_text.h"
 #include "support/user_dialog.h"
 #include "ui/actions_preview.h"
