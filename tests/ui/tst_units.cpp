@@ -5,6 +5,7 @@
 #include "config/version_store.h"
 #include "modal_helper.h"
 #include "session/edit_session.h"
+#include "support/qt_text.h"
 #include "ui/action_box.h"
 #include "ui/form_keypress.h"
 #include "ui/unit_watcher.h"
@@ -60,6 +61,18 @@ private:
     static QString PedalsOf(const QString& root) {
         return root + QStringLiteral("active/pedals.txt");
     }
+    // The unit's root and pedals.txt as the editor writes them (with the system's delimiters).
+    QString CoreRoot(const QString& name) const {
+        for (const std::string& drive : media.Drives()) {
+            if (FromCore(DescribeUnitDrive(drive).Name) == name) {
+                return FromCore(drive);
+            }
+        }
+        return QStringLiteral("<no unit %1>").arg(name);
+    }
+    QString CorePedals(const QString& name) const {
+        return FromCore(UnitPaths(ToCore(CoreRoot(name))).PedalsFile);
+    }
 
 private slots:
     void initTestCase() {
@@ -79,9 +92,8 @@ private slots:
     void severalUnitsAtStartAreAChoiceByNamePlaceAndFirmware() {
         // The program sits on no unit's drive.
         QVERIFY(QDir(window.Active()).removeRecursively());
-        const QString one =
-            MakeUnit(QStringLiteral("VM2"), "[lpedal]>[a]\r\n", "VM2\r\nFirmware v2.1.7\r\n");
-        const QString two = MakeUnit(QStringLiteral("<i>VM2 &amp; two"), "[lpedal]>[F5]\r\n");
+        MakeUnit(QStringLiteral("VM2"), "[lpedal]>[a]\r\n", "VM2\r\nFirmware v2.1.7\r\n");
+        MakeUnit(QStringLiteral("<i>VM2 &amp; two"), "[lpedal]>[F5]\r\n");
         QStringList offered;
         QString title;
         TModalAnswer choose([&](QWidget* modal) {
@@ -102,12 +114,14 @@ private slots:
         QCOMPARE(offered,
                  (QStringList{QStringLiteral("<i>VM2 &amp; two \u2013 %1 \u2013 firmware not "
                                              "found")
-                                  .arg(two),
-                              QStringLiteral("VM2 \u2013 %1 \u2013 firmware 2.1.7").arg(one)}));
+                                  .arg(CoreRoot(QStringLiteral("<i>VM2 &amp; two"))),
+                              QStringLiteral("VM2 \u2013 %1 \u2013 firmware 2.1.7")
+                                  .arg(CoreRoot(QStringLiteral("VM2")))}));
         QCOMPARE(window.Box(1)->toPlainText(), QStringLiteral("[F5]"));
         // The file line says which unit is in use, as it stands.
         QCOMPARE(window.FileNameLabel(),
-                 PedalsOf(two) + QStringLiteral(" (unit <i>VM2 &amp; two, one of 2 plugged in)"));
+                 CorePedals(QStringLiteral("<i>VM2 &amp; two")) +
+                     QStringLiteral(" (unit <i>VM2 &amp; two, one of 2 plugged in)"));
         QCOMPARE(window.Find<QLabel>("lblFileName")->textFormat(), Qt::PlainText);
     }
 
@@ -151,12 +165,14 @@ private slots:
 
         QCOMPARE(summary, QStringLiteral("Written to 2 of 3 units. Switch each unit written to its "
                                          "play mode to use the new actions."));
-        QVERIFY2(units[0].startsWith(QStringLiteral("A \u2013 ") + a), qPrintable(units[0]));
-        QVERIFY2(units[1].startsWith(QStringLiteral("B \u2013 ") + b), qPrintable(units[1]));
+        QVERIFY2(units[0].startsWith(QStringLiteral("A \u2013 ") + CoreRoot(QStringLiteral("A"))),
+                 qPrintable(units[0]));
+        QVERIFY2(units[1].startsWith(QStringLiteral("B \u2013 ") + CoreRoot(QStringLiteral("B"))),
+                 qPrintable(units[1]));
         QCOMPARE(outcomes[0], QStringLiteral("Written: Left pedal changed."));
         QVERIFY2(outcomes[1].startsWith(QStringLiteral("Not written, its file is as it was: Error "
                                                        "saving file: ") +
-                                        PedalsOf(b)),
+                                        CorePedals(QStringLiteral("B"))),
                  qPrintable(outcomes[1]));
         // Every unit is given all seven actions: C's right pedal loses its own.
         QCOMPARE(outcomes[2], QStringLiteral("Written: Left pedal, Right pedal changed."));
