@@ -1,9 +1,17 @@
 #!/usr/bin/env bash
-# Takes a screenshot of the editor running on the demo drive under a virtual X server.
-# Usage: scripts/screenshot.sh [OUTPUT.png]   (default: docs/screenshot.png)
+# Takes a screenshot of the editor running on the demo drive under a virtual X server; with
+# --setups, of its Setups list instead (opened with its shortcut, beside one kept setup).
+# Usage: scripts/screenshot.sh [--setups] [OUTPUT.png]
+#        (default: docs/screenshot.png, or docs/setups.png with --setups)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+setups=false
+if [ "${1:-}" = --setups ]; then
+  setups=true
+  shift
+fi
 out=${1:-docs/screenshot.png}
+if $setups; then out=${1:-docs/setups.png}; fi
 
 scripts/deps.sh run test
 if ! command -v import >/dev/null; then
@@ -13,20 +21,35 @@ fi
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$(nproc)" >/dev/null
 
+# The user's data folder of the run's own: one kept setup beside those that come with the program.
+data=$(mktemp -d)
 display=:$((90 + RANDOM % 100))
 Xvfb "$display" -screen 0 1280x800x24 -noreset >/dev/null 2>&1 &
 xvfb=$!
-trap 'kill $program $xvfb 2>/dev/null || true' EXIT
+trap 'kill $program $xvfb 2>/dev/null || true; rm -rf "$data"' EXIT
 for _ in $(seq 50); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
 
-DISPLAY=$display QT_QPA_PLATFORM=xcb build/demo-drive/velmora-setwright &
+mkdir -p "$data/velmora-setwright/setups"
+printf '[lpedal]>[F9]\r\n{mpedal}>{-ctrl}{m}{+ctrl}\r\n[rpedal]>[mute]\r\n[jack1]>\r\n[jack2]>\r\n[jack3]>\r\n[jack4]>\r\n' \
+  >"$data/velmora-setwright/setups/Mixing desk.txt"
+DISPLAY=$display QT_QPA_PLATFORM=xcb XDG_DATA_HOME=$data build/demo-drive/velmora-setwright &
 program=$!
-for _ in $(seq 100); do
-  DISPLAY=$display xdotool search --name '^Velmora Setwright App$' >/dev/null 2>&1 && break
-  sleep 0.1
-done
-sleep 1
-window=$(DISPLAY=$display xdotool search --name '^Velmora Setwright App$' | head -1)
+# shown_window TITLE: the window of that title, once it has been shown and has settled.
+shown_window() {
+  for _ in $(seq 100); do
+    DISPLAY=$display xdotool search --name "^$1\$" >/dev/null 2>&1 && break
+    sleep 0.1
+  done
+  sleep 1
+  DISPLAY=$display xdotool search --name "^$1\$" | head -1
+}
+window=$(shown_window 'Velmora Setwright App')
+if $setups; then
+  # Clicked first, as a user brings the window to the front, where nothing takes the click.
+  DISPLAY=$display xdotool mousemove --window "$window" 550 100 click 1
+  DISPLAY=$display xdotool key ctrl+l
+  window=$(shown_window Setups)
+fi
 mkdir -p "$(dirname "$out")"
 DISPLAY=$display import -window "$window" "$out"
 echo "Saved $out"

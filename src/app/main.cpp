@@ -37,10 +37,11 @@ int main(int argc, char* argv[]) {
 
     QApplication app(argc, argv);
     SetApplicationTitle();
-    LocateUnitAndLogFolder(UnitDriveSearchPlaces(), ToCore(QStandardPaths::writableLocation(
-                                                        QStandardPaths::GenericDataLocation)));
+    const std::vector<std::string> unitDrives = LocateUnitAndLogFolder(
+        UnitDriveSearchPlaces(),
+        ToCore(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)));
 
-    TFormKeyPress form(ToCore(line.File));
+    TFormKeyPress form(ToCore(line.File), unitDrives);
     ExitAfterFirstPaintIfAsked(form);
     form.show();
     return QApplication::exec();

@@ -125,11 +125,13 @@ void SetApplicationTitle() {
     QCoreApplication::setApplicationVersion(QStringLiteral(VELMORA_VERSION_STRING));
 }
 
-void LocateUnitAndLogFolder(const std::vector<std::string>& unitPlaces,
-                            const std::string& dataFolder) {
-    SetAppPaths(LocateUnit(TAppPaths{AppFolder(), ActiveFolder(), PedalsFile(), VersionFile()},
-                           FindUnitDrives(unitPlaces)));
+std::vector<std::string> LocateUnitAndLogFolder(const std::vector<std::string>& unitPlaces,
+                                                const std::string& dataFolder) {
+    std::vector<std::string> drives = FindUnitDrives(unitPlaces);
+    SetAppPaths(
+        LocateUnit(TAppPaths{AppFolder(), ActiveFolder(), PedalsFile(), VersionFile()}, drives));
     if (!IsWritableFolder(AppFolder())) {
         SetDefaultLogFolder(dataFolder + "/velmora-setwright/Logs");
     }
+    return drives;
 }

@@ -29,6 +29,7 @@ void SetApplicationTitle();
 
 // Where an installed program finds the unit and keeps its logs: the one unit drive found among
 // the places, when there is no active folder beside the program; and a Logs folder in the
-// user's data folder when the program's own folder cannot take files.
-void LocateUnitAndLogFolder(const std::vector<std::string>& unitPlaces,
-                            const std::string& dataFolder);
+// user's data folder when the program's own folder cannot take files. Returns the unit drives
+// found, for the window to offer when there are several.
+std::vector<std::string> LocateUnitAndLogFolder(const std::vector<std::string>& unitPlaces,
+                                                const std::string& dataFolder);

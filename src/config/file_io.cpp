@@ -158,6 +158,14 @@ void ReplaceFileContent(const std::string& path, std::string_view content) {
     file_io::WriteOverFile(target, folder, content);
 }
 
+void MakeFolder(const fs::path& folder) {
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec || !fs::is_directory(folder, ec)) {
+        throw FileError(ec ? ec.message() : std::string("Not a folder: ") + FromFsPath(folder));
+    }
+}
+
 void IgnoreFileSizeSignal() {
 #ifdef SIGXFSZ
     std::signal(SIGXFSZ, SIG_IGN);

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,10 @@ inline constexpr std::string_view kDriveDidNotKeepMessage =
 // that this process may not write is not replaced. On failure the old file is untouched, the
 // temporary file is removed and FileError carries the system's message.
 void ReplaceFileContent(const std::string& path, std::string_view content);
+
+// Creates the folder, and those it lies in, unless it is there. Throws FileError when it is not
+// a folder afterwards.
+void MakeFolder(const std::filesystem::path& folder);
 
 // Makes a write beyond the process's file-size limit fail with "File too large" instead of
 // ending the program with a signal. Called at the start of each program; does nothing where the

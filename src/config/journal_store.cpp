@@ -160,12 +160,7 @@ std::optional<TJournal> ParseJournal(std::string_view bytes) {
 }
 
 void WriteJournal(const std::string& filePath, const TJournal& journal) {
-    const fs::path folder = ToFsPath(JournalsFolder());
-    std::error_code ec;
-    fs::create_directories(folder, ec);
-    if (ec || !fs::is_directory(folder, ec)) {
-        throw FileError(ec ? ec.message() : std::string("Not a folder: ") + FromFsPath(folder));
-    }
+    MakeFolder(ToFsPath(JournalsFolder()));
     ReplaceFileContent(JournalPath(filePath), JournalText(journal));
 }
 

@@ -11,8 +11,8 @@
 // build takes the implementation files for its target: platform_windows.cpp, or
 // platform_posix.cpp with platform_linux.cpp or platform_macos.cpp. The files also
 // define LocaleDateSeparator and LocaleTimeSeparator (config/local_time.h), PathDelim,
-// IsPathDelimiter and RunningProgramFile (config/paths.h), UnitDriveSearchPlaces and
-// IsWritableFolder (config/unit_drive.h).
+// IsPathDelimiter and RunningProgramFile (config/paths.h), UnitDriveSearchPlaces, VolumeLabel
+// and IsWritableFolder (config/unit_drive.h).
 
 // The program's command-line arguments after its own name, as UTF-8 text. Windows hands a
 // program its narrow arguments in the ANSI code page, which cannot hold every file name, so

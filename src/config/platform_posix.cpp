@@ -72,6 +72,11 @@ std::size_t DrivePrefixLength(std::string_view) {
     return 0;
 }
 
+std::string VolumeLabel(const std::string&) {
+    // A volume is mounted on a folder named after its label.
+    return {};
+}
+
 bool IsWritableFolder(const std::string& folder) {
     return access(ToFsPath(folder).c_str(), W_OK) == 0;
 }

@@ -152,6 +152,16 @@ std::vector<std::string> UnitDriveSearchPlaces() {
     return roots;
 }
 
+std::string VolumeLabel(const std::string& root) {
+    wchar_t label[MAX_PATH + 1] = {};
+    const std::wstring volume = ToFsPath(WithTrailingDelimiter(root)).wstring();
+    if (!GetVolumeInformationW(volume.c_str(), label, MAX_PATH + 1, nullptr, nullptr, nullptr,
+                               nullptr, 0)) {
+        return {};
+    }
+    return Utf8Of(label);
+}
+
 bool IsWritableFolder(const std::string& folder) {
     return _waccess(ToFsPath(folder).c_str(), 2) == 0;
 }

@@ -2,6 +2,7 @@
 
 #include "config/paths.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,9 +12,26 @@
 std::vector<std::string> UnitDriveSearchPlaces();
 
 // The roots of the mounted volumes, among the places given, that hold active/pedals.txt, each
-// ending in a delimiter. A place that ends in a delimiter is a volume itself; any other place
-// holds volumes as its sub-folders.
+// ending in a delimiter, in the order of their names. A place that ends in a delimiter is a
+// volume itself; any other place holds volumes as its sub-folders.
 std::vector<std::string> FindUnitDrives(const std::vector<std::string>& places);
+
+// The label the system gives the volume at root; empty where the system names a volume by the
+// folder it is mounted on (Linux, macOS) or the volume has none.
+std::string VolumeLabel(const std::string& root);
+
+// A unit's drive as the user tells it from another.
+struct TUnitDrive {
+    std::string Root; // where it is mounted, ending in a delimiter
+    std::string Name; // its label, else the name of the folder it is mounted on, else Root
+    // The firmware version its version.txt gives (as the About box reads it); none when the
+    // file is missing, too short or cannot be read.
+    std::optional<std::string> Firmware;
+};
+TUnitDrive DescribeUnitDrive(const std::string& root);
+
+// The paths of the unit whose drive's root this is: its active folder and files.
+TAppPaths UnitPaths(const std::string& root);
 
 // The program's paths, with the unit's own active folder when the program does not sit on the
 // unit's drive: when paths has no active folder and exactly one unit drive is found, its active

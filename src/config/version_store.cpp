@@ -150,11 +150,8 @@ std::string VersionGroupName(const std::string& filePath) {
 
 std::string KeepVersion(const std::string& filePath, std::string_view bytes) {
     const fs::path group = GroupFolder(filePath);
+    MakeFolder(group);
     std::error_code ec;
-    fs::create_directories(group, ec);
-    if (ec || !fs::is_directory(group, ec)) {
-        throw FileError(ec ? ec.message() : std::string("Not a folder: ") + FromFsPath(group));
-    }
     const std::string time = TimePart(LocalNow());
     fs::path target = group / ToFsPath(time + std::string(kSuffix));
     for (int number = 2; fs::exists(target, ec); ++number) {

@@ -133,9 +133,7 @@ bool TPedalDocument::MatchesFile(int input) {
 }
 
 void TPedalDocument::StoreTexts() {
-    for (int n = kFirstInput; n <= kLastInput; ++n) {
-        file_.Pedals[n] = keys_.KeysToText(&keys_.InputKeys[n]);
-    }
+    file_.Pedals = ActionTexts();
 }
 
 bool TPedalDocument::Save(std::string& errorText) {
@@ -176,15 +174,45 @@ bool TPedalDocument::Save(std::string& errorText) {
     return true;
 }
 
+PerInput<TPedalText> TPedalDocument::ActionTexts() const {
+    PerInput<TPedalText> texts;
+    for (int n = kFirstInput; n <= kLastInput; ++n) {
+        texts[n] = keys_.KeysToText(&keys_.InputKeys[n]);
+    }
+    return texts;
+}
+
+TActionsWritten TPedalDocument::WriteActions(const PerInput<TPedalText>& actions) {
+    TActionsWritten written;
+    std::vector<std::pair<int, TKeyList>> changes;
+    for (int n = kFirstInput; n <= kLastInput; ++n) {
+        changes.emplace_back(n, TKeyList());
+        keys_.TextToKeys(&changes.back().second, actions[n]);
+        if (!changes.back().second.SameAs(&Actions(n))) {
+            written.Changed.push_back(n);
+        }
+    }
+    if (written.Changed.empty()) {
+        return written;
+    }
+    ApplyStep(changes);
+    if (ChangeOnDisk() != TDiskChange::None) {
+        written.Outcome = TActionsWritten::TOutcome::ChangedOutside;
+    } else if (!Save(written.Error)) {
+        written.Outcome = TActionsWritten::TOutcome::Failed;
+    } else {
+        written.Outcome = TActionsWritten::TOutcome::Written;
+    }
+    return written;
+}
+
 TJournal TPedalDocument::MakeJournal(std::int64_t writtenMs) const {
     TJournal journal;
     if (!stampPath_.empty() && stampPath_ == file_.FullPath()) {
         journal.Base = stamp_;
     }
     journal.WrittenMs = writtenMs;
-    for (int n = kFirstInput; n <= kLastInput; ++n) {
-        journal.Actions[n] = keys_.KeysToText(&keys_.InputKeys[n]);
-    }
+    journal.Actions = ActionTexts();
     return journal;
 }
 

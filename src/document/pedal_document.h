@@ -26,6 +26,19 @@ struct TLineProblem {
     std::string Message;
 };
 
+// What became of actions written into a file (TPedalDocument::WriteActions).
+struct TActionsWritten {
+    enum class TOutcome {
+        Unchanged,      // the file held them already: nothing written
+        Written,        // saved, the file's other lines and an earlier version kept
+        ChangedOutside, // the file changed on disk since it was read: nothing written
+        Failed,         // the save failed: the file is as it was
+    };
+    TOutcome Outcome = TOutcome::Unchanged;
+    std::vector<int> Changed; // the inputs whose action differed from the file's, in order
+    std::string Error;        // with Failed: the error text, logged already
+};
+
 // A configuration file and the seven action lists it gives: what the editor's window edits and
 // what velmora-pedals reads. It owns the key service (key table, lists, the edit in progress) and
 // the file service (lines and records), and remembers the lists as the file last gave or took
@@ -68,6 +81,12 @@ public:
     // none. Redo applies again the step Undo last took back.
     bool Undo();
     bool Redo();
+
+    // The seven actions as the file's lines would hold them.
+    PerInput<TPedalText> ActionTexts() const;
+    // Gives each input the action of its text and, when any differs from the file's, saves as
+    // Save does; nothing is written when the file changed on disk since it was read.
+    TActionsWritten WriteActions(const PerInput<TPedalText>& actions);
 
     // The lists as a journal of unsaved changes made on the file as the document last read or
     // wrote it; a file it has not read or written counts as one that does not exist.

@@ -3,6 +3,7 @@
 #include "config/file_service.h"
 #include "config/journal_store.h"
 #include "config/paths.h"
+#include "config/unit_drive.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -24,9 +25,19 @@ TEditSession::TEditSession(TSessionUser& user, TSessionView& view)
 
 TEditSession::~TEditSession() = default;
 
-void TEditSession::Start(const std::string& fileToOpen) {
+void TEditSession::Start(const std::string& fileToOpen,
+                         const std::vector<std::string>& unitDrives) {
     SetChangeState(0);
     capture_.KeysPassThrough = false;
+    unitDrives_ = unitDrives;
+    // A program that sits on no unit's drive opens the one unit plugged in (its paths say so
+    // already); of several, the one the user chooses.
+    if (fileToOpen.empty() && !FolderExists(ActiveFolder()) && unitDrives.size() > 1) {
+        offeredDrives_ = unitDrives;
+        if (const std::optional<std::string> chosen = ChooseUnit(unitDrives)) {
+            UseUnit(*chosen);
+        }
+    }
     Open(fileToOpen.empty() ? PedalsFile() : fileToOpen);
     OfferJournal();
     if (FolderExists(ActiveFolder())) {
@@ -345,11 +356,65 @@ void TEditSession::ApplyActions(const std::vector<std::pair<int, TKeyList>>& cha
     view_.Refresh(TViewPart::Actions | TViewPart::Commands);
 }
 
+// Setups.
+
+bool TEditSession::CanShowSetups() {
+    return document_ != nullptr && AskApplyChanges(true);
+}
+
+void TEditSession::ApplySetup(const PerInput<TPedalText>& actions) {
+    if (document_ == nullptr || !AskApplyChanges(true)) {
+        return;
+    }
+    std::vector<std::pair<int, TKeyList>> lists;
+    for (int n = kFirstInput; n <= kLastInput; ++n) {
+        lists.emplace_back(n, TKeyList());
+        document_->Keys().TextToKeys(&lists.back().second, actions[n]);
+    }
+    if (!document_->ApplyStep(lists)) {
+        return;
+    }
+    // Marked as after Undo: exactly where the action is not the file's.
+    view_.Refresh(TViewPart::Actions | TViewPart::Commands);
+    ShowMarksAgainstFile();
+}
+
 // The file.
 
 void TEditSession::ShowPath() {
-    fileShown_ = {TFileShown::TKind::Path, document_->File().FullPath()};
+    fileShown_ = {TFileShown::TKind::Path, document_->File().FullPath(), {}, 0};
+    NameUnitInUse();
     view_.Refresh(TViewPart::FileName);
+}
+
+void TEditSession::NameUnitInUse() {
+    if (fileShown_.Kind != TFileShown::TKind::Path) {
+        return;
+    }
+    std::string unit;
+    if (unitDrives_.size() > 1) {
+        for (const std::string& drive : unitDrives_) {
+            if (IsFileInUse(UnitPaths(drive).PedalsFile)) {
+                unit = DescribeUnitDrive(drive).Name;
+            }
+        }
+    }
+    const std::size_t count = unit.empty() ? 0 : unitDrives_.size();
+    if (unit != fileShown_.Unit || count != fileShown_.UnitsPluggedIn) {
+        fileShown_.Unit = unit;
+        fileShown_.UnitsPluggedIn = count;
+        view_.Refresh(TViewPart::FileName);
+    }
+}
+
+bool TEditSession::IsFileInUse(const std::string& path) const {
+    const TFileService& file = document_->File();
+    if (file.IsNew || file.FileName.empty()) {
+        return false;
+    }
+    std::error_code ec;
+    return file.FullPath() == path ||
+           std::filesystem::equivalent(ToFsPath(file.FullPath()), ToFsPath(path), ec);
 }
 
 bool TEditSession::Open(const std::string& path) {
@@ -370,7 +435,7 @@ bool TEditSession::Open(const std::string& path) {
     }
     if (user_.AskCreateFile()) {
         document_->File().IsNew = true;
-        fileShown_ = {TFileShown::TKind::NewFile, {}};
+        fileShown_ = {TFileShown::TKind::NewFile, {}, {}, 0};
         view_.Refresh(TViewPart::FileName);
         return true;
     }
@@ -478,8 +543,16 @@ void TEditSession::Close() {
 // The file and the unit changing outside the editor.
 
 void TEditSession::UnitDrivesLooked(const std::vector<std::string>& drives) {
+    if (document_ == nullptr) {
+        return;
+    }
+    unitDrives_ = drives;
+    if (drives.size() < 2) {
+        // Several plugged in again are offered again.
+        offeredDrives_.clear();
+    }
     // Nothing changes under an edit in progress.
-    if (document_ == nullptr || editing_) {
+    if (editing_) {
         return;
     }
     const TFileService& file = document_->File();
@@ -488,24 +561,107 @@ void TEditSession::UnitDrivesLooked(const std::vector<std::string>& drives) {
     if (inUse && !FolderExists(file.Folder)) {
         if (removedUnitFile_ != path) {
             removedUnitFile_ = path;
-            fileShown_ = {TFileShown::TKind::UnitRemoved, path};
+            fileShown_ = {TFileShown::TKind::UnitRemoved, path, {}, 0};
             view_.Refresh(TViewPart::FileName);
         }
     } else {
         // The line keeps saying so until a file is opened or saved.
         removedUnitFile_.clear();
+        NameUnitInUse();
     }
     // Without a usable file and with nothing unsaved, a unit that is plugged in is opened as at
-    // start. With several, which one is meant is the user's choice (Open another file).
-    if (file.IsValid() || file.IsNew || changeState_ != 0 || drives.size() != 1) {
+    // start; of several, the one the user chooses, asked once for each set of them.
+    if (file.IsValid() || file.IsNew || changeState_ != 0 || drives.empty()) {
         return;
     }
-    const TAppPaths unit = MakeAppPaths(drives.front() + "program");
+    std::optional<std::string> unit;
+    if (drives.size() == 1) {
+        unit = drives.front();
+    } else if (drives != offeredDrives_) {
+        offeredDrives_ = drives;
+        unit = ChooseUnit(drives);
+    }
+    if (unit) {
+        UseUnit(*unit);
+        Open(PedalsFile());
+        SetChangeState(0);
+    }
+}
+
+std::optional<std::string> TEditSession::ChooseUnit(const std::vector<std::string>& drives) {
+    std::vector<TUnitDrive> units;
+    for (const std::string& drive : drives) {
+        units.push_back(DescribeUnitDrive(drive));
+    }
+    const int chosen = user_.ChooseUnit(units);
+    if (chosen < 0 || static_cast<std::size_t>(chosen) >= drives.size()) {
+        return std::nullopt;
+    }
+    return drives[static_cast<std::size_t>(chosen)];
+}
+
+void TEditSession::UseUnit(const std::string& drive) {
+    const TAppPaths unit = UnitPaths(drive);
     SetAppPaths({AppFolder(), unit.ActiveFolder, unit.PedalsFile, unit.VersionFile});
     dialogFolder_ = unit.ActiveFolder;
     removedUnitFile_.clear();
-    Open(PedalsFile());
+}
+
+void TEditSession::WriteToEveryUnit(const std::vector<std::string>& drives) {
+    if (document_ == nullptr || !AskApplyChanges(true)) {
+        return;
+    }
+    if (drives.empty()) {
+        user_.Tell(TNotice::NoUnit, {});
+        return;
+    }
+    const PerInput<TPedalText> actions = document_->ActionTexts();
+    std::vector<TUnitWritten> written;
+    for (const std::string& drive : drives) {
+        TUnitWritten unit{DescribeUnitDrive(drive), {}};
+        const std::string pedals = UnitPaths(drive).PedalsFile;
+        if (IsFileInUse(pedals)) {
+            unit.Result = SaveFileInUseForUnits();
+        } else {
+            // Each unit's own document: its other lines stay, and so do its earlier versions.
+            TPedalDocument other;
+            if (other.Load(pedals, unit.Result.Error) == TLoadResult::Loaded) {
+                unit.Result = other.WriteActions(actions);
+            } else {
+                unit.Result.Outcome = TActionsWritten::TOutcome::Failed;
+            }
+        }
+        written.push_back(std::move(unit));
+    }
+    user_.ReportUnitsWritten(written);
+}
+
+TActionsWritten TEditSession::SaveFileInUseForUnits() {
+    // The window's own file is saved as Save saves it, so that the window knows it saved.
+    TActionsWritten written;
+    for (int n = kFirstInput; n <= kLastInput; ++n) {
+        if (!document_->MatchesFile(n)) {
+            written.Changed.push_back(n);
+        }
+    }
+    const TDiskChange change = document_->ChangeOnDisk();
+    if (written.Changed.empty() && change == TDiskChange::None) {
+        return written;
+    }
+    if (change == TDiskChange::Gone ||
+        (change == TDiskChange::Changed &&
+         !user_.AskSaveOverOutsideChange(document_->File().FullPath()))) {
+        written.Outcome = TActionsWritten::TOutcome::ChangedOutside;
+        return written;
+    }
+    if (!document_->Save(written.Error)) {
+        written.Outcome = TActionsWritten::TOutcome::Failed;
+        return written;
+    }
+    written.Outcome = TActionsWritten::TOutcome::Written;
+    ShowPath();
     SetChangeState(0);
+    return written;
 }
 
 void TEditSession::WindowActivated() {

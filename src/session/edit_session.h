@@ -7,8 +7,10 @@
 #include "session/session_user.h"
 #include "session/session_view.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -19,6 +21,10 @@ struct TFileShown {
     enum class TKind { Nothing, Path, NewFile, UnitRemoved };
     TKind Kind = TKind::Nothing;
     std::string Path;
+    // With Path, when the file is the pedals.txt of one of several units plugged in: that
+    // unit's name and how many are plugged in.
+    std::string Unit;
+    std::size_t UnitsPluggedIn = 0;
 };
 
 // How an edit begins: from an empty action (Configure) or with the input's action kept.
@@ -36,8 +42,10 @@ public:
     TEditSession& operator=(const TEditSession&) = delete;
 
     // Opens fileToOpen, or the unit's pedals.txt when it is empty, and offers back unsaved
-    // changes to it that an editor which never closed left behind.
-    void Start(const std::string& fileToOpen);
+    // changes to it that an editor which never closed left behind. Without a file and without
+    // an active folder beside the program, the user chooses among the unit drives plugged in
+    // when there are several.
+    void Start(const std::string& fileToOpen, const std::vector<std::string>& unitDrives = {});
 
     // Null once the session is closed.
     TPedalDocument* Document() const { return document_.get(); }
@@ -93,6 +101,12 @@ public:
     // Applies the lists as one step of history; the changed inputs are marked.
     void ApplyActions(const std::vector<std::pair<int, TKeyList>>& changes);
 
+    // Setups. Settles an edit in progress; true: the setups can be shown.
+    bool CanShowSetups();
+    // Makes the setup's actions the unsaved changes, waiting for an edit in progress to end:
+    // one step of history, and each input marked whose action then differs from the file's.
+    void ApplySetup(const PerInput<TPedalText>& actions);
+
     // The file.
     bool Open(const std::string& path);
     void OpenAnother();
@@ -107,8 +121,12 @@ public:
     void Close();
 
     // The file and the unit changing outside the editor; the caller holds these back while a
-    // dialog is open.
+    // dialog is open. With no file in use and nothing unsaved, the one unit plugged in is
+    // opened, or the user chooses among several (once for each set of them).
     void UnitDrivesLooked(const std::vector<std::string>& drives);
+    // Writes the actions to each unit's pedals.txt, each file keeping its other lines and
+    // earlier versions (the file in use saved as Save does), then reports unit by unit.
+    void WriteToEveryUnit(const std::vector<std::string>& drives);
     void WindowActivated();
     // Settles the edit and tells the user when there is no file; true: show the versions.
     bool CanShowEarlierVersions();
@@ -125,6 +143,11 @@ private:
     void FollowJournal();
     void OfferJournal();
     void ShowPath();
+    void NameUnitInUse();
+    bool IsFileInUse(const std::string& path) const;
+    std::optional<std::string> ChooseUnit(const std::vector<std::string>& drives);
+    void UseUnit(const std::string& drive);
+    TActionsWritten SaveFileInUseForUnits();
 
     TSessionUser& user_;
     TSessionView& view_;
@@ -141,4 +164,8 @@ private:
     std::string removedUnitFile_;
     // Where the file dialogs start: the active folder when it exists at start.
     std::string dialogFolder_;
+    // The unit drives as last looked, and the set of them the user was last asked to choose
+    // among.
+    std::vector<std::string> unitDrives_;
+    std::vector<std::string> offeredDrives_;
 };

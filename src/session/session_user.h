@@ -1,7 +1,11 @@
 #pragma once
 
+#include "config/unit_drive.h"
+#include "document/pedal_document.h"
+
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // The user's answer to the question about an edit in progress.
 enum class TEditAnswer { Apply, Drop, Cancel };
@@ -17,6 +21,13 @@ enum class TNotice {
     FileMissing, // the text: the file's path
     Saved,
     NoFileInUse, // asked for the earlier versions of no file
+    NoUnit,      // asked to write to every unit with none plugged in
+};
+
+// What writing the actions to every unit did on one of them.
+struct TUnitWritten {
+    TUnitDrive Unit;
+    TActionsWritten Result;
 };
 
 // The session's questions and messages, which the window asks and shows in its dialogs. Each
@@ -39,5 +50,9 @@ public:
     virtual bool AskRestoreJournal(const std::string& path, std::int64_t writtenMs) = 0;
     // The path the user chose, starting in startFolder when it is not empty; empty: cancelled.
     virtual std::string ChooseFile(TFileChoice choice, const std::string& startFolder) = 0;
+    // Several units are plugged in and none is in use: the index of the one to open, or -1.
+    virtual int ChooseUnit(const std::vector<TUnitDrive>& units) = 0;
+    // What writing the actions to every unit did, unit by unit.
+    virtual void ReportUnitsWritten(const std::vector<TUnitWritten>& written) = 0;
     virtual void Tell(TNotice notice, const std::string& text) = 0;
 };

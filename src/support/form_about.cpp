@@ -1,7 +1,7 @@
 #include "support/form_about.h"
 
+#include "config/firmware_version.h"
 #include "config/paths.h"
-#include "support/firmware_version.h"
 #include "support/form_font.h"
 #include "support/link_label.h"
 #include "support/maker_info.h"
@@ -17,9 +17,9 @@
 
 namespace {
 
-constexpr int ClientWidth = 416;
-constexpr int ClientHeight = 245;
-constexpr int FontPixelSize = 13;
+constexpr int AboutClientWidth = 416;
+constexpr int AboutClientHeight = 245;
+constexpr int AboutFontPixelSize = 13;
 constexpr int MakerFontPixelSize = 16;
 
 const QString FirmwarePrefix = QStringLiteral("Pedal \u2013 Firmware version : ");
@@ -59,9 +59,9 @@ TFormAbout::TFormAbout(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("About"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(ClientWidth, ClientHeight);
+    setFixedSize(AboutClientWidth, AboutClientHeight);
     QFont font = this->font();
-    font.setPixelSize(FontPixelSize);
+    font.setPixelSize(AboutFontPixelSize);
     setFont(font);
 
     QLabel* lblTitle =

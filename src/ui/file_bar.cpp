@@ -77,7 +77,11 @@ void TFileBar::ShowFileName() {
         lblFileName->clear();
         break;
     case TFileShown::TKind::Path:
-        lblFileName->setText(path);
+        lblFileName->setText(shown.Unit.empty()
+                                 ? path
+                                 : QStringLiteral("%1 (unit %2, one of %3 plugged in)")
+                                       .arg(path, FromCore(shown.Unit))
+                                       .arg(shown.UnitsPluggedIn));
         break;
     case TFileShown::TKind::NewFile:
         lblFileName->setText(QStringLiteral("[New file]"));

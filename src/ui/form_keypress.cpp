@@ -13,6 +13,7 @@
 #include "ui/live_file.h"
 #include "ui/pedal_tester.h"
 #include "ui/session_dialogs.h"
+#include "ui/setup_commands.h"
 #include "ui/window_look.h"
 
 #include <QCloseEvent>
@@ -39,7 +40,8 @@ static void InitUiResources() {
     Q_INIT_RESOURCE(unit_pixels);
 }
 
-TFormKeyPress::TFormKeyPress(std::string fileToOpen, QWidget* parent)
+TFormKeyPress::TFormKeyPress(std::string fileToOpen, std::vector<std::string> unitDrives,
+                             QWidget* parent)
     : QMainWindow(parent), dialogs(std::make_unique<TSessionDialogs>(*this)),
       session(std::make_unique<TEditSession>(*dialogs, static_cast<TSessionView&>(*this))) {
     InitUiResources();
@@ -83,9 +85,10 @@ TFormKeyPress::TFormKeyPress(std::string fileToOpen, QWidget* parent)
     setWindowTitle(FromCore(AppName));
 
     keyboardCapture = InstallKeyboardCapture(session->Capture(), *session);
-    session->Start(fileToOpen);
+    session->Start(fileToOpen, unitDrives);
     // The unit and the file are watched once the file is open.
-    liveFile = new TLiveFile(*session, *this, *earlierVersions);
+    liveFile = new TLiveFile(*session, *this, *earlierVersions, *writeToUnits);
+    liveFile->ShowCommands();
 }
 
 TFormKeyPress::~TFormKeyPress() = default;
@@ -100,6 +103,10 @@ void TFormKeyPress::MakePanels(QWidget& left, QWidget& right) {
         commandRow->AddCommand(QStringLiteral("Earlier versions"), "bEarlierVersions");
     connect(commandRow->AddCommand(QStringLiteral("Test the pedals"), "bTestPedals"),
             &QPushButton::clicked, this, &TFormKeyPress::bTestPedalsClick);
+    setupCommands = new TSetupCommands(
+        *session, *commandRow->AddCommand(QStringLiteral("Setups"), "bSetups"), *this);
+    writeToUnits =
+        commandRow->AddCommand(QStringLiteral("Write to every unit"), "bWriteToEveryUnit");
 }
 
 void TFormKeyPress::Place() {
@@ -157,6 +164,10 @@ void TFormKeyPress::Refresh(TViewParts parts) {
     if (parts.Has(TViewPart::Commands) || parts.Has(TViewPart::EditState)) {
         commandRow->ShowCommands();
         actionCommands->ShowCommands();
+        setupCommands->ShowCommands();
+        if (liveFile != nullptr) {
+            liveFile->ShowCommands();
+        }
     }
 }
 

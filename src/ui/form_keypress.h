@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QPushButton;
 class QScrollArea;
@@ -17,6 +18,7 @@ class TInputRows;
 class TKeyboardCapture;
 class TLiveFile;
 class TSessionDialogs;
+class TSetupCommands;
 class TUnitWatcher;
 
 // The editor's one window: at the left the unit's picture with a Configure button on each input,
@@ -27,8 +29,10 @@ class TFormKeyPress : public QMainWindow, private TSessionView {
     Q_OBJECT
 
 public:
-    // Opens fileToOpen at start, or the unit's pedals.txt when it is empty.
-    explicit TFormKeyPress(std::string fileToOpen = {}, QWidget* parent = nullptr);
+    // Opens fileToOpen at start, or the unit's pedals.txt when it is empty; with several unit
+    // drives plugged in and none beside the program, the user chooses among them.
+    explicit TFormKeyPress(std::string fileToOpen = {}, std::vector<std::string> unitDrives = {},
+                           QWidget* parent = nullptr);
     ~TFormKeyPress() override;
 
     TEditSession& Session() { return *session; }
@@ -62,5 +66,7 @@ private:
     TCommandRow* commandRow = nullptr;
     TActionCommands* actionCommands = nullptr;
     QPushButton* earlierVersions = nullptr;
+    QPushButton* writeToUnits = nullptr;
+    TSetupCommands* setupCommands = nullptr;
     TLiveFile* liveFile = nullptr;
 };

@@ -2,31 +2,16 @@
 
 #include "config/file_io.h"
 #include "support/qt_text.h"
-#include "ui/action_box.h"
+#include "ui/actions_preview.h"
+#include "ui/plain_label.h"
 
 #include <QDialogButtonBox>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <exception>
-
-namespace {
-
-QString DisplayName(int input) {
-    return FromCore(InputDisplayName(input));
-}
-
-QLabel* PlainLabel(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    // Version texts and system messages are shown as they stand, never read as markup.
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
-} // namespace
 
 TFormVersions::TFormVersions(const TPedalDocument& currentDocument, const std::string& filePath,
                              QWidget* parent)
@@ -44,28 +29,8 @@ TFormVersions::TFormVersions(const TPedalDocument& currentDocument, const std::s
         lstVersions->addItem(FromCore(version.When));
     }
 
-    auto* actions = new QGridLayout;
-    for (int n = kFirstInput; n <= kLastInput; ++n) {
-        const QString name = DisplayName(n);
-        const QString tag = FromCore(InputTag(n));
-        InputRow& row = rows[n];
-        row.title = PlainLabel(name, this);
-        row.title->setObjectName(QStringLiteral("lblTitle_") + tag);
-        row.differs = PlainLabel(QStringLiteral("*Differs"), this);
-        row.differs->setObjectName(QStringLiteral("lblDiffers_") + tag);
-        row.differs->setAccessibleName(name + QStringLiteral(" differs from the editor"));
-        QFont bold = row.differs->font();
-        bold.setBold(true);
-        row.differs->setFont(bold);
-        row.differs->hide();
-        row.box = new TActionBox(this);
-        row.box->setObjectName(QStringLiteral("memoVersion_") + tag);
-        row.box->setAccessibleName(name + QStringLiteral(" in the selected version"));
-        row.box->setFixedSize(380, 43);
-        actions->addWidget(row.title, n - 1, 0);
-        actions->addWidget(row.differs, n - 1, 1);
-        actions->addWidget(row.box, n - 1, 2);
-    }
+    actions = new TActionsPreview(*this, QStringLiteral("memoVersion_"),
+                                  QStringLiteral("in the selected version"));
 
     lblState = PlainLabel(QString(), this);
     lblState->setObjectName(QStringLiteral("lblState"));
@@ -116,22 +81,11 @@ void TFormVersions::ShowSelected() {
         }
     }
     bRestore->setEnabled(readable);
-    for (int n = kFirstInput; n <= kLastInput; ++n) {
-        InputRow& row = rows[n];
-        if (!readable) {
-            row.box->clear();
-            row.differs->hide();
-            continue;
-        }
-        const TDisplayText shown = selected->Keys().DisplayText(&selected->Actions(n));
-        row.box->SetActionText(FromCore(shown.Text));
-        row.box->HighlightRanges(shown.Ranges);
-        row.differs->setVisible(Differs(n));
+    if (!readable) {
+        actions->ShowNothing();
+        return;
     }
-}
-
-bool TFormVersions::Differs(int input) const {
-    return !selected->Actions(input).SameAs(&current.Actions(input));
+    actions->Show(*selected, current);
 }
 
 std::vector<std::pair<int, TKeyList>> TFormVersions::RestoredActions() const {

@@ -12,7 +12,7 @@
 class QLabel;
 class QListWidget;
 class QPushButton;
-class TActionBox;
+class TActionsPreview;
 
 // The earlier versions kept of the file in use: their dates and times, and for the one selected
 // the seven inputs' actions as the window's boxes show them, each input whose action differs
@@ -27,17 +27,9 @@ public:
 
     // The selected version's seven lists, for TPedalDocument::ApplyStep.
     std::vector<std::pair<int, TKeyList>> RestoredActions() const;
-    // Whether the input's action in the selected version differs from the editor's current one.
-    bool Differs(int input) const;
 
 private:
     void ShowSelected();
-
-    struct InputRow {
-        QLabel* title = nullptr;
-        QLabel* differs = nullptr;
-        TActionBox* box = nullptr;
-    };
 
     const TPedalDocument& current;
     std::vector<TKeptVersion> versions;
@@ -46,7 +38,7 @@ private:
     std::unique_ptr<TPedalDocument> selected;
     QListWidget* lstVersions = nullptr;
     QLabel* lblState = nullptr;
-    PerInput<InputRow> rows;
+    TActionsPreview* actions = nullptr;
     QPushButton* bRestore = nullptr;
     QPushButton* bClose = nullptr;
 };

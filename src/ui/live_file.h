@@ -5,21 +5,26 @@
 #include <vector>
 
 class QPushButton;
+class QShortcut;
 class QWidget;
 class TEditSession;
 class TUnitWatcher;
 
-// The file in use and the unit as they change outside the editor: the file read again when the
-// window comes back, the unit plugged in or pulled out, and the earlier versions kept of the
-// file, which button shows.
+// The file in use and the units as they change outside the editor: the file read again when
+// the window comes back, units plugged in or pulled out, the earlier versions kept of the file,
+// which a button shows, and the current actions written to every unit plugged in, which another
+// button and its shortcut do.
 class TLiveFile : public QObject {
     Q_OBJECT
 
 public:
-    TLiveFile(TEditSession& session, QWidget& window, QPushButton& button);
+    TLiveFile(TEditSession& session, QWidget& window, QPushButton& versionsButton,
+              QPushButton& unitsButton);
 
     // What watches for the unit's drive coming and going.
     TUnitWatcher* UnitWatcher() const { return unitWatcher; }
+    // The shortcut acts only while no input is edited.
+    void ShowCommands();
 
 protected:
     // The window becoming the active one.
@@ -28,8 +33,10 @@ protected:
 private:
     void UnitDrivesLooked(const std::vector<std::string>& drives);
     void bEarlierVersionsClick();
+    void bWriteToUnitsClick();
 
     TEditSession& session;
     QWidget& window;
     TUnitWatcher* unitWatcher = nullptr;
+    QShortcut* writeToUnitsShortcut = nullptr;
 };

@@ -4,6 +4,8 @@
 #include "support/qt_text.h"
 #include "support/user_dialog.h"
 #include "ui/file_dialogs.h"
+#include "ui/form_unit_choice.h"
+#include "ui/form_units_written.h"
 
 #include <QDateTime>
 #include <QFileDialog>
@@ -78,6 +80,15 @@ std::string TSessionDialogs::ChooseFile(TFileChoice choice, const std::string& s
     return ToCore(RunFileDialog(dialog));
 }
 
+int TSessionDialogs::ChooseUnit(const std::vector<TUnitDrive>& units) {
+    TFormUnitChoice dialog(units, &window);
+    return dialog.exec() == QDialog::Accepted ? dialog.Chosen() : -1;
+}
+
+void TSessionDialogs::ReportUnitsWritten(const std::vector<TUnitWritten>& written) {
+    TFormUnitsWritten(written, &window).exec();
+}
+
 void TSessionDialogs::Tell(TNotice notice, const std::string& text) {
     switch (notice) {
     case TNotice::LoadFailed:
@@ -107,6 +118,11 @@ void TSessionDialogs::Tell(TNotice notice, const std::string& text) {
     case TNotice::NoFileInUse:
         ShowUserDialog(QStringLiteral("Earlier versions"),
                        QStringLiteral("No file is in use: there are no earlier versions to show."),
+                       dkInformation, dbOK);
+        break;
+    case TNotice::NoUnit:
+        ShowUserDialog(QStringLiteral("Write to every unit"),
+                       QStringLiteral("No unit is plugged in: there is nothing to write to."),
                        dkInformation, dbOK);
         break;
     }

@@ -18,6 +18,8 @@ public:
     bool AskSwitchMode() override;
     bool AskRestoreJournal(const std::string& path, std::int64_t writtenMs) override;
     std::string ChooseFile(TFileChoice choice, const std::string& startFolder) override;
+    int ChooseUnit(const std::vector<TUnitDrive>& units) override;
+    void ReportUnitsWritten(const std::vector<TUnitWritten>& written) override;
     void Tell(TNotice notice, const std::string& text) override;
 
 private:

@@ -39,9 +39,13 @@ void TUnitWatcher::WatchPlaces() {
 }
 
 void TUnitWatcher::Look() {
+    emit Looked(FindDrives());
+}
+
+std::vector<std::string> TUnitWatcher::FindDrives() {
     if (systemPlaces_) {
         places_ = UnitDriveSearchPlaces();
     }
     WatchPlaces();
-    emit Looked(FindUnitDrives(places_));
+    return FindUnitDrives(places_);
 }

@@ -24,6 +24,8 @@ public:
     const std::vector<std::string>& Places() const { return places_; }
     // Looks now: emits Looked with the drives found.
     void Look();
+    // The unit drives in the places now, without telling anyone.
+    std::vector<std::string> FindDrives();
 
     // The fallback timer's interval: never shorter than a second, so that watching costs
     // nothing noticeable.

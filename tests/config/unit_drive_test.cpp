@@ -65,6 +65,26 @@ TEST_F(UnitDriveTest, KeepsItsOwnPathsWhenTheChoiceIsNotClear) {
     EXPECT_EQ(LocateUnit(installed, {one}).PedalsFile, installed.PedalsFile);
 }
 
+TEST_F(UnitDriveTest, AUnitIsToldByItsFolderItsPlaceAndItsFirmware) {
+    const std::string one = Volume("VM2", true);
+    const std::string two = Volume("VM2 (2)", true);
+    WriteBytes(fs::path(one) / "active" / "version.txt", "VM2\r\nFirmware v2.1.7\r\n");
+    // A version.txt that cannot be read counts as none.
+    fs::create_directories(fs::path(two) / "active" / "version.txt");
+
+    // In the order of their names, whatever order the system lists them in.
+    ASSERT_EQ(FindUnitDrives({Media()}), (std::vector<std::string>{one, two}));
+    const TUnitDrive first = DescribeUnitDrive(one);
+    EXPECT_EQ(first.Root, one);
+    EXPECT_EQ(first.Name, "VM2");
+    EXPECT_EQ(first.Firmware, "2.1.7");
+    const TUnitDrive second = DescribeUnitDrive(two);
+    EXPECT_EQ(second.Name, "VM2 (2)");
+    EXPECT_EQ(second.Firmware, std::nullopt);
+    EXPECT_EQ(UnitPaths(one).PedalsFile, one + Native("active/pedals.txt"));
+    EXPECT_EQ(UnitPaths(one).VersionFile, one + Native("active/version.txt"));
+}
+
 TEST_F(UnitDriveTest, WritableFolders) {
     EXPECT_TRUE(IsWritableFolder(root_.Text()));
     EXPECT_FALSE(IsWritableFolder(root_.Text() + Native("missing/")));

@@ -1,9 +1,12 @@
 // The edit session's rules without a window: each flow as rows of the user's answers and what
 // comes of them.
 #include "config/error_log.h"
+#include "config/file_io_testing.h"
 #include "config/journal_store.h"
 #include "config/paths.h"
+#include "config/unit_drive.h"
 #include "config/version_store.h"
+#include "document/setups.h"
 #include "keys/key_codes.h"
 #include "scripted_user.h"
 #include "session/edit_session.h"
@@ -737,6 +740,331 @@ TEST_F(EditSessionTest, EarlierVersionsNeedAFileAndASettledEdit) {
         }
         EXPECT_EQ(run.session.CanShowEarlierVersions(), row.shows);
         EXPECT_EQ(Words(run.user.Asked), row.asked);
+    }
+}
+
+// Setups.
+
+struct SetupRow {
+    const char* name;
+    TBefore before;
+    std::vector<std::string> answers;
+    const char* setup;
+    std::vector<std::string> asked;
+    std::string left, middle, jack1;
+    std::vector<int> marked;
+    bool applied; // one step more that Undo takes back
+};
+
+const SetupRow kSetupRows[] = {
+    {"clean: what differs from the file is marked",
+     TBefore::Clean,
+     {},
+     "[lpedal]>[a]\r\n{mpedal}>{x}\r\n[jack1]>[F5]\r\n",
+     {},
+     "[a]",
+     "{x}",
+     "[F5]",
+     {2, 4},
+     true},
+    {"unsaved: an input given back the file's action is no longer marked",
+     TBefore::Unsaved,
+     {},
+     "[lpedal]>[a]\r\n[jack1]>[F5]\r\n",
+     {},
+     "[a]",
+     "",
+     "[F5]",
+     {2, 4},
+     true},
+    {"unsaved: the file's own actions leave nothing unsaved",
+     TBefore::Unsaved,
+     {},
+     "[lpedal]>[a]\r\n{mpedal}>{b}\r\n",
+     {},
+     "[a]",
+     "{b}",
+     "",
+     {},
+     true},
+    {"clean: the file's own actions change nothing",
+     TBefore::Clean,
+     {},
+     "[lpedal]>[A]\r\n{mpedal}>{B}\r\n",
+     {},
+     "[a]",
+     "{b}",
+     "",
+     {},
+     false},
+    {"edit: Cancel keeps the edit and applies nothing",
+     TBefore::Editing,
+     {"cancel"},
+     "[lpedal]>[q]\r\n",
+     {"apply?"},
+     "[c]",
+     "{b}",
+     "",
+     {},
+     false},
+    {"edit: Yes applies the edit, then the setup",
+     TBefore::Editing,
+     {"yes"},
+     "[jack1]>[F5]\r\n",
+     {"apply?"},
+     "",
+     "",
+     "[F5]",
+     {1, 2, 4},
+     true},
+};
+
+TEST_F(EditSessionTest, ASetupBecomesTheUnsavedChangesAsOneStep) {
+    for (const SetupRow& row : kSetupRows) {
+        SCOPED_TRACE(row.name);
+        Reset();
+        TRun run;
+        run.StartAt(row.before);
+        Script(run, row.answers);
+        const bool couldUndo = run.session.Document()->CanUndo();
+        std::vector<std::string> before;
+        for (int n = kFirstInput; n <= kLastInput; ++n) {
+            before.push_back(run.Action(n));
+        }
+
+        run.session.ApplySetup(SetupActions(row.setup));
+
+        EXPECT_EQ(Words(run.user.Asked), Words(row.asked));
+        EXPECT_TRUE(run.user.Answers.empty());
+        EXPECT_EQ(run.Action(1), row.left);
+        EXPECT_EQ(run.Action(2), row.middle);
+        EXPECT_EQ(run.Action(4), row.jack1);
+        std::vector<int> marked;
+        for (int n = kFirstInput; n <= kLastInput; ++n) {
+            if (run.session.Marked(n)) {
+                marked.push_back(n);
+            }
+        }
+        EXPECT_EQ(marked, row.marked);
+        EXPECT_EQ(run.session.ChangeState(), row.marked.empty() ? 0 : 1);
+        // Nothing is written until Save.
+        EXPECT_EQ(ReadBytes(pedals), kFile);
+        if (!row.applied) {
+            EXPECT_EQ(run.session.Document()->CanUndo(), couldUndo);
+            continue;
+        }
+        // One step: Undo gives back every input as it was just before.
+        if (row.before == TBefore::Editing) {
+            before[0] = "[c]";
+        }
+        ASSERT_TRUE(run.session.Undo());
+        for (int n = kFirstInput; n <= kLastInput; ++n) {
+            EXPECT_EQ(run.Action(n), before[static_cast<std::size_t>(n - 1)]) << n;
+        }
+    }
+}
+
+TEST_F(EditSessionTest, SetupsAreShownOnceAnEditIsSettled) {
+    for (const auto& [answer, shows] : {std::pair{"cancel", false}, std::pair{"no", true}}) {
+        SCOPED_TRACE(answer);
+        TRun run;
+        run.StartAt(TBefore::Editing);
+        Script(run, {answer});
+        EXPECT_EQ(run.session.CanShowSetups(), shows);
+        EXPECT_EQ(run.session.Editing(), !shows);
+    }
+}
+
+// Several units.
+
+class UnitsSessionTest : public EditSessionTest {
+protected:
+    void SetUp() override {
+        EditSessionTest::SetUp();
+        // Installed: no active folder beside the program.
+        SetAppPaths(MakeAppPaths(store.File("bin/editor")));
+    }
+
+    // A unit's drive under the stand-in mount folder, with its pedals.txt and version.txt.
+    std::string Unit(const std::string& name, const std::string& pedalsBytes,
+                     const std::string& firmware = "") {
+        const std::filesystem::path root = drive.Path() / "media" / name;
+        std::filesystem::create_directories(root / "active");
+        WriteBytes(root / "active" / "pedals.txt", pedalsBytes);
+        if (!firmware.empty()) {
+            WriteBytes(root / "active" / "version.txt", "VM2\r\nFirmware " + firmware + "\r\n");
+        }
+        return FromFsPath(root) + PathDelim;
+    }
+    static std::string PedalsOf(const std::string& root) { return UnitPaths(root).PedalsFile; }
+};
+
+TEST_F(UnitsSessionTest, SeveralUnitsAtStartAreAChoice) {
+    const std::string one = Unit("One", "[lpedal]>[1]\r\n", "v2.1.7");
+    const std::string two = Unit("Two", "[lpedal]>[2]\r\n");
+    struct Row {
+        const char* name;
+        std::vector<std::string> drives;
+        std::vector<std::string> answers;
+        const char* asked;
+        std::string opened;
+    };
+    const Row rows[] = {
+        {"the second chosen", {one, two}, {"1"}, "choose-unit ", PedalsOf(two)},
+        {"none chosen: the file question as before",
+         {one, two},
+         {"", "no"},
+         "choose-unit create? ",
+         ""},
+        {"one unit: its paths are set before the start, nothing asked", {one}, {}, "create? ", ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        SetAppPaths(MakeAppPaths(store.File("bin/editor")));
+        TRun run;
+        Script(run, row.answers);
+        if (row.answers.empty()) {
+            run.user.Answers.push_back("no");
+        }
+        run.session.Start({}, row.drives);
+        EXPECT_EQ(Words(run.user.Asked), row.asked);
+        EXPECT_TRUE(run.user.Answers.empty());
+        EXPECT_EQ(run.session.Document()->File().IsValid()
+                      ? run.session.Document()->File().FullPath()
+                      : "",
+                  row.opened);
+        if (std::string(row.asked).starts_with("choose-unit")) {
+            ASSERT_EQ(run.user.Offered.size(), 2u);
+            EXPECT_EQ(run.user.Offered[0].Name, "One");
+            EXPECT_EQ(run.user.Offered[0].Root, one);
+            EXPECT_EQ(run.user.Offered[0].Firmware, "2.1.7");
+            EXPECT_EQ(run.user.Offered[1].Firmware, std::nullopt);
+        }
+    }
+}
+
+TEST_F(UnitsSessionTest, UnitsPluggedInWhileNoFileIsInUseAreOfferedOncePerSet) {
+    const std::string one = Unit("One", "[lpedal]>[1]\r\n");
+    const std::string two = Unit("Two", "[lpedal]>[2]\r\n");
+    TRun run;
+    Script(run, {"no", ""});
+    run.session.Start({});
+    run.session.UnitDrivesLooked({one, two});
+    // Asked again only when the set changes.
+    run.session.UnitDrivesLooked({one, two});
+    EXPECT_EQ(Words(run.user.Asked), "create? choose-unit ");
+    EXPECT_FALSE(run.session.Document()->File().IsValid());
+
+    const std::string three = Unit("Three", "[lpedal]>[3]\r\n");
+    Script(run, {"2"});
+    run.session.UnitDrivesLooked({one, three, two});
+    EXPECT_EQ(Words(run.user.Asked), "create? choose-unit choose-unit ");
+    EXPECT_EQ(run.session.Document()->File().FullPath(), PedalsOf(two));
+    EXPECT_EQ(run.Action(1), "[2]");
+    EXPECT_EQ(PedalsFile(), PedalsOf(two));
+    // The file line says which of them is in use, while there are several.
+    EXPECT_EQ(run.session.FileShown().Path, PedalsOf(two));
+    EXPECT_EQ(run.session.FileShown().Unit, "Two");
+    EXPECT_EQ(run.session.FileShown().UnitsPluggedIn, 3u);
+    run.session.UnitDrivesLooked({two});
+    EXPECT_EQ(run.session.FileShown().Unit, "");
+    EXPECT_EQ(run.session.FileShown().Kind, TFileShown::TKind::Path);
+}
+
+// A save that the drive does not keep, for the unit whose file holds this note only: it fails
+// for any user. Mode bits alone would not stop a save by root, which this test may run as.
+void FailUnitB(std::string& bytes) {
+    if (bytes.find("# unit B") != std::string::npos) {
+        bytes += "x";
+    }
+}
+
+TEST_F(UnitsSessionTest, WriteToEveryUnitSavesEachAndTellsWhichFailed) {
+    const std::string a = Unit("A", "# unit A\r\n[lpedal]>[a]\r\n");
+    const std::string b = Unit("B", "# unit B\r\n[mpedal]>[m]\r\n");
+    const std::string c = Unit("C", "[lpedal]>[c]\r\n[rpedal]>[r]\r\n");
+    const std::string bFile = "# unit B\r\n[mpedal]>[m]\r\n";
+#ifndef _WIN32
+    // Read-only as well, which stops a user who is not root.
+    std::filesystem::permissions(ToFsPath(PedalsOf(b)), std::filesystem::perms::owner_read);
+    std::filesystem::permissions(drive.Path() / "media" / "B" / "active",
+                                 std::filesystem::perms::owner_read |
+                                     std::filesystem::perms::owner_exec);
+#endif
+    TRun run;
+    Script(run, {"0"});
+    run.session.Start({}, {a, b, c});
+    run.session.Configure(3);
+    run.session.AddKeyToAction(KeyCode::Letter('R'), "");
+    Script(run, {"yes"});
+    SetReadBackFilterForTests(FailUnitB);
+    run.session.WriteToEveryUnit({a, b, c});
+    SetReadBackFilterForTests(nullptr);
+#ifndef _WIN32
+    std::filesystem::permissions(drive.Path() / "media" / "B" / "active",
+                                 std::filesystem::perms::owner_all);
+#endif
+
+    EXPECT_EQ(Words(run.user.Asked), "choose-unit apply? units-written ");
+    ASSERT_EQ(run.user.Written.size(), 3u);
+    const std::vector<TUnitWritten>& written = run.user.Written;
+    EXPECT_EQ(written[0].Unit.Name, "A");
+    EXPECT_EQ(written[0].Result.Outcome, TActionsWritten::TOutcome::Written);
+    EXPECT_EQ(written[0].Result.Changed, std::vector<int>{3});
+    EXPECT_EQ(written[1].Unit.Name, "B");
+    EXPECT_EQ(written[1].Result.Outcome, TActionsWritten::TOutcome::Failed);
+    EXPECT_NE(written[1].Result.Error.find(PedalsOf(b)), std::string::npos)
+        << written[1].Result.Error;
+    EXPECT_EQ(written[2].Result.Outcome, TActionsWritten::TOutcome::Written);
+    // C had the right pedal's action already.
+    EXPECT_EQ(written[2].Result.Changed, std::vector<int>{1});
+
+    // Each keeps its own other lines; the unit in use is saved as Save saves it.
+    EXPECT_EQ(ReadBytes(PedalsOf(a)), "# unit A\r\n[lpedal]>[a]\r\n[rpedal]>[r]\r\n");
+    EXPECT_EQ(ReadBytes(PedalsOf(b)), bFile);
+    EXPECT_EQ(ReadBytes(PedalsOf(c)), "[lpedal]>[a]\r\n[rpedal]>[r]\r\n");
+    EXPECT_EQ(run.session.ChangeState(), 0);
+    EXPECT_FALSE(run.session.Marked(3));
+    // And each keeps what it replaced as an earlier version; the one that failed has none.
+    EXPECT_EQ(ListVersions(PedalsOf(a)).size(), 1u);
+    EXPECT_EQ(ListVersions(PedalsOf(b)).size(), 0u);
+    EXPECT_EQ(ListVersions(PedalsOf(c)).size(), 1u);
+
+    // Again: each holds the actions now, but B.
+    run.session.WriteToEveryUnit({a, c});
+    EXPECT_EQ(run.user.Written[0].Result.Outcome, TActionsWritten::TOutcome::Unchanged);
+    EXPECT_EQ(run.user.Written[1].Result.Outcome, TActionsWritten::TOutcome::Unchanged);
+}
+
+TEST_F(UnitsSessionTest, WriteToEveryUnitWithNoneSaysSo) {
+    TRun run;
+    Script(run, {"no"});
+    run.session.Start({});
+    run.session.WriteToEveryUnit({});
+    EXPECT_EQ(Words(run.user.Asked), "create? told:no-unit ");
+}
+
+TEST_F(UnitsSessionTest, TheFileInUseChangedOutsideIsWrittenOnlyWhenTheUserSaysSo) {
+    const std::string a = Unit("A", "[lpedal]>[a]\r\n");
+    const std::string b = Unit("B", "[lpedal]>[b]\r\n");
+    for (const char* answer : {"no", "yes"}) {
+        SCOPED_TRACE(answer);
+        SetAppPaths(MakeAppPaths(store.File("bin/editor")));
+        WriteBytes(PedalsOf(a), "[lpedal]>[a]\r\n");
+        TRun run;
+        Script(run, {"0"});
+        run.session.Start({}, {a, b});
+        WriteBytes(PedalsOf(a), "[lpedal]>[theirs]\r\n");
+        Script(run, {answer});
+        run.session.WriteToEveryUnit({a, b});
+        EXPECT_EQ(Words(run.user.Asked), "choose-unit over? units-written ");
+        const bool yes = std::string(answer) == "yes";
+        EXPECT_EQ(run.user.Written[0].Result.Outcome,
+                  yes ? TActionsWritten::TOutcome::Written
+                      : TActionsWritten::TOutcome::ChangedOutside);
+        EXPECT_EQ(ReadBytes(PedalsOf(a)), yes ? "[lpedal]>[a]\r\n" : "[lpedal]>[theirs]\r\n");
+        EXPECT_EQ(ReadBytes(PedalsOf(b)), "[lpedal]>[a]\r\n");
+        WriteBytes(PedalsOf(b), "[lpedal]>[b]\r\n");
     }
 }
 

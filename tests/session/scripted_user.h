@@ -10,14 +10,19 @@
 
 // A user who gives the answers of a script, in order, and notes every question and message as
 // a word: "apply?", "save?", "create?", "over?", "switch?", "restore?", "open-dialog",
-// "save-dialog", and "told:load-failed", "told:save-failed", "told:not-valid", "told:missing",
-// "told:saved", "told:no-file". A question the script has no answer for fails the test.
+// "save-dialog", "choose-unit", "units-written", and "told:load-failed", "told:save-failed",
+// "told:not-valid", "told:missing", "told:saved", "told:no-file", "told:no-unit". A question
+// the script has no answer for fails the test.
 class ScriptedUser : public TSessionUser {
 public:
-    // Answers: "yes", "no", "cancel" for questions, a path or "" (cancelled) for dialogs.
+    // Answers: "yes", "no", "cancel" for questions, a path or "" (cancelled) for dialogs, the
+    // index of a unit or "" (cancelled) for the choice of units.
     std::deque<std::string> Answers;
     std::vector<std::string> Asked;
     std::vector<std::string> Told;
+    // The units last offered, and what the last report said of each.
+    std::vector<TUnitDrive> Offered;
+    std::vector<TUnitWritten> Written;
 
     TEditAnswer AskApplyEdit() override {
         const std::string answer = Next("apply?");
@@ -35,10 +40,19 @@ public:
     std::string ChooseFile(TFileChoice choice, const std::string&) override {
         return Next(choice == TFileChoice::Open ? "open-dialog" : "save-dialog");
     }
+    int ChooseUnit(const std::vector<TUnitDrive>& units) override {
+        Offered = units;
+        const std::string answer = Next("choose-unit");
+        return answer.empty() ? -1 : std::stoi(answer);
+    }
+    void ReportUnitsWritten(const std::vector<TUnitWritten>& written) override {
+        Asked.emplace_back("units-written");
+        Written = written;
+    }
     void Tell(TNotice notice, const std::string& text) override {
-        static const char* const kWords[] = {"told:load-failed", "told:save-failed",
-                                             "told:not-valid",   "told:missing",
-                                             "told:saved",       "told:no-file"};
+        static const char* const kWords[] = {
+            "told:load-failed", "told:save-failed", "told:not-valid", "told:missing",
+            "told:saved",       "told:no-file",     "told:no-unit"};
         Asked.emplace_back(kWords[static_cast<int>(notice)]);
         Told.push_back(text);
     }

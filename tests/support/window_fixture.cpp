@@ -69,12 +69,13 @@ void TWindowFixture::ResetDrive() {
     QVERIFY(QDir(drive->path()).mkpath(QStringLiteral("active")));
 }
 
-void TWindowFixture::Start(const QString& answerToFileQuestion, const std::string& file) {
+void TWindowFixture::Start(const QString& answerToFileQuestion, const std::string& file,
+                           const std::vector<std::string>& unitDrives) {
     std::unique_ptr<TModalAnswer> answer;
     if (!answerToFileQuestion.isEmpty()) {
         answer = std::make_unique<TModalAnswer>(ClickButton(answerToFileQuestion));
     }
-    form = std::make_unique<TFormKeyPress>(file);
+    form = std::make_unique<TFormKeyPress>(file, unitDrives);
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     if (answer) {

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QLabel;
 class QPushButton;
@@ -51,9 +52,11 @@ public:
 
     // For the start of each test: a new drive with an empty active folder and the paths on it.
     void ResetDrive();
-    // Starts the window on the drive (or on the file given) and shows it. A question about a
-    // missing pedals.txt is answered with the button given; without one none may come.
-    void Start(const QString& answerToFileQuestion = QString(), const std::string& file = {});
+    // Starts the window on the drive (or on the file given) and shows it, with the unit drives
+    // given as plugged in. A question about a missing pedals.txt is answered with the button
+    // given; without one none may come.
+    void Start(const QString& answerToFileQuestion = QString(), const std::string& file = {},
+               const std::vector<std::string>& unitDrives = {});
     // Writes pedals.txt, then starts the window.
     void StartWith(const QByteArray& pedals);
     // For the end of each test: closes the window without saving what a failed test may have

@@ -1,5 +1,5 @@
-// The tool's commands that write a file, list its kept versions and find the mounted units, run
-// as a user runs them, on files in a folder of the test's own.
+// The tool's commands that write a file, list its kept versions, find the mounted units and list
+// and apply setups, run as a user runs them, on files in a folder of the test's own.
 #include "platform_skips.h"
 #include "program_run.h"
 #include "temp_folder.h"
@@ -62,6 +62,20 @@ protected:
 
     TRun Run(const std::vector<std::string>& args, const std::string& before = "") {
         return RunProgram(VELMORA_PEDALS_PROGRAM, args, folder_, "", before);
+    }
+    // A command refused: status 2, that one line on standard error, and the file as it was.
+    struct TRefusal {
+        std::vector<std::string> args;
+        std::string err;
+    };
+    void ExpectRefused(const std::vector<TRefusal>& rows) {
+        for (const TRefusal& row : rows) {
+            const TRun run = Run(row.args);
+            EXPECT_EQ(run.status, 2) << row.err;
+            EXPECT_EQ(run.out, "") << row.err;
+            EXPECT_EQ(run.err, row.err);
+            EXPECT_EQ(ReadBytes(Utf8Path(pedals_)), kFile) << row.err;
+        }
     }
     // The kept versions' files, whatever their group folder is called.
     std::vector<fs::path> KeptFiles() const {
@@ -126,11 +140,7 @@ TEST_F(LiveCommandsTest, VersionsListsWhatEachSetReplacedNewestFirst) {
 
 TEST_F(LiveCommandsTest, SetRefusesWithOneLineAndWritesNothing) {
     const std::string missing = Utf8Text(folder_ / "files" / "missing.txt");
-    struct Row {
-        std::vector<std::string> args;
-        std::string err;
-    };
-    const std::vector<Row> rows = {
+    const std::vector<TRefusal> rows = {
         {{"set", pedals_, "knee", "[a]"},
          "velmora-pedals: set: unknown input 'knee' (lpedal, mpedal, rpedal, jack1, jack2, "
          "jack3, jack4)\n"},
@@ -147,13 +157,7 @@ TEST_F(LiveCommandsTest, SetRefusesWithOneLineAndWritesNothing) {
          "velmora-pedals: set: FILE, INPUT and ACTION are needed, nothing more (see "
          "velmora-pedals --help)\n"},
     };
-    for (const Row& row : rows) {
-        const TRun run = Run(row.args);
-        EXPECT_EQ(run.status, 2) << row.err;
-        EXPECT_EQ(run.out, "") << row.err;
-        EXPECT_EQ(run.err, row.err);
-        EXPECT_EQ(ReadBytes(Utf8Path(pedals_)), kFile) << row.err;
-    }
+    ExpectRefused(rows);
     // What the editor would drop from an action is refused too, with the check's own words.
     const TRun partly = Run({"set", pedals_, "mpedal", "{a}{nosuchkey}"});
     EXPECT_EQ(partly.status, 2);
@@ -207,11 +211,126 @@ TEST_F(LiveCommandsTest, UnitsListsEachMountedDriveWithItsFirmwareAndState) {
     const TRun run = Run({"units", Utf8Text(media)});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
-    EXPECT_EQ(run.out, root + "A" + delim + "\tFirmware 2.14\tclean\n" + root + "B" + delim +
+    EXPECT_EQ(run.out, root + "A" + delim + "\t2.14\tclean\n" + root + "B" + delim +
                            "\t-\tproblems\n" + root + "C" + delim + "\t-\tunreadable\n");
     const TRun empty = Run({"units", Utf8Text(media / "stick")});
     EXPECT_EQ(empty.status, 0);
     EXPECT_EQ(empty.out, "");
+}
+
+TEST_F(LiveCommandsTest, SetupsListsTheStartersThenTheKeptOnes) {
+    const TRun starters = Run({"setups"});
+    EXPECT_EQ(starters.status, 0);
+    EXPECT_EQ(starters.err, "");
+    const std::vector<std::string> names = {"Transcription", "Page turning",    "Video editing",
+                                            "Push to talk",  "Editing at work", "Mouse clicks"};
+    std::vector<std::string> listed;
+    std::size_t start = 0;
+    for (std::size_t end; (end = starters.out.find('\n', start)) != std::string::npos;
+         start = end + 1) {
+        const std::string line = starters.out.substr(start, end - start);
+        EXPECT_NE(line.find("\tstarter\t"), std::string::npos) << line;
+        listed.push_back(line.substr(0, line.find('\t')));
+    }
+    EXPECT_EQ(listed, names);
+
+    const fs::path kept = folder_ / "data" / "velmora-setwright" / "setups" / "Mine.txt";
+    fs::create_directories(kept.parent_path());
+    WriteBytes(kept, "[lpedal]>[a]\r\n");
+    const TRun both = Run({"setups"});
+    EXPECT_EQ(both.out, starters.out + "Mine\tkept\t" + Utf8Text(kept) + "\n");
+}
+
+// The starter setups as they are in the tree: each passes check, and each applied to a unit's
+// file leaves a file that passes check and holds the setup's actions.
+TEST_F(LiveCommandsTest, EveryStarterSetupPassesCheckAndAppliesCleanly) {
+    const TRun listed = Run({"setups"});
+    int count = 0;
+    for (const auto& entry : fs::directory_iterator(Utf8Path(VELMORA_STARTER_SETUPS))) {
+        const std::string file = Utf8Text(entry.path());
+        if (entry.path().extension() != ".txt") {
+            continue;
+        }
+        ++count;
+        const TRun check = Run({"check", file});
+        EXPECT_EQ(check.status, 0) << file << "\n" << check.out;
+        EXPECT_EQ(check.out, "") << file;
+    }
+    EXPECT_EQ(count, 6);
+    std::size_t start = 0;
+    for (std::size_t end; (end = listed.out.find('\n', start)) != std::string::npos;
+         start = end + 1) {
+        const std::string name = listed.out.substr(start, listed.out.find('\t', start) - start);
+        WriteBytes(Utf8Path(pedals_), kFile);
+        const TRun apply = Run({"apply", name, pedals_});
+        EXPECT_EQ(apply.status, 0) << name << ": " << apply.err;
+        const TRun check = Run({"check", pedals_});
+        EXPECT_EQ(check.status, 0) << name << ": " << check.out;
+        // The unit's own note stays.
+        EXPECT_EQ(ReadBytes(Utf8Path(pedals_)).rfind("# unit A\r\n", 0), 0u) << name;
+    }
+}
+
+TEST_F(LiveCommandsTest, ApplyWritesEachFileAndSaysWhatChanged) {
+    const std::string held = Utf8Text(folder_ / "files" / "held.txt");
+    WriteBytes(Utf8Path(held), "[lpedal]>[j]\r\n[mpedal]>[k]\r\n[rpedal]>[L]\r\n");
+    const std::string missing = Utf8Text(folder_ / "files" / "missing.txt");
+
+    const TRun run = Run({"apply", "Video editing", pedals_, held, missing});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out,
+              pedals_ + ": lpedal, mpedal, rpedal, jack3 changed\n" + held + ": unchanged\n");
+    EXPECT_EQ(run.err, "velmora-pedals: cannot read " + missing + ": no such file\n");
+    EXPECT_EQ(ReadBytes(Utf8Path(pedals_)), "# unit A\r\n"
+                                            "[lpedal]>[j]\r\n"
+                                            "[mpedal]>[k]\r\n"
+                                            "[jack3]>\r\n"
+                                            "[rpedal]>[l]\r\n");
+    EXPECT_EQ(ReadBytes(Utf8Path(held)), "[lpedal]>[j]\r\n[mpedal]>[k]\r\n[rpedal]>[L]\r\n");
+    // The file written keeps what it replaced; the one left alone keeps nothing.
+    EXPECT_EQ(KeptFiles().size(), 1u);
+    EXPECT_EQ(ReadBytes(KeptFiles().front()), kFile);
+    // Every file written: success.
+    EXPECT_EQ(Run({"apply", "Video editing", pedals_, held}).status, 0);
+}
+
+TEST_F(LiveCommandsTest, ApplyTellsAFileThatCannotBeWrittenAndGoesOn) {
+#ifdef _WIN32
+    GTEST_SKIP() << kSkipNoFileSizeLimit;
+#else
+    // Too large to be written under the limit, for root as for anyone.
+    const std::string large = Utf8Text(folder_ / "files" / "large.txt");
+    const std::string big = kFile + "# " + std::string(3000, 'x') + "\r\n";
+    WriteBytes(Utf8Path(large), big);
+    const TRun run = Run({"apply", "Mouse clicks", large, pedals_}, "ulimit -f 2; ");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "velmora-pedals: Error saving file: " + large + ", File too large\n");
+    EXPECT_EQ(run.out, pedals_ + ": lpedal, mpedal, rpedal, jack3 changed\n");
+    EXPECT_EQ(ReadBytes(Utf8Path(large)), big);
+#endif
+}
+
+TEST_F(LiveCommandsTest, ApplyRefusesWhatIsNoSetupAndWritesNothing) {
+    const fs::path setups = folder_ / "data" / "velmora-setwright" / "setups";
+    fs::create_directories(setups);
+    WriteBytes(setups / "Typo.txt", "[lpedal]>[escap]\r\n");
+    WriteBytes(setups / "Notes.txt", "nothing but notes\r\n");
+    const std::vector<TRefusal> rows = {
+        {{"apply", "Nope", pedals_},
+         "velmora-pedals: apply: no setup named 'Nope' (velmora-pedals setups lists them)\n"},
+        {{"apply", "Typo", pedals_},
+         "velmora-pedals: apply: the setup 'Typo' cannot be used: line 1: lpedal: unknown key "
+         "\"escap\" in \"[escap]\": the input has no action\n"},
+        {{"apply", "Notes", pedals_},
+         "velmora-pedals: apply: the setup 'Notes' cannot be used: it has no input's line\n"},
+        {{"apply", "Typo"},
+         "velmora-pedals: apply: SETUP and at least one FILE are needed (see velmora-pedals "
+         "--help)\n"},
+        {{"apply", "Mouse clicks", "-"},
+         "velmora-pedals: apply: FILE must be a file, not standard input\n"},
+    };
+    ExpectRefused(rows);
+    EXPECT_EQ(KeptFiles().size(), 2u); // the two setups, no version
 }
 
 } // namespace

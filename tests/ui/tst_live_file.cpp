@@ -9,6 +9,7 @@
 #include "ui/action_box.h"
 #include "ui/form_keypress.h"
 #include "ui/unit_watcher.h"
+#include "unit_media.h"
 #include "window_fixture.h"
 
 #include <QApplication>
@@ -29,10 +30,6 @@ const QByteArray kFile = "[lpedal]>[a]\r\n# note\r\n[mpedal]>[F5]\r\n";
 const QString kSaveDone =
     QStringLiteral("SAVE DONE.\n\nNOW CHANGE YOUR VM2 TO 'PLAY MODE' TO IMPLEMENT CHANGES.");
 
-std::vector<std::string> Places(const QString& folder) {
-    return {folder.toStdString()};
-}
-
 } // namespace
 
 class TestLiveFile : public QObject {
@@ -41,7 +38,7 @@ class TestLiveFile : public QObject {
 private:
     TWindowFixture window;
     QTemporaryDir versions;
-    QTemporaryDir media;
+    TUnitMedia media;
 
     TFormKeyPress* Form() { return window.Form(); }
 
@@ -61,10 +58,7 @@ private:
 
     // A unit's drive under the stand-in mount root, with its pedals.txt.
     QString MakeUnit(const QString& name, const QByteArray& pedals) {
-        const QString active = media.path() + QLatin1Char('/') + name + QStringLiteral("/active");
-        QDir().mkpath(active);
-        WriteFile(active + QStringLiteral("/pedals.txt"), pedals);
-        return active + QStringLiteral("/pedals.txt");
+        return media.MakeUnit(name, pedals);
     }
 
     // Takes the activation away from the window and gives it back, as switching to another
@@ -82,16 +76,12 @@ private:
 private slots:
     void initTestCase() {
         QVERIFY(versions.isValid());
-        QVERIFY(media.isValid());
         SetVersionsFolder(versions.path().toStdString());
     }
     void cleanupTestCase() { SetVersionsFolder({}); }
     void init() {
         window.ResetDrive();
-        for (const QString& entry :
-             QDir(media.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-            QDir(media.path() + QLatin1Char('/') + entry).removeRecursively();
-        }
+        media.Empty();
     }
     void cleanup() { window.Finish(); }
 
@@ -182,9 +172,9 @@ private slots:
     void aUnitPulledOutIsShownAndOnlySaveAsWrites() {
         const QString file = MakeUnit(QStringLiteral("VM2"), kFile);
         window.Start(QString(), file.toStdString());
-        Form()->UnitWatcher()->SetPlaces(Places(media.path()));
+        Form()->UnitWatcher()->SetPlaces(media.Places());
         SetAction(1, kB);
-        QVERIFY(QDir(media.path() + QStringLiteral("/VM2")).removeRecursively());
+        QVERIFY(QDir(media.Path() + QStringLiteral("/VM2")).removeRecursively());
         QTRY_COMPARE(window.FileNameLabel(), file + QStringLiteral(" (unit removed)"));
 
         TSeenMessage refused;
@@ -214,24 +204,33 @@ private slots:
         QFile::remove(window.Pedals());
         window.Start(QStringLiteral("No"));
         QCOMPARE(window.FileNameLabel(), QString());
-        Form()->UnitWatcher()->SetPlaces(Places(media.path()));
+        Form()->UnitWatcher()->SetPlaces(media.Places());
 
-        // Two units at once: which one is meant is the user's choice.
+        // Two units at once: which one is meant is the user's choice, and a choice cancelled
+        // opens none.
         MakeUnit(QStringLiteral("One"), "[lpedal]>[b]\r\n");
         const QString two = MakeUnit(QStringLiteral("Two"), kFile);
-        Form()->UnitWatcher()->Look();
+        {
+            TModalAnswer cancel(ClickButton(QStringLiteral("Cancel")));
+            Form()->UnitWatcher()->Look();
+            QVERIFY(cancel.Answered());
+        }
         QCOMPARE(window.FileNameLabel(), QString());
+        // Not asked again for the same units.
+        Form()->UnitWatcher()->Look();
 
-        QVERIFY(QDir(media.path() + QStringLiteral("/One")).removeRecursively());
+        QVERIFY(QDir(media.Path() + QStringLiteral("/One")).removeRecursively());
         QTRY_COMPARE(window.FileNameLabel(), two);
         QCOMPARE(window.Box(1)->toPlainText(), QStringLiteral("[a]"));
         QCOMPARE(window.Box(2)->toPlainText(), QStringLiteral("[F5]"));
         QVERIFY(!window.Button("bSave")->isEnabled());
 
-        // The unit's file is the one in use now: another unit plugged in changes nothing.
+        // The unit's file is the one in use now: another unit plugged in opens nothing, and
+        // the file line says which of the two is in use.
         MakeUnit(QStringLiteral("Three"), "[lpedal]>[b]\r\n");
         Form()->UnitWatcher()->Look();
-        QCOMPARE(window.FileNameLabel(), two);
+        QCOMPARE(window.FileNameLabel(), two + QStringLiteral(" (unit Two, one of 2 plugged in)"));
+        QCOMPARE(window.Box(1)->toPlainText(), QStringLiteral("[a]"));
     }
 
     void earlierVersionsRestoresASelectedVersionAsUnsavedChanges() {

@@ -2,6 +2,7 @@
 // editor adds (its row of commands and whatever is put in it) moves or covers one of them.
 #include "window_fixture.h"
 
+#include <QPushButton>
 #include <QTest>
 #include <QWidget>
 #include <vector>
@@ -157,6 +158,19 @@ private slots:
         }
         // The row of commands at least: a test that finds nothing to check proves nothing.
         QVERIFY(added > 0);
+    }
+
+    // The row under the picture has room for every command it holds: none is squeezed below
+    // the width its caption needs, and none runs past the row's end.
+    void everyCommandInTheRowShowsItsWholeCaption() {
+        const QWidget* row = window.Find<QWidget>("commandRow");
+        const QList<QPushButton*> buttons = row->findChildren<QPushButton*>();
+        QVERIFY(buttons.size() >= 7);
+        for (const QPushButton* button : buttons) {
+            QVERIFY2(button->width() >= button->sizeHint().width(),
+                     qPrintable(button->objectName()));
+            QVERIFY2(button->geometry().right() < row->width(), qPrintable(button->objectName()));
+        }
     }
 };
 

@@ -25,6 +25,7 @@ constexpr std::string_view kHelp =
     "Usage: velmora-pedals COMMAND FILE\n"
     "       velmora-pedals set FILE INPUT ACTION\n"
     "       velmora-pedals units [FOLDER...]\n"
+    "       velmora-pedals setups | apply SETUP FILE...\n"
     "       velmora-pedals --help | --version\n"
     "\n"
     "Reads a pedal configuration file (pedals.txt) as the editor reads it. Only set writes\n"
@@ -48,15 +49,23 @@ constexpr std::string_view kHelp =
     "  versions FILE   lists the earlier versions kept of the file, newest first: local\n"
     "                  time and the version's path, separated by a tab\n"
     "  units [FOLDER...]\n"
-    "                  lists the mounted units, one line each: drive, the firmware line of\n"
-    "                  its version.txt (- when none) and clean, problems or unreadable for\n"
-    "                  its pedals.txt as check reads it, separated by tabs; looks in the\n"
-    "                  FOLDERs given (their sub-folders are drives) instead of the system's\n"
-    "                  mount folders\n"
+    "                  lists the mounted units, one line each: drive, the firmware version\n"
+    "                  as the editor's About box shows it (the second line of version.txt\n"
+    "                  from its first digit on; - when none) and clean, problems or\n"
+    "                  unreadable for its pedals.txt as check reads it, separated by tabs;\n"
+    "                  looks in the FOLDERs given (their sub-folders are drives) instead of\n"
+    "                  the system's mount folders\n"
+    "  setups          lists the setups, those that come with the program first: name,\n"
+    "                  starter or kept, and what a starter is for or a kept setup's file,\n"
+    "                  separated by tabs\n"
+    "  apply SETUP FILE...\n"
+    "                  writes the setup's seven actions into each FILE as set does, each\n"
+    "                  keeping its own other lines; prints a line per file saying which\n"
+    "                  inputs changed (FILE: lpedal, mpedal changed) or FILE: unchanged\n"
     "\n"
     "Exit status: 0 success (check: nothing found), 1 check found something,\n"
-    "2 wrong usage, a file that cannot be read or written, an unknown INPUT or an ACTION\n"
-    "that gives no step.\n";
+    "2 wrong usage, a file that cannot be read or written (apply: any of them), an unknown\n"
+    "INPUT or SETUP, an ACTION that gives no step.\n";
 
 int UsageError(const std::string& message) {
     std::cerr << "velmora-pedals: " << message << " (see velmora-pedals --help)\n";
@@ -76,8 +85,30 @@ int Run(const std::vector<std::string_view>& args) {
         return kOk;
     }
     const bool readsOneFile = command == "show" || command == "normalize" || command == "check";
-    if (!readsOneFile && command != "set" && command != "versions" && command != "units") {
+    if (!readsOneFile && command != "set" && command != "versions" && command != "units" &&
+        command != "setups" && command != "apply") {
         return UsageError("unknown command '" + std::string(command) + "'");
+    }
+    if (command == "setups") {
+        if (args.size() > 1) {
+            return UsageError("setups: no argument is taken");
+        }
+        std::cout << SetupsReport();
+        return kOk;
+    }
+    if (command == "apply") {
+        if (args.size() < 3) {
+            return UsageError("apply: SETUP and at least one FILE are needed");
+        }
+        // As for set: one line per file says what failed; nothing is logged besides.
+        SetLogFilesWritten(false);
+        std::string out;
+        std::string err;
+        const bool written =
+            ApplySetup(args[1], std::vector<std::string>(args.begin() + 2, args.end()), out, err);
+        std::cout << out;
+        std::cerr << err;
+        return written ? kOk : kUsageOrFileError;
     }
     if (command == "units") {
         std::vector<std::string> places(args.begin() + 1, args.end());

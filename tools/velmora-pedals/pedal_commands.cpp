@@ -7,9 +7,9 @@
 #include "config/platform.h"
 #include "config/unit_drive.h"
 #include "config/version_store.h"
+#include "document/setups.h"
 #include "keys/action_check.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -50,28 +50,6 @@ std::string Ranges(const TPedalsPos& ranges) {
 
 std::string ShownPath(const std::string& path) {
     return path == kStandardInput ? "(standard input)" : path;
-}
-
-// The second line of the unit's version.txt, without its line end; "-" when there is none.
-std::string FirmwareLine(const std::string& versionFile) {
-    try {
-        if (!TFileService::IsExistingFile(versionFile)) {
-            return "-";
-        }
-        const std::string bytes = ReadWholeFile(versionFile);
-        const std::size_t first = bytes.find_first_of("\r\n");
-        if (first == std::string::npos) {
-            return "-";
-        }
-        std::size_t start = first + 1;
-        if (bytes[first] == '\r' && start < bytes.size() && bytes[start] == '\n') {
-            ++start;
-        }
-        const std::string line = bytes.substr(start, bytes.find_first_of("\r\n", start) - start);
-        return line.empty() ? "-" : line;
-    } catch (const std::exception&) {
-        return "-";
-    }
 }
 
 } // namespace
@@ -189,22 +167,112 @@ std::string VersionsReport(const std::string& path) {
 
 std::string UnitsReport(const std::vector<std::string>& places) {
     std::string report;
-    std::vector<std::string> drives = FindUnitDrives(places);
-    std::sort(drives.begin(), drives.end());
-    for (const std::string& drive : drives) {
-        const TAppPaths paths = MakeAppPaths(drive + "program");
+    for (const std::string& drive : FindUnitDrives(places)) {
+        const TUnitDrive unit = DescribeUnitDrive(drive);
         TPedalDocument document;
         std::string errorText;
         const char* state = "unreadable";
-        if (LoadPedalFile(document, paths.PedalsFile, errorText)) {
+        if (LoadPedalFile(document, UnitPaths(drive).PedalsFile, errorText)) {
             state = document.Check().empty() ? "clean" : "problems";
         }
-        report.append(drive)
+        report.append(unit.Root)
             .append("\t")
-            .append(FirmwareLine(paths.VersionFile))
+            .append(unit.Firmware && !unit.Firmware->empty() ? *unit.Firmware : "-")
             .append("\t")
             .append(state)
             .append("\n");
     }
     return report;
+}
+
+std::string SetupsReport() {
+    std::string report;
+    for (const TSetup& setup : ListSetups()) {
+        report.append(setup.Name)
+            .append(setup.IsStarter() ? "\tstarter\t" : "\tkept\t")
+            .append(setup.IsStarter() ? setup.Description : setup.Path)
+            .append("\n");
+    }
+    return report;
+}
+
+namespace {
+
+// The setup's actions, or false with one line in err.
+bool ReadSetup(std::string_view name, PerInput<TPedalText>& actions, std::string& err) {
+    const std::string quoted = "'" + std::string(name) + "'";
+    const std::optional<TSetup> setup = FindSetup(name);
+    if (!setup) {
+        err = "apply: no setup named " + quoted + " (velmora-pedals setups lists them)";
+        return false;
+    }
+    std::string bytes;
+    try {
+        bytes = ReadSetupBytes(*setup);
+    } catch (const std::exception& failure) {
+        err = "apply: cannot read the setup " + quoted + ": " + failure.what();
+        return false;
+    }
+    const TSetupCheck check = CheckSetup(bytes);
+    if (!check.Problems.empty()) {
+        const TLineProblem& first = check.Problems.front();
+        err = "apply: the setup " + quoted + " cannot be used: line " +
+              std::to_string(first.LineNumber) + ": " + std::string(InputTag(first.Input)) + ": " +
+              first.Message;
+        return false;
+    }
+    if (!check.HasInputLine) {
+        err = "apply: the setup " + quoted + " cannot be used: it has no input's line";
+        return false;
+    }
+    actions = SetupActions(bytes);
+    return true;
+}
+
+std::string ChangedInputs(const std::vector<int>& inputs) {
+    std::string tags;
+    for (const int n : inputs) {
+        tags.append(tags.empty() ? "" : ", ").append(InputTag(n));
+    }
+    return tags;
+}
+
+} // namespace
+
+bool ApplySetup(std::string_view setupName, const std::vector<std::string>& files, std::string& out,
+                std::string& err) {
+    PerInput<TPedalText> actions;
+    if (!ReadSetup(setupName, actions, err)) {
+        err = "velmora-pedals: " + err + "\n";
+        return false;
+    }
+    bool allWritten = true;
+    for (const std::string& path : files) {
+        TPedalDocument document;
+        std::string errorText;
+        if (path == kStandardInput) {
+            errorText = "apply: FILE must be a file, not standard input";
+        } else if (LoadPedalFile(document, path, errorText)) {
+            const TActionsWritten written = document.WriteActions(actions);
+            switch (written.Outcome) {
+            case TActionsWritten::TOutcome::Unchanged:
+                out.append(path).append(": unchanged\n");
+                continue;
+            case TActionsWritten::TOutcome::Written:
+                out.append(path).append(": ").append(ChangedInputs(written.Changed));
+                out.append(" changed\n");
+                continue;
+            case TActionsWritten::TOutcome::ChangedOutside:
+                errorText = path + " was changed outside while it was being written; nothing "
+                                   "written";
+                break;
+            case TActionsWritten::TOutcome::Failed:
+                errorText = written.Error;
+                break;
+            }
+        }
+        err.append("velmora-pedals: ").append(errorText).append("\n");
+        allWritten = false;
+    }
+    return allWritten;
 }

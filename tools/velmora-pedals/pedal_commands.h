@@ -34,3 +34,14 @@ std::string VersionsReport(const std::string& path);
 // when it has none) and "clean", "problems" (check finds something) or "unreadable" for its
 // pedals.txt, tab-separated.
 std::string UnitsReport(const std::vector<std::string>& places);
+
+// One line per setup, starters first: its name, "starter" or "kept", and a starter's
+// description or a kept setup's file, tab-separated.
+std::string SetupsReport();
+
+// Writes the setup's actions into each file as set saves, each file keeping its own other lines:
+// a line per file written or left as it was in out ("FILE: lpedal, jack2 changed", "FILE:
+// unchanged"), a line per file that could not be read or written in err. False when a file
+// failed, or the setup is unknown or no setup (then nothing is written, and err says why).
+bool ApplySetup(std::string_view setupName, const std::vector<std::string>& files, std::string& out,
+                std::string& err);

@@ -1,6 +1,7 @@
-#include "support/firmware_version.h"
+#include "config/firmware_version.h"
 
 #include "config/file_error.h"
+#include "config/paths.h"
 
 #include <cerrno>
 #include <cstring>
@@ -39,7 +40,7 @@ bool ReadLine(std::istream& in, std::string& line) {
 } // namespace
 
 std::optional<std::string> ReadFirmwareVersion(const std::string& versionFile) {
-    const std::filesystem::path path(std::u8string(versionFile.begin(), versionFile.end()));
+    const std::filesystem::path path = ToFsPath(versionFile);
     std::error_code ignored;
     if (!std::filesystem::is_regular_file(path, ignored)) {
         return std::nullopt;

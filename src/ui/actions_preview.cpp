@@ -1,0 +1,49 @@
+#include "ui/actions_preview.h"
+
+#include "document/pedal_document.h"
+#include "support/qt_text.h"
+#include "ui/action_box.h"
+#include "ui/plain_label.h"
+
+#include <QLabel>
+
+TActionsPreview::TActionsPreview(QWidget& parent, const QString& boxPrefix,
+                                 const QString& shownIn) {
+    for (int n = kFirstInput; n <= kLastInput; ++n) {
+        const QString name = FromCore(InputDisplayName(n));
+        const QString tag = FromCore(InputTag(n));
+        InputRow& row = rows[n];
+        row.title = PlainLabel(name, &parent);
+        row.title->setObjectName(QStringLiteral("lblTitle_") + tag);
+        row.differs = PlainLabel(QStringLiteral("*Differs"), &parent);
+        row.differs->setObjectName(QStringLiteral("lblDiffers_") + tag);
+        row.differs->setAccessibleName(name + QStringLiteral(" differs from the editor"));
+        QFont bold = row.differs->font();
+        bold.setBold(true);
+        row.differs->setFont(bold);
+        row.differs->hide();
+        row.box = new TActionBox(&parent);
+        row.box->setObjectName(boxPrefix + tag);
+        row.box->setAccessibleName(name + QLatin1Char(' ') + shownIn);
+        row.box->setFixedSize(380, 43);
+        addWidget(row.title, n - 1, 0);
+        addWidget(row.differs, n - 1, 1);
+        addWidget(row.box, n - 1, 2);
+    }
+}
+
+void TActionsPreview::Show(const TPedalDocument& shown, const TPedalDocument& editor) {
+    for (int n = kFirstInput; n <= kLastInput; ++n) {
+        const TDisplayText text = shown.Keys().DisplayText(&shown.Actions(n));
+        rows[n].box->SetActionText(FromCore(text.Text));
+        rows[n].box->HighlightRanges(text.Ranges);
+        rows[n].differs->setVisible(!shown.Actions(n).SameAs(&editor.Actions(n)));
+    }
+}
+
+void TActionsPreview::ShowNothing() {
+    for (int n = kFirstInput; n <= kLastInput; ++n) {
+        rows[n].box->clear();
+        rows[n].differs->hide();
+    }
+}
