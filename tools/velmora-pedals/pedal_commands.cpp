@@ -200,7 +200,9 @@ namespace {
 
 // The setup's actions, or false with one line in err.
 bool ReadSetup(std::string_view name, PerInput<TPedalText>& actions, std::string& err) {
-    const std::string quoted = "'" + std::string(name) + "'";
+    // Appended piece by piece: GCC 12 takes "'" + name + "'" for an overlapping copy.
+    std::string quoted = "'";
+    quoted.append(name).append("'");
     const std::optional<TSetup> setup = FindSetup(name);
     if (!setup) {
         err = "apply: no setup named " + quoted + " (velmora-pedals setups lists them)";
