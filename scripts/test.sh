@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Builds the project and runs every test: once in a normal build, once with
 # AddressSanitizer and UndefinedBehaviorSanitizer; then builds the Qt-free part for Windows and
-# runs its tests under Wine; then runs each fuzz target of the core for about a minute. Each
-# stage's time and the total are printed at the end, also when a stage fails.
+# runs its tests under Wine; then the window for Windows (with Qt for Windows, built once into a
+# cache outside the tree when it is not there yet), its tests, its end-to-end test and its
+# packages under Wine; then runs each fuzz target of the core for about a minute. Each stage's
+# time and the total are printed at the end, also when a stage fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -56,6 +58,10 @@ begin_stage "AddressSanitizer and UndefinedBehaviorSanitizer build and tests"
 run_suite build-sanitize -DCMAKE_BUILD_TYPE=Debug -DVELMORA_SANITIZE=ON -DVELMORA_BUILD_BENCHMARKS=OFF
 begin_stage "Windows build of the core and velmora-pedals, tests under Wine"
 scripts/test-windows.sh
+begin_stage "Qt for Windows, built once into its cache"
+bash scripts/build-qt-windows.sh >/dev/null
+begin_stage "Windows window: build, window and end-to-end tests, zip and installer under Wine"
+scripts/test-windows-gui.sh
 begin_stage "Fuzzing the core: each target for about a minute"
 for target in action_text file_round_trip check; do
   scripts/fuzz.sh "$target" 60
