@@ -14,6 +14,8 @@
 namespace {
 
 const QColor& kRangeColor = look::kRange;
+// The width of the frame that shows the keyboard focus.
+constexpr int kFocusFrame = 2;
 
 // The ranges inside a text of the given length, sorted, with overlapping and touching ones
 // joined: two lists colour the text alike exactly when they are equal.
@@ -229,8 +231,25 @@ void TActionBox::SetInsertionMark(int position) {
     }
 }
 
+void TActionBox::focusInEvent(QFocusEvent* event) {
+    QTextEdit::focusInEvent(event);
+    viewport()->update();
+}
+
+void TActionBox::focusOutEvent(QFocusEvent* event) {
+    QTextEdit::focusOutEvent(event);
+    viewport()->update();
+}
+
 void TActionBox::paintEvent(QPaintEvent* event) {
     QTextEdit::paintEvent(event);
+    if (hasFocus()) {
+        QPainter painter(viewport());
+        painter.setPen(QPen(palette().color(QPalette::Highlight), kFocusFrame));
+        painter.setBrush(Qt::NoBrush);
+        const qreal half = kFocusFrame / 2.0;
+        painter.drawRect(QRectF(viewport()->rect()).adjusted(half, half, -half, -half));
+    }
     if (insertionMark < 0) {
         return;
     }

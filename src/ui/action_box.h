@@ -38,6 +38,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // The keyboard focus shows as a frame.
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void ShowWhole(const QString& text, const TPedalsPos& ranges, const QColor& normal);

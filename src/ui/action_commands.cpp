@@ -3,12 +3,13 @@
 #include "session/edit_session.h"
 #include "support/qt_text.h"
 #include "support/user_dialog.h"
+#include "ui/input_names.h"
 #include "ui/input_rows.h"
+#include "ui/shortcuts.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMenu>
-#include <QShortcut>
 
 namespace {
 
@@ -32,34 +33,33 @@ QString QuotedClipboard(const QString& text) {
 } // namespace
 
 TActionCommands::TActionCommands(TEditSession& session, TInputRows& rows, QWidget& window,
-                                 const QWidget& shownArea)
+                                 const QWidget& shownArea, TShortcuts& shortcuts)
     : QObject(&window), session(session), rows(rows), window(window), shownArea(shownArea) {
     connect(&rows, &TInputRows::MenuAsked, this, &TActionCommands::ShowMenu);
-    auto addShortcut = [this](const QKeySequence& keys, auto handler) {
-        auto* shortcut = new QShortcut(keys, &this->window);
-        connect(shortcut, &QShortcut::activated, this, handler);
-        idleShortcuts.push_back(shortcut);
-    };
-    addShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { this->session.Undo(); });
-    addShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), [this] { this->session.Redo(); });
-    addShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y), [this] { this->session.Redo(); });
-    // Copy and paste act on the box under the mouse pointer: the boxes take no focus.
-    addShortcut(QKeySequence(Qt::CTRL | Qt::Key_C), [this] {
-        if (const int input = this->rows.InputUnderPointer(this->shownArea); input != kNoInput) {
+    shortcuts.Add(TCommand::Undo, [this] { this->session.Undo(); });
+    shortcuts.Add(TCommand::Redo, [this] { this->session.Redo(); });
+    shortcuts.Add(TCommand::CopyAction, [this] {
+        if (const int input = InputAtHand(); input != kNoInput) {
             Copy(input);
         }
     });
-    addShortcut(QKeySequence(Qt::CTRL | Qt::Key_V), [this] {
-        if (const int input = this->rows.InputUnderPointer(this->shownArea); input != kNoInput) {
+    shortcuts.Add(TCommand::PasteAction, [this] {
+        if (const int input = InputAtHand(); input != kNoInput) {
             Paste(input);
+        }
+    });
+    shortcuts.Add(TCommand::EditSteps, [this] {
+        if (const int input = this->rows.FocusedInput(); input != kNoInput) {
+            this->session.EditSteps(input);
+        } else {
+            this->session.EditStepsOfLast();
         }
     });
 }
 
-void TActionCommands::ShowCommands() {
-    for (QShortcut* shortcut : idleShortcuts) {
-        shortcut->setEnabled(!session.Editing());
-    }
+int TActionCommands::InputAtHand() const {
+    const int focused = rows.FocusedInput();
+    return focused != kNoInput ? focused : rows.InputUnderPointer(shownArea);
 }
 
 void TActionCommands::Copy(int input) {
@@ -76,13 +76,12 @@ void TActionCommands::Paste(int input) {
         return;
     }
     const QString quoted = QuotedClipboard(clipboard);
-    ShowUserDialog(
-        QStringLiteral("Paste action"),
-        read.Problem == TWholeAction::TProblem::NoStep
-            ? QStringLiteral("The clipboard holds no action to paste: \"%1\"").arg(quoted)
-            : QStringLiteral("The clipboard's text \"%1\" is not pasted: %2")
-                  .arg(quoted, FromCore(read.Message)),
-        dkWarning, dbOK);
+    ShowUserDialog(tr("Paste action"),
+                   read.Problem == TWholeAction::TProblem::NoStep
+                       ? tr("The clipboard holds no action to paste: \"%1\"").arg(quoted)
+                       : tr("The clipboard's text \"%1\" is not pasted: %2")
+                             .arg(quoted, FromCore(read.Message)),
+                   dkWarning, dbOK);
 }
 
 void TActionCommands::ShowMenu(int input, const QPoint& where) {
@@ -93,7 +92,7 @@ void TActionCommands::ShowMenu(int input, const QPoint& where) {
     auto* menu = new QMenu(&window);
     menu->setObjectName(QStringLiteral("pmInput"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->setAccessibleName(FromCore(InputDisplayName(input)) + QStringLiteral(" commands"));
+    menu->setAccessibleName(tr("%1 commands").arg(InputName(input)));
     auto add = [](QMenu* to, const QString& caption, const char* name, bool enabled) {
         QAction* action = to->addAction(caption);
         action->setObjectName(QString::fromLatin1(name));
@@ -102,30 +101,31 @@ void TActionCommands::ShowMenu(int input, const QPoint& where) {
     };
     // What changes the actions waits for the edit in progress to end.
     const bool idle = !session.Editing();
-    connect(add(menu, QStringLiteral("Edit steps"), "miEditSteps", true), &QAction::triggered, this,
-            [this, input] { session.EditSteps(input); });
+    connect(add(menu, MenuCaption(tr("Edit steps"), TCommand::EditSteps), "miEditSteps", true),
+            &QAction::triggered, this, [this, input] { session.EditSteps(input); });
     menu->addSeparator();
-    connect(add(menu, QStringLiteral("Copy action\tCtrl+C"), "miCopyAction", true),
+    connect(add(menu, MenuCaption(tr("Copy action"), TCommand::CopyAction), "miCopyAction", true),
             &QAction::triggered, this, [this, input] { Copy(input); });
-    connect(add(menu, QStringLiteral("Paste action\tCtrl+V"), "miPasteAction", idle),
-            &QAction::triggered, this, [this, input] { Paste(input); });
-    QMenu* swapMenu = menu->addMenu(QStringLiteral("Swap with"));
+    connect(
+        add(menu, MenuCaption(tr("Paste action"), TCommand::PasteAction), "miPasteAction", idle),
+        &QAction::triggered, this, [this, input] { Paste(input); });
+    QMenu* swapMenu = menu->addMenu(tr("Swap with"));
     swapMenu->setObjectName(QStringLiteral("pmSwapWith"));
     swapMenu->menuAction()->setObjectName(QStringLiteral("miSwapWith"));
     swapMenu->setEnabled(idle);
     for (int n = kFirstInput; n <= kLastInput; ++n) {
         if (n != input) {
             const QByteArray name = "miSwapWith" + QByteArray::number(n);
-            connect(add(swapMenu, FromCore(InputDisplayName(n)), name.constData(), idle),
-                    &QAction::triggered, this, [this, input, n] { session.Swap(input, n); });
+            connect(add(swapMenu, InputName(n), name.constData(), idle), &QAction::triggered, this,
+                    [this, input, n] { session.Swap(input, n); });
         }
     }
-    connect(add(menu, QStringLiteral("Clear input"), "miClearInput", idle), &QAction::triggered,
-            this, [this, input] { session.ClearInput(input); });
+    connect(add(menu, tr("Clear input"), "miClearInput", idle), &QAction::triggered, this,
+            [this, input] { session.ClearInput(input); });
     menu->addSeparator();
-    connect(add(menu, QStringLiteral("Undo\tCtrl+Z"), "miUndo", session.CanUndo()),
+    connect(add(menu, MenuCaption(tr("Undo"), TCommand::Undo), "miUndo", session.CanUndo()),
             &QAction::triggered, this, [this] { session.Undo(); });
-    connect(add(menu, QStringLiteral("Redo\tCtrl+Shift+Z"), "miRedo", session.CanRedo()),
+    connect(add(menu, MenuCaption(tr("Redo"), TCommand::Redo), "miRedo", session.CanRedo()),
             &QAction::triggered, this, [this] { session.Redo(); });
     menu->popup(where);
 }

@@ -1,8 +1,9 @@
 #include "ui/command_row.h"
 
 #include "session/edit_session.h"
-#include "support/qt_text.h"
 #include "ui/flat_button.h"
+#include "ui/input_names.h"
+#include "ui/shortcuts.h"
 #include "ui/window_look.h"
 
 #include <QHBoxLayout>
@@ -18,21 +19,24 @@ TCommandRow::TCommandRow(TEditSession& session, QWidget& panel)
     commands->setSpacing(12);
     commands->addStretch();
 
-    struct TCommand {
+    struct TRowCommand {
         QPushButton*& button;
-        const char* caption;
+        QString caption;
         const char* name;
-        const char* tip;
+        QString tip;
+        TCommand command;
     };
-    for (const TCommand& command :
-         {TCommand{bUndo, "Undo", "bUndo", "Undo the last change to the actions (Ctrl+Z)"},
-          TCommand{bRedo, "Redo", "bRedo", "Redo the change last undone (Ctrl+Shift+Z or Ctrl+Y)"},
-          TCommand{bEditSteps, "Edit steps", "bEditSteps",
-                   "Edit the steps of an input's action in place (double-click its box)"}}) {
-        command.button = AddCommand(QString::fromLatin1(command.caption), command.name);
-        command.button->setAccessibleName(QString::fromLatin1(command.caption));
-        command.button->setToolTip(QString::fromLatin1(command.tip));
+    for (const TRowCommand& command :
+         {TRowCommand{bUndo, tr("Undo"), "bUndo", tr("Undo the last change to the actions"),
+                      TCommand::Undo},
+          TRowCommand{bRedo, tr("Redo"), "bRedo", tr("Redo the change last undone"),
+                      TCommand::Redo}}) {
+        command.button = AddCommand(command.caption, command.name);
+        command.button->setAccessibleName(command.caption);
+        command.button->setToolTip(WithKeys(command.tip, command.command));
     }
+    bEditSteps = AddCommand(tr("Edit steps"), "bEditSteps");
+    bEditSteps->setAccessibleName(bEditSteps->text());
     connect(bUndo, &QPushButton::clicked, this, [this] { this->session.Undo(); });
     connect(bRedo, &QPushButton::clicked, this, [this] { this->session.Redo(); });
     connect(bEditSteps, &QPushButton::clicked, this, [this] { this->session.EditStepsOfLast(); });
@@ -53,7 +57,8 @@ QPushButton* TCommandRow::AddCommand(const QString& caption, const char* name) {
 void TCommandRow::ShowCommands() {
     bUndo->setEnabled(session.CanUndo());
     bRedo->setEnabled(session.CanRedo());
-    bEditSteps->setToolTip(QStringLiteral("Edit the steps of %1's action in place (double-click "
-                                          "a box for another input)")
-                               .arg(FromCore(InputDisplayName(session.LastInput()))));
+    bEditSteps->setToolTip(WithKeys(tr("Edit the steps of %1's action in place (double-click a "
+                                       "box for another input)")
+                                        .arg(InputName(session.LastInput())),
+                                    TCommand::EditSteps));
 }

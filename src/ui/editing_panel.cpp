@@ -164,6 +164,11 @@ void TEditingPanel::MakeLayoutHint(QWidget& panel) {
     lblLayoutHint->hide();
 }
 
+TEditingPanel::TEditControls TEditingPanel::EditControls() const {
+    return {memoConfig,     bDone,     bCancel,    bSingleKey, bMultipleKeys,
+            bSpecialAction, pmSpecial, bBackspace, bClear};
+}
+
 void TEditingPanel::ShowEditState() {
     const bool editing = session.Editing();
     for (QWidget* control : std::initializer_list<QWidget*>{

@@ -29,6 +29,20 @@ public:
     // Shows or hides the line on a captured key whose character differs by keyboard layout.
     void ShowLayoutHint(std::uint16_t code, const QString& typed);
 
+    // The controls of the edit, for the commands that reach them from the keyboard.
+    struct TEditControls {
+        TActionBox* area;
+        QPushButton* done;
+        QPushButton* cancel;
+        QPushButton* single;
+        QPushButton* multiple;
+        QPushButton* special;
+        QMenu* specialMenu;
+        QPushButton* backspace;
+        QPushButton* clear;
+    };
+    TEditControls EditControls() const;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -4,6 +4,7 @@
 #include "support/qt_text.h"
 #include "ui/flat_button.h"
 #include "ui/help_menu.h"
+#include "ui/shortcuts.h"
 #include "ui/window_look.h"
 
 #include <QLabel>
@@ -20,26 +21,26 @@ QLabel* MakeLabel(const QString& caption, const char* name, QWidget& panel, int 
     return label;
 }
 
-QPushButton* MakeButton(const QString& caption, const char* name, QWidget& panel, int x, int w) {
+QPushButton* MakeButton(const QString& caption, const char* name, QWidget& panel, int x, int w,
+                        TCommand command) {
     auto* button = new TFlatButton(caption, &panel);
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(x, 55, w, 25);
     button->setFocusPolicy(Qt::NoFocus);
     button->setFont(look::PixelFont(look::kButtonPixels));
+    button->setToolTip(WithKeys(caption, command));
     return button;
 }
 
 } // namespace
 
-TFileBar::TFileBar(TEditSession& session, QWidget& panel, QWidget& window)
+TFileBar::TFileBar(TEditSession& session, QWidget& panel, QWidget& window, TShortcuts& shortcuts)
     : QObject(&panel), session(session) {
-    MakeLabel(QStringLiteral("TO RE-PROGRAM CLICK ON A \"CONFIGURE\" BUTTON, THEN SELECT "
-                             "ACTION(S) AT RIGHT"),
+    MakeLabel(tr("TO RE-PROGRAM CLICK ON A \"CONFIGURE\" BUTTON, THEN SELECT ACTION(S) AT RIGHT"),
               "lblInfoConfig", panel, look::kInfoPixels)
         ->setGeometry(10, 10, 569, 22);
-    QLabel* info = MakeLabel(QStringLiteral("Image below shows all possible inputs. Your product "
-                                            "will have only some of the pedals or jacks shown "
-                                            "below"),
+    QLabel* info = MakeLabel(tr("Image below shows all possible inputs. Your product will have "
+                                "only some of the pedals or jacks shown below"),
                              "lblInfoInput", panel, look::kInfoSmallPixels);
     info->setGeometry(10, 32, 577, 19);
     QPalette blue = info->palette();
@@ -47,14 +48,14 @@ TFileBar::TFileBar(TEditSession& session, QWidget& panel, QWidget& window)
     info->setPalette(blue);
 
     QPushButton* bOpenFile =
-        MakeButton(QStringLiteral("Open another file"), "bOpenFile", panel, 10, 132);
-    bSave = MakeButton(QStringLiteral("Save"), "bSave", panel, 154, 92);
+        MakeButton(tr("Open another file"), "bOpenFile", panel, 10, 132, TCommand::OpenAnother);
+    bSave = MakeButton(tr("Save"), "bSave", panel, 154, 92, TCommand::Save);
     bSave->setEnabled(false);
-    QPushButton* bSaveAs = MakeButton(QStringLiteral("Save as"), "bSaveAs", panel, 258, 92);
-    QPushButton* bExit = MakeButton(QStringLiteral("Exit program"), "bExit", panel, 362, 104);
-    QPushButton* bHelp = MakeButton(QStringLiteral("Help"), "bHelp", panel, 478, 92);
+    QPushButton* bSaveAs = MakeButton(tr("Save as"), "bSaveAs", panel, 258, 92, TCommand::SaveAs);
+    QPushButton* bExit = MakeButton(tr("Exit program"), "bExit", panel, 362, 104, TCommand::Exit);
+    QPushButton* bHelp = MakeButton(tr("Help"), "bHelp", panel, 478, 92, TCommand::Help);
 
-    QLabel* caption = MakeLabel(QStringLiteral("File name:"), "Label3", panel, look::kInfoPixels);
+    QLabel* caption = MakeLabel(tr("File name:"), "Label3", panel, look::kInfoPixels);
     caption->move(10, 96);
     caption->adjustSize();
     lblFileName = MakeLabel(QString(), "lblFileName", panel, look::kInfoPixels);
@@ -67,6 +68,17 @@ TFileBar::TFileBar(TEditSession& session, QWidget& panel, QWidget& window)
     connect(bExit, &QPushButton::clicked, &window, &QWidget::close);
     connect(bHelp, &QPushButton::clicked, this,
             [bHelp, pmHelp] { pmHelp->popup(bHelp->mapToGlobal(QPoint(0, 0))); });
+    // The keys reach the buttons' commands; Save and Save as ask nothing while there is nothing
+    // to save, as the disabled button does.
+    shortcuts.Add(TCommand::OpenAnother, [this] { this->session.OpenAnother(); });
+    shortcuts.Add(TCommand::Save, [this] {
+        if (bSave->isEnabled()) {
+            this->session.Save();
+        }
+    });
+    shortcuts.Add(TCommand::SaveAs, [this] { this->session.SaveAs(); });
+    shortcuts.Add(TCommand::Exit, [&window] { window.close(); });
+    shortcuts.Add(TCommand::Help, [pmHelp] { pmHelp->miHelpClick(); });
 }
 
 void TFileBar::ShowFileName() {
@@ -77,17 +89,16 @@ void TFileBar::ShowFileName() {
         lblFileName->clear();
         break;
     case TFileShown::TKind::Path:
-        lblFileName->setText(shown.Unit.empty()
-                                 ? path
-                                 : QStringLiteral("%1 (unit %2, one of %3 plugged in)")
-                                       .arg(path, FromCore(shown.Unit))
-                                       .arg(shown.UnitsPluggedIn));
+        lblFileName->setText(shown.Unit.empty() ? path
+                                                : tr("%1 (unit %2, one of %3 plugged in)")
+                                                      .arg(path, FromCore(shown.Unit))
+                                                      .arg(shown.UnitsPluggedIn));
         break;
     case TFileShown::TKind::NewFile:
-        lblFileName->setText(QStringLiteral("[New file]"));
+        lblFileName->setText(tr("[New file]"));
         break;
     case TFileShown::TKind::UnitRemoved:
-        lblFileName->setText(path + QStringLiteral(" (unit removed)"));
+        lblFileName->setText(tr("%1 (unit removed)").arg(path));
         break;
     }
 }

@@ -10,6 +10,7 @@ namespace {
 
 constexpr int kOutline = 1;
 constexpr qreal kCornerRadius = 2;
+constexpr int kFocusOutline = 2;
 
 struct TLook {
     QColor face;
@@ -68,6 +69,13 @@ void TFlatButton::paintEvent(QPaintEvent*) {
     const qreal half = kOutline / 2.0;
     painter.drawRoundedRect(QRectF(rect()).adjusted(half, half, -half, -half), kCornerRadius,
                             kCornerRadius);
+    if (hasFocus()) {
+        // The keyboard focus: a second, stronger outline inside the first.
+        painter.setPen(QPen(kUnderPointer.outline, kFocusOutline));
+        painter.setBrush(Qt::NoBrush);
+        const qreal inset = kOutline + kFocusOutline / 2.0;
+        painter.drawRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset));
+    }
 
     painter.setPen(isEnabled() ? palette().color(QPalette::ButtonText) : kDisabledText);
     const QRect captionRect =

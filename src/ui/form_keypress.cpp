@@ -6,16 +6,21 @@
 #include "support/qt_text.h"
 #include "ui/action_commands.h"
 #include "ui/command_row.h"
+#include "ui/edit_way_out.h"
 #include "ui/editing_panel.h"
 #include "ui/file_bar.h"
+#include "ui/input_names.h"
 #include "ui/input_rows.h"
 #include "ui/keyboard_capture.h"
+#include "ui/keyboard_focus.h"
 #include "ui/live_file.h"
 #include "ui/pedal_tester.h"
 #include "ui/session_dialogs.h"
 #include "ui/setup_commands.h"
+#include "ui/shortcuts.h"
 #include "ui/window_look.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGuiApplication>
@@ -80,33 +85,52 @@ TFormKeyPress::TFormKeyPress(std::string fileToOpen, std::vector<std::string> un
     content->setAutoFillBackground(true);
 
     MakePanels(*pnlLeft, *pnlRight);
+    MakeKeyboardWays(*pnlLeft, *pnlRight);
     Place();
     SetFormFont(this, kFormFamily);
     setWindowTitle(FromCore(AppName));
 
-    keyboardCapture = InstallKeyboardCapture(session->Capture(), *session);
+    // The capture hands its keys to the session by way of the edit's way out, which watches
+    // for Escape held.
+    keyboardCapture = InstallKeyboardCapture(session->Capture(), *wayOut);
     session->Start(fileToOpen, unitDrives);
     // The unit and the file are watched once the file is open.
-    liveFile = new TLiveFile(*session, *this, *earlierVersions, *writeToUnits);
-    liveFile->ShowCommands();
+    liveFile = new TLiveFile(*session, *this, *earlierVersions, *writeToUnits, *shortcuts);
+    shortcuts->SetEnabled(!session->Editing());
 }
 
 TFormKeyPress::~TFormKeyPress() = default;
 
 void TFormKeyPress::MakePanels(QWidget& left, QWidget& right) {
-    fileBar = new TFileBar(*session, left, *this);
+    shortcuts = new TShortcuts(*this);
+    fileBar = new TFileBar(*session, left, *this, *shortcuts);
     editingPanel = new TEditingPanel(*session, right);
-    inputRows = new TInputRows(*session, left, right);
+    inputRows = new TInputRows(*session, left, right, *shortcuts);
     commandRow = new TCommandRow(*session, left);
-    actionCommands = new TActionCommands(*session, *inputRows, *this, *scrollArea->viewport());
-    earlierVersions =
-        commandRow->AddCommand(QStringLiteral("Earlier versions"), "bEarlierVersions");
-    connect(commandRow->AddCommand(QStringLiteral("Test the pedals"), "bTestPedals"),
-            &QPushButton::clicked, this, &TFormKeyPress::bTestPedalsClick);
-    setupCommands = new TSetupCommands(
-        *session, *commandRow->AddCommand(QStringLiteral("Setups"), "bSetups"), *this);
-    writeToUnits =
-        commandRow->AddCommand(QStringLiteral("Write to every unit"), "bWriteToEveryUnit");
+    actionCommands =
+        new TActionCommands(*session, *inputRows, *this, *scrollArea->viewport(), *shortcuts);
+    earlierVersions = commandRow->AddCommand(tr("Earlier versions"), "bEarlierVersions");
+    QPushButton* testPedals = commandRow->AddCommand(tr("Test the pedals"), "bTestPedals");
+    testPedals->setToolTip(
+        WithKeys(tr("Show what the unit sends in play mode and which input sends it"),
+                 TCommand::TestPedals));
+    connect(testPedals, &QPushButton::clicked, this, &TFormKeyPress::bTestPedalsClick);
+    shortcuts->Add(TCommand::TestPedals, [this] { bTestPedalsClick(); });
+    setupCommands = new TSetupCommands(*session, *commandRow->AddCommand(tr("Setups"), "bSetups"),
+                                       *this, *shortcuts);
+    writeToUnits = commandRow->AddCommand(tr("Write to every unit"), "bWriteToEveryUnit");
+}
+
+void TFormKeyPress::MakeKeyboardWays(QWidget& left, QWidget& right) {
+    QList<QWidget*> controls;
+    for (QWidget* panel : {&left, &right}) {
+        for (QAbstractButton* button : panel->findChildren<QAbstractButton*>()) {
+            controls << button;
+        }
+    }
+    controls << inputRows->Boxes();
+    keyboardFocus = new TKeyboardFocus(*this, {&left, &right}, controls);
+    wayOut = new TEditWayOut(*session, editingPanel->EditControls(), *this);
 }
 
 void TFormKeyPress::Place() {
@@ -138,7 +162,7 @@ TUnitWatcher* TFormKeyPress::UnitWatcher() const {
 
 void TFormKeyPress::Refresh(TViewParts parts) {
     // Before the panels exist there is nothing to show.
-    if (actionCommands == nullptr) {
+    if (wayOut == nullptr) {
         return;
     }
     if (parts.Has(TViewPart::Actions)) {
@@ -147,6 +171,9 @@ void TFormKeyPress::Refresh(TViewParts parts) {
     if (parts.Has(TViewPart::EditState)) {
         editingPanel->ShowEditState();
         inputRows->ShowEditedInput();
+        keyboardFocus->ShowEditState(session->Editing(),
+                                     inputRows->ConfigureButton(session->LastInput()));
+        wayOut->ShowEditState(keyboardFocus->KeyboardInUse());
     }
     if (parts.Has(TViewPart::Mode)) {
         editingPanel->ShowMode();
@@ -163,11 +190,8 @@ void TFormKeyPress::Refresh(TViewParts parts) {
     }
     if (parts.Has(TViewPart::Commands) || parts.Has(TViewPart::EditState)) {
         commandRow->ShowCommands();
-        actionCommands->ShowCommands();
-        setupCommands->ShowCommands();
-        if (liveFile != nullptr) {
-            liveFile->ShowCommands();
-        }
+        // While an input is edited every key is a step of its action.
+        shortcuts->SetEnabled(!session->Editing());
     }
 }
 
@@ -181,7 +205,7 @@ void TFormKeyPress::bTestPedalsClick() {
     if (tester == nullptr) {
         PerInput<QString> names;
         for (int n = kFirstInput; n <= kLastInput; ++n) {
-            names[n] = FromCore(InputRowTitle(n));
+            names[n] = InputTitle(n);
         }
         // A child window: it stays above the editor and goes with it.
         tester = new TPedalTester(*session, names, this);

@@ -12,13 +12,16 @@ class QScrollArea;
 class TActionCommands;
 class TCommandRow;
 class TEditSession;
+class TEditWayOut;
 class TEditingPanel;
 class TFileBar;
 class TInputRows;
 class TKeyboardCapture;
+class TKeyboardFocus;
 class TLiveFile;
 class TSessionDialogs;
 class TSetupCommands;
+class TShortcuts;
 class TUnitWatcher;
 
 // The editor's one window: at the left the unit's picture with a Configure button on each input,
@@ -47,6 +50,8 @@ private:
     void Refresh(TViewParts parts) override;
     void KeyAdded(std::uint16_t code) override;
     void MakePanels(QWidget& left, QWidget& right);
+    // The keyboard's ways through the window and out of an edit.
+    void MakeKeyboardWays(QWidget& left, QWidget& right);
     void Place();
     // Opens the window that tests the pedals, or brings it to the front.
     void bTestPedalsClick();
@@ -60,6 +65,9 @@ private:
     // Installed once the window is made, removed when it goes.
     std::unique_ptr<TKeyboardCapture> keyboardCapture;
     QScrollArea* scrollArea = nullptr;
+    TShortcuts* shortcuts = nullptr;
+    TKeyboardFocus* keyboardFocus = nullptr;
+    TEditWayOut* wayOut = nullptr;
     TFileBar* fileBar = nullptr;
     TInputRows* inputRows = nullptr;
     TEditingPanel* editingPanel = nullptr;

@@ -14,9 +14,9 @@
 
 THelpMenu::THelpMenu(QWidget* window) : QMenu(window) {
     setObjectName(QStringLiteral("pmHelp"));
-    QAction* miHelp = addAction(QStringLiteral("Help"));
+    QAction* miHelp = addAction(tr("Help"));
     miHelp->setObjectName(QStringLiteral("miHelp"));
-    QAction* miAbout = addAction(QStringLiteral("About"));
+    QAction* miAbout = addAction(tr("About"));
     miAbout->setObjectName(QStringLiteral("miAbout"));
     connect(miHelp, &QAction::triggered, this, &THelpMenu::miHelpClick);
     connect(miAbout, &QAction::triggered, this, &THelpMenu::miAboutClick);
@@ -50,15 +50,15 @@ void THelpMenu::miHelpClick() {
         if (TFileService::IsExistingFile(path)) {
             const QString document = FromCore(path);
             if (!OpenFileWithSystem(document)) {
-                ShowUserDialog(QStringLiteral("Help"),
-                               QStringLiteral("The help file could not be opened: ") +
-                                   EscapeAmpersands(document),
-                               dkWarning, dbOK);
+                ShowUserDialog(
+                    tr("Help"),
+                    tr("The help file could not be opened: %1").arg(EscapeAmpersands(document)),
+                    dkWarning, dbOK);
             }
             return;
         }
     }
-    ShowUserDialog(QStringLiteral("Help"), QStringLiteral("Help file not found!"), dkWarning, dbOK);
+    ShowUserDialog(tr("Help"), tr("Help file not found!"), dkWarning, dbOK);
 }
 
 void THelpMenu::miAboutClick() {

@@ -9,7 +9,9 @@ class THelpMenu : public QMenu {
 public:
     explicit THelpMenu(QWidget* window);
 
-private:
+    // Opens the help document, or says that there is none.
     void miHelpClick();
+
+private:
     void miAboutClick();
 };

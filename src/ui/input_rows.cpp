@@ -1,8 +1,9 @@
 #include "ui/input_rows.h"
 
 #include "session/edit_session.h"
-#include "support/qt_text.h"
 #include "ui/action_box.h"
+#include "ui/input_names.h"
+#include "ui/shortcuts.h"
 #include "ui/svg_picture.h"
 #include "ui/toggle_button.h"
 #include "ui/window_look.h"
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QCursor>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -51,19 +53,30 @@ QLabel* MakeLabel(const QString& caption, QWidget& parent, int pixels, bool bold
     return label;
 }
 
-const QString kPictureName = QStringLiteral("Picture of the unit");
-const QString kPictureDescription =
-    QStringLiteral("The unit's box with the USB cable. On its left side the sockets Jack 3 and "
-                   "Jack 4, on its right side Jack 1 and Jack 2; below it the left, middle and "
-                   "right pedal. Each input has a Configure button on the picture.");
+// Keys that act on a box with the focus: they edit its steps, as a double click does.
+bool IsActivationKey(const QKeyEvent* key) {
+    const int code = key->key();
+    return (code == Qt::Key_Space || code == Qt::Key_Return || code == Qt::Key_Enter) &&
+           (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && !key->isAutoRepeat();
+}
+
+bool IsMenuKey(const QKeyEvent* key) {
+    return key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier;
+}
+
+// Where a box's commands open when the keyboard asks for them: over its first line.
+QPoint MenuPlaceOf(const QWidget* box) {
+    return box->mapToGlobal(QPoint(8, 12));
+}
 
 } // namespace
 
-TInputRows::TInputRows(TEditSession& session, QWidget& left, QWidget& right)
+TInputRows::TInputRows(TEditSession& session, QWidget& left, QWidget& right, TShortcuts& shortcuts)
     : QObject(&right), session(session) {
     MakePicture(left);
     for (int n = kFirstInput; n <= kLastInput; ++n) {
         MakeRow(n, left, right);
+        shortcuts.Add(ConfigureCommand(n), [this, n] { this->session.Configure(n); });
     }
     // The boxes take the system's base colour; the editing area stays white.
     const QColor base = QApplication::palette().color(QPalette::Base);
@@ -79,51 +92,60 @@ void TInputRows::MakePicture(QWidget& left) {
     picture->setObjectName(QStringLiteral("Image1"));
     picture->setGeometry(14, 121, 556, 503);
     picture->UsePixels(QStringLiteral(":/ui/unit.pixels"));
-    picture->setAccessibleName(kPictureName);
-    picture->setAccessibleDescription(kPictureDescription);
+    picture->setAccessibleName(tr("Picture of the unit"));
+    picture->setAccessibleDescription(
+        tr("The unit's box with the USB cable. On its left side the sockets Jack 3 and Jack 4, "
+           "on its right side Jack 1 and Jack 2; below it the left, middle and right pedal. Each "
+           "input has a Configure button on the picture."));
 }
 
 void TInputRows::MakeRow(int n, QWidget& left, QWidget& right) {
     const TRowPlace& place = kRowPlaces[n];
-    const QString title = FromCore(InputRowTitle(n));
+    const QString title = InputTitle(n);
     TRow& row = rows[n];
 
-    row.configure = new TToggleButton(QStringLiteral("Configure"), &left);
+    row.configure = new TToggleButton(tr("Configure"), &left);
     row.configure->setObjectName(QString::fromLatin1(place.configureName));
     row.configure->setGeometry(place.configureX, place.configureY, 72, 25);
     row.configure->setFocusPolicy(Qt::NoFocus);
     row.configure->setFont(look::PixelFont(look::kButtonPixels));
-    row.configure->setAccessibleName(QStringLiteral("Configure ") +
-                                     FromCore(InputDisplayName(n)).toLower());
+    row.configure->setAccessibleName(tr("Configure %1").arg(InputNameInSentence(n)));
+    row.configure->setToolTip(WithKeys(row.configure->accessibleName(), ConfigureCommand(n)));
+    row.configure->setAccessibleDescription(
+        tr("While an input is edited every key is a step of its action; hold Escape for a second "
+           "for Done, Cancel and the other commands of the edit."));
     connect(row.configure, &QPushButton::clicked, this, [this, n] { session.Configure(n); });
 
     row.title = MakeLabel(title, right, look::kTitlePixels, true);
     row.title->setObjectName(QString::fromLatin1(place.titleName));
     row.title->move(7, place.titleY);
     row.title->adjustSize();
-    row.modified = MakeLabel(QStringLiteral("*Modified"), right, look::kMarkPixels, true);
+    row.modified = MakeLabel(tr("*Modified"), right, look::kMarkPixels, true);
     row.modified->setObjectName(QString::fromLatin1(place.markName));
     row.modified->setGeometry(place.markX, place.titleY, 64, 21);
     row.modified->setAlignment(Qt::AlignCenter);
     // Reached only while it is shown; its name says which input it is about.
-    row.modified->setAccessibleName(title + QStringLiteral(" modified"));
+    row.modified->setAccessibleName(tr("%1 modified").arg(title));
     row.modified->hide();
     row.box = new TActionBox(&right);
     row.box->setObjectName(QString::fromLatin1(place.boxName));
     row.box->setGeometry(7, place.boxY, 450, 43);
     row.box->setFrameShape(QFrame::NoFrame);
-    row.box->setAccessibleName(title + QStringLiteral(" action"));
+    row.box->setAccessibleName(tr("%1 action").arg(title));
+    row.box->setAccessibleDescription(
+        tr("Space or Enter edits the steps; the menu key or Shift+F10 opens the commands"));
     // The title is the box's visible label: a screen reader can tell the one from the other.
     row.title->setBuddy(row.box);
-    // The box's own events arrive at its viewport.
+    // The box's mouse events arrive at its viewport, its keys at the box.
     row.box->viewport()->installEventFilter(this);
+    row.box->installEventFilter(this);
     row.more = new QPushButton(QStringLiteral("..."), &right);
     row.more->setObjectName(QString::fromLatin1(place.moreName));
     row.more->setGeometry(460, place.boxY, 19, 24);
     row.more->setFocusPolicy(Qt::NoFocus);
     row.more->setFont(look::PixelFont(look::kButtonPixels));
-    row.more->setToolTip(QStringLiteral("Show more..."));
-    row.more->setAccessibleName(QStringLiteral("Show more of ") + title);
+    row.more->setToolTip(tr("Show more..."));
+    row.more->setAccessibleName(tr("Show more of %1").arg(title));
     TActionBox* box = row.box;
     connect(row.more, &QPushButton::clicked, this, [this, box] { ShowMore(box); });
 }
@@ -181,15 +203,55 @@ int TInputRows::InputUnderPointer(const QWidget& shownArea) const {
     return under;
 }
 
+int TInputRows::FocusedInput() const {
+    for (int n = kFirstInput; n <= kLastInput; ++n) {
+        if (rows[n].box->hasFocus()) {
+            return n;
+        }
+    }
+    return kNoInput;
+}
+
+QList<QWidget*> TInputRows::Boxes() const {
+    QList<QWidget*> boxes;
+    for (int n = kFirstInput; n <= kLastInput; ++n) {
+        boxes << rows[n].box;
+    }
+    return boxes;
+}
+
+QWidget* TInputRows::ConfigureButton(int input) const {
+    return IsInputNumber(input) ? rows[input].configure : nullptr;
+}
+
 bool TInputRows::eventFilter(QObject* watched, QEvent* event) {
     const int input = InputOfBox(watched);
     if (input == kNoInput) {
         return QObject::eventFilter(watched, event);
     }
     switch (event->type()) {
-    case QEvent::ContextMenu:
-        emit MenuAsked(input, static_cast<QContextMenuEvent*>(event)->globalPos());
+    case QEvent::ContextMenu: {
+        const auto* asked = static_cast<QContextMenuEvent*>(event);
+        emit MenuAsked(input, asked->reason() == QContextMenuEvent::Keyboard
+                                  ? MenuPlaceOf(rows[input].box)
+                                  : asked->globalPos());
         return true;
+    }
+    case QEvent::KeyPress: {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (IsMenuKey(key)) {
+            emit MenuAsked(input, MenuPlaceOf(rows[input].box));
+            return true;
+        }
+        // At the release, as a button acts: the edit must not take the key's release.
+        return IsActivationKey(key);
+    }
+    case QEvent::KeyRelease:
+        if (IsActivationKey(static_cast<QKeyEvent*>(event)) && !session.Editing()) {
+            session.EditSteps(input);
+            return true;
+        }
+        break;
     case QEvent::MouseButtonDblClick:
         if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
             session.EditSteps(input);

@@ -3,6 +3,7 @@
 #include "config/pedal_records.h"
 
 #include <QColor>
+#include <QList>
 #include <QObject>
 
 class QLabel;
@@ -11,17 +12,20 @@ class QPushButton;
 class QWidget;
 class TActionBox;
 class TEditSession;
+class TShortcuts;
 class TToggleButton;
 
 // The seven inputs: on the unit's picture a Configure button for each, and beside the editing
 // area each input's row (its title, the modified mark, the box showing its action and the
-// button that shows more of it). A double click on a box edits its steps in place.
+// button that shows more of it). A double click on a box, or Space or Enter while it has the
+// focus, edits its steps in place; the menu key or Shift+F10 asks for its commands.
 class TInputRows : public QObject {
     Q_OBJECT
 
 public:
-    // The picture and its buttons go into left, the rows into right.
-    TInputRows(TEditSession& session, QWidget& left, QWidget& right);
+    // The picture and its buttons go into left, the rows into right; the Configure keys go to
+    // shortcuts.
+    TInputRows(TEditSession& session, QWidget& left, QWidget& right, TShortcuts& shortcuts);
 
     void ShowActions();
     void ShowMarks();
@@ -29,6 +33,11 @@ public:
     void ShowEditedInput();
     // The input whose box is under the mouse pointer and inside the shown area; kNoInput for none.
     int InputUnderPointer(const QWidget& shownArea) const;
+    // The input whose box has the keyboard focus; kNoInput for none.
+    int FocusedInput() const;
+    // The seven boxes, which the keyboard reaches too.
+    QList<QWidget*> Boxes() const;
+    QWidget* ConfigureButton(int input) const;
 
 signals:
     // The user asked for the input's commands (right click on its box) at a global position.

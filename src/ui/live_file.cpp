@@ -3,35 +3,30 @@
 #include "session/edit_session.h"
 #include "ui/form_versions.h"
 #include "ui/keys_to_dialogs.h"
+#include "ui/shortcuts.h"
 #include "ui/unit_watcher.h"
 
 #include <QApplication>
 #include <QEvent>
-#include <QKeySequence>
 #include <QPushButton>
-#include <QShortcut>
 
 TLiveFile::TLiveFile(TEditSession& session, QWidget& window, QPushButton& versionsButton,
-                     QPushButton& unitsButton)
+                     QPushButton& unitsButton, TShortcuts& shortcuts)
     : QObject(&window), session(session), window(window) {
-    versionsButton.setAccessibleName(QStringLiteral("Earlier versions"));
-    versionsButton.setToolTip(QStringLiteral("Show the earlier versions kept of this file"));
+    versionsButton.setAccessibleName(versionsButton.text());
+    versionsButton.setToolTip(
+        WithKeys(tr("Show the earlier versions kept of this file"), TCommand::EarlierVersions));
     connect(&versionsButton, &QPushButton::clicked, this, &TLiveFile::bEarlierVersionsClick);
-    const QKeySequence unitsKeys(Qt::CTRL | Qt::SHIFT | Qt::Key_U);
-    unitsButton.setAccessibleName(QStringLiteral("Write to every unit"));
+    shortcuts.Add(TCommand::EarlierVersions, [this] { bEarlierVersionsClick(); });
+    unitsButton.setAccessibleName(unitsButton.text());
     unitsButton.setToolTip(
-        QStringLiteral("Write the current actions to the pedals.txt of every unit plugged in (%1)")
-            .arg(unitsKeys.toString(QKeySequence::NativeText)));
+        WithKeys(tr("Write the current actions to the pedals.txt of every unit plugged in"),
+                 TCommand::WriteToEveryUnit));
     connect(&unitsButton, &QPushButton::clicked, this, &TLiveFile::bWriteToUnitsClick);
-    writeToUnitsShortcut = new QShortcut(unitsKeys, &window);
-    connect(writeToUnitsShortcut, &QShortcut::activated, this, &TLiveFile::bWriteToUnitsClick);
+    shortcuts.Add(TCommand::WriteToEveryUnit, [this] { bWriteToUnitsClick(); });
     window.installEventFilter(this);
     unitWatcher = new TUnitWatcher(this);
     connect(unitWatcher, &TUnitWatcher::Looked, this, &TLiveFile::UnitDrivesLooked);
-}
-
-void TLiveFile::ShowCommands() {
-    writeToUnitsShortcut->setEnabled(!session.Editing());
 }
 
 bool TLiveFile::eventFilter(QObject* watched, QEvent* event) {

@@ -5,26 +5,24 @@
 #include <vector>
 
 class QPushButton;
-class QShortcut;
 class QWidget;
 class TEditSession;
+class TShortcuts;
 class TUnitWatcher;
 
 // The file in use and the units as they change outside the editor: the file read again when
 // the window comes back, units plugged in or pulled out, the earlier versions kept of the file,
-// which a button shows, and the current actions written to every unit plugged in, which another
-// button and its shortcut do.
+// which a button and its shortcut show, and the current actions written to every unit plugged
+// in, which another button and its shortcut do.
 class TLiveFile : public QObject {
     Q_OBJECT
 
 public:
     TLiveFile(TEditSession& session, QWidget& window, QPushButton& versionsButton,
-              QPushButton& unitsButton);
+              QPushButton& unitsButton, TShortcuts& shortcuts);
 
     // What watches for the unit's drive coming and going.
     TUnitWatcher* UnitWatcher() const { return unitWatcher; }
-    // The shortcut acts only while no input is edited.
-    void ShowCommands();
 
 protected:
     // The window becoming the active one.
@@ -38,5 +36,4 @@ private:
     TEditSession& session;
     QWidget& window;
     TUnitWatcher* unitWatcher = nullptr;
-    QShortcut* writeToUnitsShortcut = nullptr;
 };

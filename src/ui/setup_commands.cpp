@@ -5,38 +5,21 @@
 #include "ui/form_setups.h"
 #include "ui/keys_to_dialogs.h"
 #include "ui/setup_naming.h"
+#include "ui/shortcuts.h"
 
-#include <QKeySequence>
 #include <QPushButton>
-#include <QShortcut>
 
-namespace {
-
-const QKeySequence kSetupsKeys(Qt::CTRL | Qt::Key_L);
-const QKeySequence kKeepKeys(Qt::CTRL | Qt::Key_K);
-
-} // namespace
-
-TSetupCommands::TSetupCommands(TEditSession& session, QPushButton& button, QWidget& window)
+TSetupCommands::TSetupCommands(TEditSession& session, QPushButton& button, QWidget& window,
+                               TShortcuts& shortcuts)
     : QObject(&window), session(session), window(window) {
-    button.setAccessibleName(QStringLiteral("Setups"));
-    button.setToolTip(QStringLiteral("Apply, rename, delete, export and import setups (%1); "
-                                     "%2 keeps the current actions as a setup")
-                          .arg(kSetupsKeys.toString(QKeySequence::NativeText),
-                               kKeepKeys.toString(QKeySequence::NativeText)));
+    button.setAccessibleName(button.text());
+    button.setToolTip(
+        tr("Apply, rename, delete, export and import setups (%1); %2 keeps the "
+           "current actions as a setup")
+            .arg(CommandKeysText(TCommand::Setups), CommandKeysText(TCommand::KeepAsSetup)));
     connect(&button, &QPushButton::clicked, this, &TSetupCommands::bSetupsClick);
-    for (const auto& [keys, handler] : {std::pair{kSetupsKeys, &TSetupCommands::bSetupsClick},
-                                        std::pair{kKeepKeys, &TSetupCommands::KeepAsSetup}}) {
-        auto* shortcut = new QShortcut(keys, &window);
-        connect(shortcut, &QShortcut::activated, this, handler);
-        shortcuts.push_back(shortcut);
-    }
-}
-
-void TSetupCommands::ShowCommands() {
-    for (QShortcut* shortcut : shortcuts) {
-        shortcut->setEnabled(!session.Editing());
-    }
+    shortcuts.Add(TCommand::Setups, [this] { bSetupsClick(); });
+    shortcuts.Add(TCommand::KeepAsSetup, [this] { KeepAsSetup(); });
 }
 
 void TSetupCommands::bSetupsClick() {
@@ -60,6 +43,6 @@ void TSetupCommands::KeepAsSetup() {
         return;
     }
     const TKeysToDialogs keys(session.Capture());
-    TSetupNaming(window, QStringLiteral("Keep as setup"))
+    TSetupNaming(window, tr("Keep as setup"))
         .Keep(SetupFileBytes(session.Document()->ActionTexts()), {});
 }

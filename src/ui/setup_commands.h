@@ -1,12 +1,11 @@
 #pragma once
 
 #include <QObject>
-#include <vector>
 
 class QPushButton;
-class QShortcut;
 class QWidget;
 class TEditSession;
+class TShortcuts;
 
 // The setups' commands: the Setups button and its shortcut (the list, to apply, keep, rename,
 // delete, export and import), and the shortcut that keeps the current actions as a setup. The
@@ -15,10 +14,8 @@ class TSetupCommands : public QObject {
     Q_OBJECT
 
 public:
-    TSetupCommands(TEditSession& session, QPushButton& button, QWidget& window);
-
-    // The shortcuts follow whether an input is edited: then every key is a step of its action.
-    void ShowCommands();
+    TSetupCommands(TEditSession& session, QPushButton& button, QWidget& window,
+                   TShortcuts& shortcuts);
 
 private:
     void bSetupsClick();
@@ -26,5 +23,4 @@ private:
 
     TEditSession& session;
     QWidget& window;
-    std::vector<QShortcut*> shortcuts;
 };

@@ -7,6 +7,7 @@
 #include "support/user_dialog.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFont>
 #include <QMenu>
 #include <QPushButton>
@@ -63,49 +64,76 @@ TSpecialItem Item(const char* name, const char* caption, int modeTag,
 const std::vector<TSpecialItem>& SpecialItems() {
     static const std::vector<TSpecialItem> items{
         Separator("separator0_1"),
-        Header("mouseHeader", "MOUSE ACTIONS"),
+        Header("mouseHeader", QT_TRANSLATE_NOOP("TSpecialMenu", "MOUSE ACTIONS")),
         Separator("separator0_2"),
-        Item("miLeftMouse", "Left Mouse Click", kKeepMode, {{KeyCode::LeftMouse, kHeld}}),
-        Item("miMouseDblClick", "Left Mouse Double Click", kToMacro,
+        Item("miLeftMouse", QT_TRANSLATE_NOOP("TSpecialMenu", "Left Mouse Click"), kKeepMode,
+             {{KeyCode::LeftMouse, kHeld}}),
+        Item("miMouseDblClick", QT_TRANSLATE_NOOP("TSpecialMenu", "Left Mouse Double Click"),
+             kToMacro,
              {{KeyCode::LeftMouse, ""}, {KeyCode::ShortDelay, ""}, {KeyCode::LeftMouse, ""}}),
-        Item("miMiddleMouse", "Middle Mouse Click", kKeepMode, {{KeyCode::MiddleMouse, kHeld}}),
-        Item("miRightMouse", "Right Mouse Click", kKeepMode, {{KeyCode::RightMouse, kHeld}}),
+        Item("miMiddleMouse", QT_TRANSLATE_NOOP("TSpecialMenu", "Middle Mouse Click"), kKeepMode,
+             {{KeyCode::MiddleMouse, kHeld}}),
+        Item("miRightMouse", QT_TRANSLATE_NOOP("TSpecialMenu", "Right Mouse Click"), kKeepMode,
+             {{KeyCode::RightMouse, kHeld}}),
         Separator("separator1_1"),
-        Header("editingHeader", "EDITING TOOLS"),
+        Header("editingHeader", QT_TRANSLATE_NOOP("TSpecialMenu", "EDITING TOOLS")),
         Separator("separator1_2"),
-        Item("miCut", "Cut (Ctrl + x)", kToMacro, {{KeyCode::Letter('X'), "C"}}),
-        Item("miCopy", "Copy (Ctrl + c)", kToMacro, {{KeyCode::Letter('C'), "C"}}),
-        Item("miPaste", "Paste (Ctrl + v)", kToMacro, {{KeyCode::Letter('V'), "C"}}),
-        Item("miSelectAll", "Select All (Ctrl + a)", kToMacro, {{KeyCode::Letter('A'), "C"}}),
-        Item("miUndo", "Undo (Ctrl + z)", kToMacro, {{KeyCode::Letter('Z'), "C"}}),
+        Item("miCut", QT_TRANSLATE_NOOP("TSpecialMenu", "Cut (Ctrl + x)"), kToMacro,
+             {{KeyCode::Letter('X'), "C"}}),
+        Item("miCopy", QT_TRANSLATE_NOOP("TSpecialMenu", "Copy (Ctrl + c)"), kToMacro,
+             {{KeyCode::Letter('C'), "C"}}),
+        Item("miPaste", QT_TRANSLATE_NOOP("TSpecialMenu", "Paste (Ctrl + v)"), kToMacro,
+             {{KeyCode::Letter('V'), "C"}}),
+        Item("miSelectAll", QT_TRANSLATE_NOOP("TSpecialMenu", "Select All (Ctrl + a)"), kToMacro,
+             {{KeyCode::Letter('A'), "C"}}),
+        Item("miUndo", QT_TRANSLATE_NOOP("TSpecialMenu", "Undo (Ctrl + z)"), kToMacro,
+             {{KeyCode::Letter('Z'), "C"}}),
         Separator("separator2_1"),
-        Header("mediaHeader", "MEDIA CONTROLS"),
+        Header("mediaHeader", QT_TRANSLATE_NOOP("TSpecialMenu", "MEDIA CONTROLS")),
         Separator("separator2_2"),
-        Item("miVolMute", "Mute", kToSingle, {{KeyCode::VolumeMute, ""}}),
-        Item("miVolPlus", "Volume Up", kToSingle, {{KeyCode::VolumeUp, ""}}),
-        Item("miVolMin", "Volume Down", kToSingle, {{KeyCode::VolumeDown, ""}}),
-        Item("miPlay", "Play/Pause", kToSingle, {{KeyCode::MediaPlayPause, ""}}),
-        Item("miPrev", "Previous Track", kToSingle, {{KeyCode::MediaPrev, ""}}),
-        Item("miNext", "Next Track", kToSingle, {{KeyCode::MediaNext, ""}}),
+        Item("miVolMute", QT_TRANSLATE_NOOP("TSpecialMenu", "Mute"), kToSingle,
+             {{KeyCode::VolumeMute, ""}}),
+        Item("miVolPlus", QT_TRANSLATE_NOOP("TSpecialMenu", "Volume Up"), kToSingle,
+             {{KeyCode::VolumeUp, ""}}),
+        Item("miVolMin", QT_TRANSLATE_NOOP("TSpecialMenu", "Volume Down"), kToSingle,
+             {{KeyCode::VolumeDown, ""}}),
+        Item("miPlay", QT_TRANSLATE_NOOP("TSpecialMenu", "Play/Pause"), kToSingle,
+             {{KeyCode::MediaPlayPause, ""}}),
+        Item("miPrev", QT_TRANSLATE_NOOP("TSpecialMenu", "Previous Track"), kToSingle,
+             {{KeyCode::MediaPrev, ""}}),
+        Item("miNext", QT_TRANSLATE_NOOP("TSpecialMenu", "Next Track"), kToSingle,
+             {{KeyCode::MediaNext, ""}}),
         Separator("separator3_1"),
-        Header("commonHeader", "COMMONLY USED SHORTCUTS"),
+        Header("commonHeader", QT_TRANSLATE_NOOP("TSpecialMenu", "COMMONLY USED SHORTCUTS")),
         Separator("separator3_2"),
-        Item("miWebFwd", "Web Browser Forward (Alt + right)", kToMacro, {{KeyCode::Right, "A"}}),
-        Item("miWebBack", "Web Browser Back (Alt + left)", kToMacro, {{KeyCode::Left, "A"}}),
-        Item("miAltTab", "Alt + Tab", kToMacro, {{KeyCode::Tab, "A"}}),
-        Item("miCtrlAltDel", "Ctrl + Alt + Delete", kToMacro, {{KeyCode::Delete, "C,A"}}),
-        Item("miCalc", "Calculator", kToSingle, {{KeyCode::Calculator, ""}}),
-        Item(kWinKeyName, "Windows Combination (Win + _)", kToMacro),
+        Item("miWebFwd", QT_TRANSLATE_NOOP("TSpecialMenu", "Web Browser Forward (Alt + right)"),
+             kToMacro, {{KeyCode::Right, "A"}}),
+        Item("miWebBack", QT_TRANSLATE_NOOP("TSpecialMenu", "Web Browser Back (Alt + left)"),
+             kToMacro, {{KeyCode::Left, "A"}}),
+        Item("miAltTab", QT_TRANSLATE_NOOP("TSpecialMenu", "Alt + Tab"), kToMacro,
+             {{KeyCode::Tab, "A"}}),
+        Item("miCtrlAltDel", QT_TRANSLATE_NOOP("TSpecialMenu", "Ctrl + Alt + Delete"), kToMacro,
+             {{KeyCode::Delete, "C,A"}}),
+        Item("miCalc", QT_TRANSLATE_NOOP("TSpecialMenu", "Calculator"), kToSingle,
+             {{KeyCode::Calculator, ""}}),
+        Item(kWinKeyName, QT_TRANSLATE_NOOP("TSpecialMenu", "Windows Combination (Win + _)"),
+             kToMacro),
         Separator("separator4_1"),
-        Header("commonResponse", "PEDAL RESPONSE"),
+        Header("commonResponse", QT_TRANSLATE_NOOP("TSpecialMenu", "PEDAL RESPONSE")),
         Separator("separator4_2"),
-        Item("miSpeed1", "Slow Output (speed1)", kToMacro, {{KeyCode::Speed1, ""}}),
-        Item("miSpeed3", "Default Output (speed3)", kToMacro, {{KeyCode::Speed3, ""}}),
-        Item("miSpeed5", "Fast Output (speed5)", kToMacro, {{KeyCode::Speed5, ""}}),
-        Item("mi125", "Short Delay (125ms)", kToMacro, {{KeyCode::ShortDelay, ""}}),
-        Item("mi500", "Long Delay (500ms)", kToMacro, {{KeyCode::LongDelay, ""}}),
+        Item("miSpeed1", QT_TRANSLATE_NOOP("TSpecialMenu", "Slow Output (speed1)"), kToMacro,
+             {{KeyCode::Speed1, ""}}),
+        Item("miSpeed3", QT_TRANSLATE_NOOP("TSpecialMenu", "Default Output (speed3)"), kToMacro,
+             {{KeyCode::Speed3, ""}}),
+        Item("miSpeed5", QT_TRANSLATE_NOOP("TSpecialMenu", "Fast Output (speed5)"), kToMacro,
+             {{KeyCode::Speed5, ""}}),
+        Item("mi125", QT_TRANSLATE_NOOP("TSpecialMenu", "Short Delay (125ms)"), kToMacro,
+             {{KeyCode::ShortDelay, ""}}),
+        Item("mi500", QT_TRANSLATE_NOOP("TSpecialMenu", "Long Delay (500ms)"), kToMacro,
+             {{KeyCode::LongDelay, ""}}),
         // "&&" is the menu's escape for a plain ampersand.
-        Item(kDifPressRelName, "Different Press && Release", kToMacro),
+        Item(kDifPressRelName, QT_TRANSLATE_NOOP("TSpecialMenu", "Different Press && Release"),
+             kToMacro),
     };
     return items;
 }
@@ -127,9 +155,11 @@ void DifferentPressRelease(TCaptureClient& client, TKeyService& keys) {
     if (last != nullptr && !last->Modifiers.empty() && !IsModifierKey(last->Code)) {
         // The caption is a window title and shows as it stands; the message dialog shows "&&"
         // as one "&".
-        if (ShowUserDialog(QStringLiteral("Different Press & Release"),
-                           QStringLiteral("Add \"Different Press && Release\" to current macro?"),
-                           dkQuestion, dbYes | dbNo) == drYes) {
+        if (ShowUserDialog(
+                QCoreApplication::translate("TSpecialMenu", "Different Press & Release"),
+                QCoreApplication::translate("TSpecialMenu",
+                                            "Add \"Different Press && Release\" to current macro?"),
+                dkQuestion, dbYes | dbNo) == drYes) {
             last->DifPressRel = true;
             client.ShowEditedAction();
             return;
@@ -144,6 +174,8 @@ TSpecialMenu::TSpecialMenu(TCaptureClient& client, QMenu& pmSpecial, QPushButton
     : QObject(&pmSpecial), client(client), pmSpecial(pmSpecial), button(button) {
     BuildSpecialMenu();
     connect(&button, &QPushButton::clicked, this, &TSpecialMenu::bSpecialActionClick);
+    // However it opens, from its button or from the keyboard's commands of the edit.
+    connect(&pmSpecial, &QMenu::aboutToShow, this, &TSpecialMenu::ShowWinHeld);
 }
 
 void TSpecialMenu::BuildSpecialMenu() {
@@ -161,11 +193,11 @@ void TSpecialMenu::BuildSpecialMenu() {
             break;
         case TItemKind::Header:
             // No handler: picking a header only closes the menu.
-            action = pmSpecial.addAction(QString::fromLatin1(item.caption));
+            action = pmSpecial.addAction(tr(item.caption));
             action->setFont(bold);
             break;
         case TItemKind::Action:
-            action = pmSpecial.addAction(QString::fromLatin1(item.caption));
+            action = pmSpecial.addAction(tr(item.caption));
             action->setProperty(kModeTagProperty, item.modeTag);
             connect(action, &QAction::triggered, this, [this, action] { miSpecialClick(action); });
             break;
@@ -177,6 +209,10 @@ void TSpecialMenu::BuildSpecialMenu() {
 }
 
 void TSpecialMenu::bSpecialActionClick() {
+    pmSpecial.popup(button.mapToGlobal(QPoint(0, 0)));
+}
+
+void TSpecialMenu::ShowWinHeld() {
     if (const TKeyService* keys = client.KeyService()) {
         const bool winHeld = keys->IsWinHeld();
         for (QAction* action : pmSpecial.actions()) {
@@ -185,7 +221,6 @@ void TSpecialMenu::bSpecialActionClick() {
             }
         }
     }
-    pmSpecial.popup(button.mapToGlobal(QPoint(0, 0)));
 }
 
 void TSpecialMenu::miSpecialClick(QAction* item) {

@@ -17,10 +17,12 @@ public:
     // It lives as long as the menu.
     TSpecialMenu(TCaptureClient& client, QMenu& pmSpecial, QPushButton& button);
 
-    // Pops the menu up at the button, the Windows item's check mark refreshed first.
+    // Pops the menu up at the button.
     void bSpecialActionClick();
 
 private:
+    // The Windows item's check mark, refreshed each time the menu opens.
+    void ShowWinHeld();
     void BuildSpecialMenu();
     void miSpecialClick(QAction* item);
 

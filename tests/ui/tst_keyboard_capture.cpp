@@ -88,20 +88,21 @@ private slots:
     }
 
     void shortcutsDoNotFireWhileEditing() {
+        // A key the window keeps for none of its own commands.
         QAction shortcut(Form());
-        shortcut.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+        shortcut.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
         Form()->addAction(&shortcut);
         int fired = 0;
         connect(&shortcut, &QAction::triggered, this, [&fired] { ++fired; });
 
-        Type(Qt::Key_S, Qt::ControlModifier);
+        Type(Qt::Key_J, Qt::ControlModifier);
         QCOMPARE(fired, 1);
 
         EditLeftMacro();
-        Type(Qt::Key_S, Qt::ControlModifier);
+        Type(Qt::Key_J, Qt::ControlModifier);
         QCOMPARE(fired, 1);
         QCOMPARE(Form()->Session().KeyService()->CurrentKeys()->Count(), 1);
-        QCOMPARE(Form()->Session().KeyService()->CurrentKeys()->Items(0)->Code, std::uint16_t(83));
+        QCOMPARE(Form()->Session().KeyService()->CurrentKeys()->Items(0)->Code, std::uint16_t(74));
     }
 
     void tabEnterAndEscapeAreStepsNotCommands() {

@@ -1,0 +1,103 @@
+#include "ui/edit_way_out.h"
+
+#include "keys/key_codes.h"
+#include "keys/key_service.h"
+#include "session/edit_session.h"
+#include "ui/action_box.h"
+#include "ui/escape_hold.h"
+#include "ui/keys_to_dialogs.h"
+
+#include <QMenu>
+#include <QPushButton>
+
+TEditWayOut::TEditWayOut(TEditSession& session, const TEditingPanel::TEditControls& controls,
+                         QWidget& window)
+    : QObject(&window), session(session), controls(controls), window(window),
+      escapeHold(new TEscapeHold(this)) {
+    connect(escapeHold, &TEscapeHold::Held, this, &TEditWayOut::EscapeHeld);
+    controls.area->setAccessibleDescription(
+        tr("While an input is edited every key is a step of its action; hold Escape for a second "
+           "for Done, Cancel and the other commands of the edit."));
+}
+
+bool TEditWayOut::Editing() const {
+    return session.Editing();
+}
+
+TKeyService* TEditWayOut::KeyService() const {
+    return session.KeyService();
+}
+
+void TEditWayOut::AddKeyToAction(std::uint16_t code, const std::string& modifiers) {
+    const TKeyService* keys = session.KeyService();
+    const TKeyList* edited = keys != nullptr && session.Editing() ? keys->CurrentKeys() : nullptr;
+    if (code == KeyCode::Escape && modifiers.empty() && edited != nullptr) {
+        beforeEscape.CopyFrom(edited);
+        insertPointBeforeEscape = keys->InsertPoint();
+        escapeHold->Pressed();
+    } else {
+        escapeHold->Cancel();
+    }
+    session.AddKeyToAction(code, modifiers);
+}
+
+void TEditWayOut::SetActionMode(bool macro) {
+    session.SetActionMode(macro);
+}
+
+void TEditWayOut::ShowEditedAction() {
+    session.ShowEditedAction();
+}
+
+void TEditWayOut::ShowEditState(bool keyboardInUse) {
+    escapeHold->Cancel();
+    controls.area->setPlaceholderText(
+        session.Editing() && keyboardInUse
+            ? tr("Type the keys. Hold Escape for a second for Done, Cancel and more.")
+            : QString());
+}
+
+void TEditWayOut::EscapeHeld() {
+    TKeyService* keys = session.KeyService();
+    TKeyList* edited = keys != nullptr && session.Editing() ? keys->CurrentKeys() : nullptr;
+    if (edited == nullptr) {
+        return;
+    }
+    // The hold was no step: the action is as it was before Escape went down.
+    edited->CopyFrom(&beforeEscape);
+    keys->SetInsertPoint(insertPointBeforeEscape);
+    // The key's release comes while the commands are open, where the capture does not see it.
+    session.Capture().LastKeyDown = 0;
+    session.Capture().PreviousKey = 0;
+    session.ShowEditedAction();
+    ShowEditCommands();
+}
+
+void TEditWayOut::ShowEditCommands() {
+    if (!session.Editing()) {
+        return;
+    }
+    QMenu menu(&window);
+    menu.setObjectName(QStringLiteral("pmEditCommands"));
+    menu.setAccessibleName(tr("Commands of the edit"));
+    auto add = [&menu](QPushButton* control) {
+        QAction* action = menu.addAction(control->text());
+        action->setCheckable(control->isCheckable());
+        action->setChecked(control->isChecked());
+        action->setEnabled(control->isEnabled());
+        connect(action, &QAction::triggered, control, &QPushButton::click);
+    };
+    add(controls.done);
+    add(controls.cancel);
+    menu.addSeparator();
+    add(controls.single);
+    add(controls.multiple);
+    // The special actions as a submenu, so that the keys reach them as well.
+    QAction* special = menu.addMenu(controls.specialMenu);
+    special->setText(controls.special->text());
+    menu.addSeparator();
+    add(controls.backspace);
+    add(controls.clear);
+    const TKeysToDialogs keysToMenu(session.Capture());
+    menu.exec(controls.area->mapToGlobal(QPoint(0, controls.area->height())));
+}

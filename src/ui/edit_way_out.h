@@ -1,0 +1,45 @@
+#pragma once
+
+#include "capture/key_event_handler.h"
+#include "keys/key.h"
+#include "ui/editing_panel.h"
+
+#include <QObject>
+
+class QWidget;
+class TEditSession;
+class TEscapeHold;
+
+// The keyboard's way out of an edit, which takes every key as a step: Escape held for a second
+// takes back the Escape it added and opens the edit's commands (Done, Cancel, the mode, Special
+// Actions, Backspace, Clear) as a menu that the keys reach. It stands between the keyboard
+// capture and the session, to see each key the capture hands over.
+class TEditWayOut : public QObject, public TCaptureClient {
+    Q_OBJECT
+
+public:
+    TEditWayOut(TEditSession& session, const TEditingPanel::TEditControls& controls,
+                QWidget& window);
+
+    bool Editing() const override;
+    TKeyService* KeyService() const override;
+    void AddKeyToAction(std::uint16_t code, const std::string& modifiers) override;
+    void SetActionMode(bool macro) override;
+    void ShowEditedAction() override;
+
+    // An edit began or ended; one begun from the keyboard says how to leave it.
+    void ShowEditState(bool keyboardInUse);
+    // Opens the edit's commands; the keys go to them while they are open.
+    void ShowEditCommands();
+
+private:
+    void EscapeHeld();
+
+    TEditSession& session;
+    TEditingPanel::TEditControls controls;
+    QWidget& window;
+    TEscapeHold* escapeHold = nullptr;
+    // The edited action as it was before the Escape that may be held.
+    TKeyList beforeEscape;
+    int insertPointBeforeEscape = 0;
+};

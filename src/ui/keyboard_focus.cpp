@@ -1,0 +1,121 @@
+#include "ui/keyboard_focus.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+#include <algorithm>
+#include <tuple>
+
+namespace {
+
+// Where a control comes when the window is read: its column, then its line, then its place on
+// the line.
+std::tuple<int, int, int> ReadingPlace(const QWidget* control, const QList<QWidget*>& columns) {
+    for (int column = 0; column < columns.size(); ++column) {
+        if (columns[column]->isAncestorOf(control)) {
+            const QPoint at = control->mapTo(columns[column], QPoint(0, 0));
+            return {column, at.y(), at.x()};
+        }
+    }
+    return {static_cast<int>(columns.size()), 0, 0};
+}
+
+bool IsEnterKey(const QKeyEvent* key) {
+    return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+           (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && !key->isAutoRepeat();
+}
+
+} // namespace
+
+TKeyboardFocus::TKeyboardFocus(QWidget& window, const QList<QWidget*>& columns,
+                               QList<QWidget*> controlsInWindow)
+    : QObject(&window), window(window), controls(std::move(controlsInWindow)) {
+    std::stable_sort(controls.begin(), controls.end(), [&columns](QWidget* a, QWidget* b) {
+        return ReadingPlace(a, columns) < ReadingPlace(b, columns);
+    });
+    for (qsizetype i = 0; i + 1 < controls.size(); ++i) {
+        QWidget::setTabOrder(controls[i], controls[i + 1]);
+    }
+    SetFocusPolicies(true);
+    // The controls' keys, and whether the keyboard or the mouse was used last in any of the
+    // program's windows.
+    qApp->installEventFilter(this);
+}
+
+TKeyboardFocus::~TKeyboardFocus() {
+    qApp->removeEventFilter(this);
+}
+
+void TKeyboardFocus::SetFocusPolicies(bool takeFocus) {
+    for (QWidget* control : controls) {
+        control->setFocusPolicy(takeFocus ? Qt::TabFocus : Qt::NoFocus);
+    }
+}
+
+bool TKeyboardFocus::IsControl(const QObject* object) const {
+    return std::find(controls.begin(), controls.end(), object) != controls.end();
+}
+
+void TKeyboardFocus::ShowEditState(bool nowEditing, QWidget* fallback) {
+    if (nowEditing == editing) {
+        return;
+    }
+    editing = nowEditing;
+    if (editing) {
+        // Nothing may act on the keys of the edit, not even their releases.
+        QWidget* focused = window.focusWidget();
+        focusBefore = IsControl(focused) ? focused : nullptr;
+        if (auto* button = qobject_cast<QAbstractButton*>(focused)) {
+            button->setDown(false);
+        }
+        SetFocusPolicies(false);
+        if (focused != nullptr) {
+            focused->clearFocus();
+        }
+        return;
+    }
+    SetFocusPolicies(true);
+    QWidget* target = focusBefore;
+    if (target == nullptr || !target->isEnabled() || !target->isVisible()) {
+        target = keyboardInUse ? fallback : nullptr;
+    }
+    focusBefore = nullptr;
+    if (target != nullptr) {
+        // As after a Tab, so that the style shows the focus.
+        window.setAttribute(Qt::WA_KeyboardFocusChange);
+        target->setFocus(Qt::TabFocusReason);
+    }
+}
+
+bool TKeyboardFocus::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        keyboardInUse = false;
+        break;
+    case QEvent::KeyPress:
+        if (event->spontaneous()) {
+            keyboardInUse = true;
+        }
+        break;
+    default:
+        break;
+    }
+    // Enter presses a button as Space does: down at the press, clicked at the release.
+    auto* button = qobject_cast<QAbstractButton*>(watched);
+    if (button == nullptr || !IsControl(button) || editing) {
+        return QObject::eventFilter(watched, event);
+    }
+    if (event->type() == QEvent::KeyPress && IsEnterKey(static_cast<QKeyEvent*>(event))) {
+        button->setDown(true);
+        return true;
+    }
+    if (event->type() == QEvent::KeyRelease && IsEnterKey(static_cast<QKeyEvent*>(event)) &&
+        button->isDown()) {
+        button->setDown(false);
+        button->click();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
