@@ -243,7 +243,8 @@ void TActionBox::focusOutEvent(QFocusEvent* event) {
 
 void TActionBox::paintEvent(QPaintEvent* event) {
     QTextEdit::paintEvent(event);
-    if (hasFocus()) {
+    // As the style shows the focus: once the keyboard has moved it in the window.
+    if (hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
         QPainter painter(viewport());
         painter.setPen(QPen(palette().color(QPalette::Highlight), kFocusFrame));
         painter.setBrush(Qt::NoBrush);

@@ -49,6 +49,11 @@ QSize TFlatButton::minimumSizeHint() const {
     return sizeHint();
 }
 
+bool TFlatButton::ShowsFocus() const {
+    // As the style shows it: once the keyboard has moved the focus in the window.
+    return hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange);
+}
+
 void TFlatButton::paintEvent(QPaintEvent*) {
     TLook look = kAtRest;
     if (!isEnabled()) {
@@ -69,7 +74,7 @@ void TFlatButton::paintEvent(QPaintEvent*) {
     const qreal half = kOutline / 2.0;
     painter.drawRoundedRect(QRectF(rect()).adjusted(half, half, -half, -half), kCornerRadius,
                             kCornerRadius);
-    if (hasFocus()) {
+    if (ShowsFocus()) {
         // The keyboard focus: a second, stronger outline inside the first.
         painter.setPen(QPen(kUnderPointer.outline, kFocusOutline));
         painter.setBrush(Qt::NoBrush);

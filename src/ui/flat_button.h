@@ -20,5 +20,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    bool ShowsFocus() const;
+
     int rightPadding = 0;
 };

@@ -34,10 +34,11 @@ TKeyboardFocus::TKeyboardFocus(QWidget& window, const QList<QWidget*>& columns,
     std::stable_sort(controls.begin(), controls.end(), [&columns](QWidget* a, QWidget* b) {
         return ReadingPlace(a, columns) < ReadingPlace(b, columns);
     });
+    // Qt orders only controls that take the focus.
+    SetFocusPolicies(true);
     for (qsizetype i = 0; i + 1 < controls.size(); ++i) {
         QWidget::setTabOrder(controls[i], controls[i + 1]);
     }
-    SetFocusPolicies(true);
     // The controls' keys, and whether the keyboard or the mouse was used last in any of the
     // program's windows.
     qApp->installEventFilter(this);
@@ -77,12 +78,22 @@ void TKeyboardFocus::ShowEditState(bool nowEditing, QWidget* fallback) {
     }
     SetFocusPolicies(true);
     QWidget* target = focusBefore;
-    if (target == nullptr || !target->isEnabled() || !target->isVisible()) {
-        target = keyboardInUse ? fallback : nullptr;
-    }
     focusBefore = nullptr;
+    if (target != nullptr && (!target->isEnabled() || !target->isVisible())) {
+        target = nullptr;
+    }
+    if (!keyboardInUse) {
+        // Back where it was, unseen, as before the edit.
+        if (target != nullptr) {
+            target->setFocus(Qt::OtherFocusReason);
+        }
+        return;
+    }
+    if (target == nullptr) {
+        target = fallback;
+    }
     if (target != nullptr) {
-        // As after a Tab, so that the style shows the focus.
+        // As after a Tab, so that the focus shows.
         window.setAttribute(Qt::WA_KeyboardFocusChange);
         target->setFocus(Qt::TabFocusReason);
     }

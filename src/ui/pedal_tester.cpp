@@ -3,6 +3,7 @@
 #include "keys/key_codes.h"
 #include "keys/key_service.h"
 #include "support/qt_text.h"
+#include "ui/escape_hold.h"
 #include "ui/keyboard_capture.h"
 
 #include <QApplication>
@@ -28,9 +29,18 @@ constexpr const char* kRowsFileVariable = "VELMORA_TESTER_ROWS_FILE";
 
 enum TColumn { ColTime, ColSteps, ColInput, ColumnCount };
 
-const QString kButtonsNote =
-    QStringLiteral("While this window has the focus it takes every key, Tab and Enter too: use "
-                   "the mouse for its buttons.");
+// What the keys do: they are a pedal's, or they reach the buttons.
+QString KeysNote(bool toButtons) {
+    return toButtons
+               ? QCoreApplication::translate("TPedalTester",
+                                             "The keys now reach the buttons: Tab moves between "
+                                             "them, Space or Enter presses one. Escape goes back "
+                                             "to the test.")
+               : QCoreApplication::translate("TPedalTester",
+                                             "While this window has the focus it takes every key, "
+                                             "Tab and Enter too. Hold Escape for a second to reach "
+                                             "Clear and Close with the keys.");
+}
 
 std::uint16_t MouseCode(Qt::MouseButton button) {
     switch (button) {
@@ -64,47 +74,49 @@ QString RedRanges(const QString& text, const TPedalsPos& ranges) {
 QPushButton* MakeButton(const QString& caption, const char* name, QWidget* parent) {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(QLatin1String(name));
-    // The window takes every key for the test: the buttons are for the mouse.
+    // The window takes every key for the test: the buttons take the focus only when the keys
+    // are handed to them.
     button->setFocusPolicy(Qt::NoFocus);
     button->setAutoDefault(false);
-    button->setToolTip(kButtonsNote);
-    button->setAccessibleDescription(kButtonsNote);
+    button->setToolTip(KeysNote(false));
+    button->setAccessibleDescription(KeysNote(false));
     return button;
 }
 
 } // namespace
 
-const QString TPedalTester::kNoInputText = QStringLiteral("no input sends this");
+QString TPedalTester::NoInputText() {
+    return tr("no input sends this");
+}
 
 TPedalTester::TPedalTester(const TCaptureClient& editor, const PerInput<QString>& inputNames,
                            QWidget* parent)
     : QWidget(parent, Qt::Window), editor(editor), names(inputNames),
       rowsFile(qEnvironmentVariable(kRowsFileVariable)) {
     setObjectName(QStringLiteral("FormPedalTester"));
-    setWindowTitle(QStringLiteral("Test the pedals"));
+    setWindowTitle(tr("Test the pedals"));
     setAccessibleName(windowTitle());
     setFocusPolicy(Qt::StrongFocus);
 
-    lblTesterInfo = new QLabel(QStringLiteral("Switch the unit to play mode and press a pedal."));
+    lblTesterInfo = new QLabel(tr("Switch the unit to play mode and press a pedal."));
     lblTesterInfo->setObjectName(QStringLiteral("lblTesterInfo"));
     lblTesterInfo->setTextFormat(Qt::PlainText);
     QFont bold = lblTesterInfo->font();
     bold.setBold(true);
     lblTesterInfo->setFont(bold);
-    lblTesterKeys = new QLabel(kButtonsNote);
+    lblTesterKeys = new QLabel(KeysNote(false));
     lblTesterKeys->setObjectName(QStringLiteral("lblTesterKeys"));
     lblTesterKeys->setTextFormat(Qt::PlainText);
     lblTesterKeys->setWordWrap(true);
 
     tblTesterRows = new QTableWidget(0, ColumnCount);
     tblTesterRows->setObjectName(QStringLiteral("tblTesterRows"));
-    tblTesterRows->setHorizontalHeaderLabels(
-        {QStringLiteral("Time"), QStringLiteral("Steps"), QStringLiteral("Input")});
-    tblTesterRows->setAccessibleName(QStringLiteral("Pedal presses"));
+    tblTesterRows->setHorizontalHeaderLabels({tr("Time"), tr("Steps"), tr("Input")});
+    tblTesterRows->setAccessibleName(tr("Pedal presses"));
     tblTesterRows->setAccessibleDescription(
-        QStringLiteral("One row for each burst of keys and clicks: its time, its steps and the "
-                       "input that sends it. Mouse clicks here are taken as a pedal's clicks."));
-    tblTesterRows->setToolTip(QStringLiteral("Clicks here are taken as a pedal's clicks."));
+        tr("One row for each burst of keys and clicks: its time, its steps and the input that "
+           "sends it. Mouse clicks here are taken as a pedal's clicks."));
+    tblTesterRows->setToolTip(tr("Clicks here are taken as a pedal's clicks."));
     tblTesterRows->setFocusPolicy(Qt::NoFocus);
     tblTesterRows->setSelectionMode(QAbstractItemView::NoSelection);
     tblTesterRows->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -116,8 +128,8 @@ TPedalTester::TPedalTester(const TCaptureClient& editor, const PerInput<QString>
                                                             QHeaderView::ResizeToContents);
     tblTesterRows->viewport()->installEventFilter(this);
 
-    bTesterClear = MakeButton(QStringLiteral("Clear"), "bTesterClear", this);
-    bTesterClose = MakeButton(QStringLiteral("Close"), "bTesterClose", this);
+    bTesterClear = MakeButton(tr("Clear"), "bTesterClear", this);
+    bTesterClose = MakeButton(tr("Close"), "bTesterClose", this);
     connect(bTesterClear, &QPushButton::clicked, this, &TPedalTester::bTesterClearClick);
     connect(bTesterClose, &QPushButton::clicked, this, &QWidget::close);
 
@@ -136,6 +148,8 @@ TPedalTester::TPedalTester(const TCaptureClient& editor, const PerInput<QString>
     burstEnd.setInterval(kBurstPause);
     connect(&burstEnd, &QTimer::timeout, this, &TPedalTester::EndBurst);
 
+    escapeHold = new TEscapeHold(this);
+    connect(escapeHold, &TEscapeHold::Held, this, &TPedalTester::EscapeHeld);
     capture = InstallKeyboardCapture(reader.State(), *this);
     // Installed after the capture, so it sees each key event first; it only notes it.
     qApp->installEventFilter(this);
@@ -147,13 +161,76 @@ TPedalTester::~TPedalTester() {
 }
 
 bool TPedalTester::Editing() const {
-    return isActiveWindow() && !editor.Editing();
+    return isActiveWindow() && !keysToButtons && !editor.Editing();
 }
 
 void TPedalTester::AddKeyToAction(std::uint16_t code, const std::string& modifiers) {
     // Where the capture takes keys before Qt does (Windows), a swallowed key is seen only here.
     NoteEvent();
+    if (code == KeyCode::Escape && modifiers.empty()) {
+        rowsAtEscape = tblTesterRows->rowCount();
+        escapeHold->Pressed();
+    } else {
+        escapeHold->Cancel();
+    }
     reader.AddKeyToAction(code, modifiers);
+}
+
+void TPedalTester::EscapeHeld() {
+    if (!Editing()) {
+        return;
+    }
+    // Whether the burst is still going on or has ended in a row of Escape alone, it was the
+    // user's hold, not a pedal.
+    const bool bursting = burstEnd.isActive() || reader.Steps().Count() > 0;
+    burstEnd.stop();
+    static_cast<void>(reader.TakeSteps());
+    burstStart = QDateTime();
+    if (!bursting && tblTesterRows->rowCount() == rowsAtEscape + 1) {
+        const TKeyService* keys = reader.KeyService();
+        TKeyList escape;
+        escape.IsMacro = true;
+        escape.Add(keys->FindByCode(KeyCode::Escape)->Clone());
+        const QString last =
+            tblTesterRows->item(rowsAtEscape, ColSteps)->data(Qt::AccessibleTextRole).toString();
+        if (last == FromCore(keys->DisplayText(&escape).Text)) {
+            tblTesterRows->removeRow(rowsAtEscape);
+            WriteRowsForTests();
+        }
+    }
+    SetKeysToButtons(true);
+}
+
+void TPedalTester::SetKeysToButtons(bool toButtons) {
+    keysToButtons = toButtons;
+    lblTesterKeys->setText(KeysNote(toButtons));
+    for (QPushButton* button : {bTesterClear, bTesterClose}) {
+        button->setFocusPolicy(toButtons ? Qt::TabFocus : Qt::NoFocus);
+    }
+    // Tab goes round the buttons, not by the window itself.
+    setFocusPolicy(toButtons ? Qt::NoFocus : Qt::StrongFocus);
+    if (toButtons) {
+        setAttribute(Qt::WA_KeyboardFocusChange);
+        bTesterClose->setFocus(Qt::TabFocusReason);
+    } else {
+        setFocus(Qt::OtherFocusReason);
+        // The keys held now were pressed before the test took them again.
+        reader.Reset();
+    }
+}
+
+void TPedalTester::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    SetKeysToButtons(false);
+}
+
+void TPedalTester::keyPressEvent(QKeyEvent* event) {
+    if (keysToButtons && event->key() == Qt::Key_Escape && !event->isAutoRepeat()) {
+        SetKeysToButtons(false);
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void TPedalTester::NoteEvent() {
@@ -176,8 +253,9 @@ bool TPedalTester::eventFilter(QObject* watched, QEvent* event) {
         // The second click of a double click comes as a double-click event: it is a click too.
         if (watched == tblTesterRows->viewport()) {
             const std::uint16_t code = MouseCode(static_cast<QMouseEvent*>(event)->button());
-            if (code != KeyCode::None) {
+            if (code != KeyCode::None && !keysToButtons) {
                 NoteEvent();
+                escapeHold->Cancel();
                 reader.MouseClick(code);
             }
             return true;
@@ -219,7 +297,7 @@ void TPedalTester::AddRow(const QDateTime& time, const TKeyList& steps) {
     const int input = editorKeys != nullptr ? InputSending(steps, editorKeys->InputKeys) : kNoInput;
     const TDisplayText shown = keys->DisplayText(&steps);
     const QString stepsText = FromCore(shown.Text);
-    const QString inputText = IsInputNumber(input) ? names[input] : kNoInputText;
+    const QString inputText = IsInputNumber(input) ? names[input] : NoInputText();
 
     const int row = tblTesterRows->rowCount();
     tblTesterRows->insertRow(row);
@@ -253,6 +331,10 @@ QStringList TPedalTester::RowTexts() const {
 void TPedalTester::bTesterClearClick() {
     tblTesterRows->setRowCount(0);
     WriteRowsForTests();
+    // Cleared to test again.
+    if (keysToButtons) {
+        SetKeysToButtons(false);
+    }
 }
 
 void TPedalTester::WriteRowsForTests() const {

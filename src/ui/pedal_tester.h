@@ -12,12 +12,15 @@
 class QLabel;
 class QPushButton;
 class QTableWidget;
+class TEscapeHold;
 class TKeyboardCapture;
 
 // A window that shows what the unit sends in play mode: while it has the focus it takes every
 // key event the way the capture does, and every mouse click in its list of rows, and shows each
 // burst of events as a row with the time, the steps and the input whose action sends them.
-// Not modal; while an input is being edited in the editor it leaves the keys to the editor.
+// Escape held for a second hands the keys to its buttons instead, until Escape is pressed
+// again. Not modal; while an input is being edited in the editor it leaves the keys to the
+// editor.
 class TPedalTester : public QWidget, public TCaptureClient {
     Q_OBJECT
 
@@ -33,8 +36,8 @@ public:
     // Ends the burst in progress now, as the pause after it would.
     void EndBurst();
 
-    // The capture's side: keys are taken while this window is active and the editor is not
-    // editing.
+    // The capture's side: keys are taken while this window is active, the keys are not handed
+    // to its buttons and the editor is not editing.
     bool Editing() const override;
     TKeyService* KeyService() const override { return reader.KeyService(); }
     void AddKeyToAction(std::uint16_t code, const std::string& modifiers) override;
@@ -42,13 +45,19 @@ public:
     void ShowEditedAction() override {}
 
     // The text of a row whose burst no input sends.
-    static const QString kNoInputText;
+    static QString NoInputText();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Escape held: what it sent is no pedal's, and the keys go to the buttons.
+    void EscapeHeld();
+    // The keys go to the buttons, or back to the test.
+    void SetKeysToButtons(bool toButtons);
     // An event of the burst: the burst goes on until events stop for a while.
     void NoteEvent();
     void AddRow(const QDateTime& time, const TKeyList& steps);
@@ -63,6 +72,10 @@ private:
     QDateTime burstStart;
     // Where the rows are written after each change, from the environment at start; empty: nowhere.
     QString rowsFile;
+    TEscapeHold* escapeHold = nullptr;
+    bool keysToButtons = false;
+    // The rows there were when Escape went down.
+    int rowsAtEscape = 0;
 
     QLabel* lblTesterInfo = nullptr;
     QLabel* lblTesterKeys = nullptr;

@@ -78,9 +78,10 @@ private slots:
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
         QCOMPARE(tester->findChild<QLabel*>(QStringLiteral("lblTesterInfo"))->text(),
                  QStringLiteral("Switch the unit to play mode and press a pedal."));
+        // The buttons' tips say how the keys reach them.
         QVERIFY(tester->findChild<QPushButton*>(QStringLiteral("bTesterClose"))
                     ->toolTip()
-                    .contains(QStringLiteral("mouse")));
+                    .contains(QStringLiteral("Hold Escape")));
         // Every control can be told apart by a screen reader.
         const QList<QWidget*> controls =
             tester->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
@@ -118,7 +119,7 @@ private slots:
                                          << QStringLiteral("{shift}\tJack 2");
         QTest::newRow("no input") << QList<Keystroke>{{Qt::Key_A, Qt::NoModifier},
                                                       {Qt::Key_B, Qt::NoModifier}}
-                                  << QStringLiteral("ab\t") + TPedalTester::kNoInputText;
+                                  << QStringLiteral("ab\t") + TPedalTester::NoInputText();
     }
 
     void eachBurstIsOneRowNamingItsInput() {
