@@ -243,14 +243,28 @@ bool TInputRows::eventFilter(QObject* watched, QEvent* event) {
             emit MenuAsked(input, MenuPlaceOf(rows[input].box));
             return true;
         }
-        // At the release, as a button acts: the edit must not take the key's release.
-        return IsActivationKey(key);
-    }
-    case QEvent::KeyRelease:
-        if (IsActivationKey(static_cast<QKeyEvent*>(event)) && !session.Editing()) {
-            session.EditSteps(input);
+        // At the release, as a button acts: the edit must not take the key's release. A release
+        // whose press went elsewhere (to a menu that it closed) does nothing.
+        if (IsActivationKey(key)) {
+            pressedKey = {input, key->key()};
             return true;
         }
+        return false;
+    }
+    case QEvent::KeyRelease: {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (IsActivationKey(key)) {
+            const bool pressedHere = pressedKey == std::pair{input, key->key()};
+            pressedKey = {};
+            if (pressedHere && !session.Editing()) {
+                session.EditSteps(input);
+            }
+            return true;
+        }
+        break;
+    }
+    case QEvent::FocusOut:
+        pressedKey = {};
         break;
     case QEvent::MouseButtonDblClick:
         if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {

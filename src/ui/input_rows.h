@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QList>
 #include <QObject>
+#include <utility>
 
 class QLabel;
 class QPoint;
@@ -66,4 +67,6 @@ private:
     PerInput<TRow> rows;
     int boxHeight = 0;
     QColor boxColor;
+    // The box and key of an activation key pressed and not yet released.
+    std::pair<int, int> pressedKey;
 };
