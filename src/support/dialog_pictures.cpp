@@ -1,5 +1,6 @@
 #include "support/dialog_pictures.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QString>
 #include <QSvgRenderer>
@@ -33,10 +34,13 @@ QPixmap DialogPicture(int index) {
 }
 
 QString DialogPictureName(int index) {
-    static constexpr std::array<const char*, 4> names = {"Warning", "Error", "Information",
-                                                         "Question"};
+    static constexpr std::array<const char*, 4> names = {
+        QT_TRANSLATE_NOOP("DialogPictures", "Warning"),
+        QT_TRANSLATE_NOOP("DialogPictures", "Error"),
+        QT_TRANSLATE_NOOP("DialogPictures", "Information"),
+        QT_TRANSLATE_NOOP("DialogPictures", "Question")};
     if (index < 0 || index >= static_cast<int>(names.size())) {
         return {};
     }
-    return QString::fromLatin1(names[static_cast<std::size_t>(index)]);
+    return QCoreApplication::translate("DialogPictures", names[static_cast<std::size_t>(index)]);
 }

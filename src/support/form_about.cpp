@@ -22,8 +22,6 @@ constexpr int AboutClientHeight = 245;
 constexpr int AboutFontPixelSize = 13;
 constexpr int MakerFontPixelSize = 16;
 
-const QString FirmwarePrefix = QStringLiteral("Pedal \u2013 Firmware version : ");
-
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QRect& geometry,
                   const QString& text) {
     auto* label = new QLabel(parent);
@@ -45,7 +43,8 @@ QLabel* MakeCentredLabel(QWidget* parent, const QString& name, const QRect& geom
 
 QString FirmwareLineText(const std::string& versionFile) {
     const std::optional<std::string> version = ReadFirmwareVersion(versionFile);
-    return FirmwarePrefix + (version ? FromCore(*version) : QStringLiteral("not found"));
+    return TFormAbout::tr("Pedal – Firmware version : %1")
+        .arg(version ? FromCore(*version) : TFormAbout::tr("not found"));
 }
 
 QString WebAddressOf(const QString& caption) {
@@ -56,7 +55,7 @@ QString WebAddressOf(const QString& caption) {
 }
 
 TFormAbout::TFormAbout(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(tr("About"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(AboutClientWidth, AboutClientHeight);
@@ -71,7 +70,7 @@ TFormAbout::TFormAbout(QWidget* parent) : QDialog(parent) {
     lblTitle->setFont(bold);
 
     MakeCentredLabel(this, QStringLiteral("lblVersion"), {18, 32, 381, 17},
-                     QStringLiteral("Version : ") + FromCore(GetProgramVersion()));
+                     tr("Version : %1").arg(FromCore(GetProgramVersion())));
     MakeCentredLabel(this, QStringLiteral("lblFirmware"), {-1, 50, 417, 17},
                      FirmwareLineText(VersionFile()));
 
@@ -93,13 +92,13 @@ TFormAbout::TFormAbout(QWidget* parent) : QDialog(parent) {
     lblWebsite->setPalette(highlight);
     connect(lblWebsite, &TLinkLabel::clicked, this, &TFormAbout::lblWebsiteClick);
 
-    MakeLabel(this, QStringLiteral("Label4"), {19, 134, 43, 17}, QStringLiteral("Phone :"));
+    MakeLabel(this, QStringLiteral("Label4"), {19, 134, 43, 17}, tr("Phone :"));
     MakeLabel(this, QStringLiteral("lblVersion1"), {80, 134, 148, 17},
-              QStringLiteral(VELMORA_MAKER_PHONE_US " (US only)"));
+              tr("%1 (US only)").arg(QStringLiteral(VELMORA_MAKER_PHONE_US)));
     MakeLabel(this, QStringLiteral("lblVersion2"), {80, 151, 97, 17},
-              QStringLiteral("or " VELMORA_MAKER_PHONE_OTHER));
+              tr("or %1").arg(QStringLiteral(VELMORA_MAKER_PHONE_OTHER)));
 
-    auto* bOk = new QPushButton(QStringLiteral("OK"), this);
+    auto* bOk = new QPushButton(tr("OK"), this);
     bOk->setObjectName(QStringLiteral("bOk"));
     bOk->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton, nullptr, bOk));
     bOk->setGeometry(333, 208, 70, 25);

@@ -155,16 +155,16 @@ TDialogResult ShowUserDialog(const QString& caption, const QString& message, TDi
                         ? int(kind)
                         : DialogPictureQuestion);
     if (buttons.testFlag(dbYes)) {
-        form.AddDialogButton(QStringLiteral("Yes"), TDialogButtonKind::Yes);
+        form.AddDialogButton(TFormUserDialog::tr("Yes"), TDialogButtonKind::Yes);
     }
     if (buttons.testFlag(dbNo)) {
-        form.AddDialogButton(QStringLiteral("No"), TDialogButtonKind::No);
+        form.AddDialogButton(TFormUserDialog::tr("No"), TDialogButtonKind::No);
     }
     if (buttons.testFlag(dbOK)) {
-        form.AddDialogButton(QStringLiteral("OK"), TDialogButtonKind::OK);
+        form.AddDialogButton(TFormUserDialog::tr("OK"), TDialogButtonKind::OK);
     }
     if (buttons.testFlag(dbCancel)) {
-        form.AddDialogButton(QStringLiteral("Cancel"), TDialogButtonKind::Cancel);
+        form.AddDialogButton(TFormUserDialog::tr("Cancel"), TDialogButtonKind::Cancel);
     }
     return static_cast<TDialogResult>(form.exec());
 }

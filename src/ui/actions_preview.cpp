@@ -3,6 +3,7 @@
 #include "document/pedal_document.h"
 #include "support/qt_text.h"
 #include "ui/action_box.h"
+#include "ui/input_names.h"
 #include "ui/plain_label.h"
 
 #include <QLabel>
@@ -10,14 +11,14 @@
 TActionsPreview::TActionsPreview(QWidget& parent, const QString& boxPrefix,
                                  const QString& shownIn) {
     for (int n = kFirstInput; n <= kLastInput; ++n) {
-        const QString name = FromCore(InputDisplayName(n));
+        const QString name = InputName(n);
         const QString tag = FromCore(InputTag(n));
         InputRow& row = rows[n];
         row.title = PlainLabel(name, &parent);
         row.title->setObjectName(QStringLiteral("lblTitle_") + tag);
-        row.differs = PlainLabel(QStringLiteral("*Differs"), &parent);
+        row.differs = PlainLabel(tr("*Differs"), &parent);
         row.differs->setObjectName(QStringLiteral("lblDiffers_") + tag);
-        row.differs->setAccessibleName(name + QStringLiteral(" differs from the editor"));
+        row.differs->setAccessibleName(tr("%1 differs from the editor").arg(name));
         QFont bold = row.differs->font();
         bold.setBold(true);
         row.differs->setFont(bold);

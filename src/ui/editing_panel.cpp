@@ -4,6 +4,7 @@
 #include "support/qt_text.h"
 #include "ui/action_box.h"
 #include "ui/flat_button.h"
+#include "ui/input_names.h"
 #include "ui/special_menu.h"
 #include "ui/svg_picture.h"
 #include "ui/toggle_button.h"
@@ -64,8 +65,8 @@ Button* Place(Button* button, const char* name, int x, int y, int w, int h) {
 
 TEditingPanel::TEditingPanel(TEditSession& session, QWidget& panel)
     : QObject(&panel), session(session) {
-    auto* info = new QLabel(QStringLiteral("SELECT SINGLE OR MULTIPLE THEN TYPE IN THE BOX OR "
-                                           "SELECT SPECIAL ACTION"),
+    auto* info = new QLabel(tr("SELECT SINGLE OR MULTIPLE THEN TYPE IN THE BOX OR "
+                               "SELECT SPECIAL ACTION"),
                             &panel);
     info->setObjectName(QStringLiteral("lblInfoConfig2"));
     info->setTextFormat(Qt::PlainText);
@@ -90,7 +91,7 @@ TEditingPanel::TEditingPanel(TEditSession& session, QWidget& panel)
     memoConfig->setObjectName(QStringLiteral("memoConfig"));
     memoConfig->setGeometry(7, 61, 478, 61);
     memoConfig->setFont(look::PixelFont(look::kEditingAreaPixels, true));
-    memoConfig->setAccessibleName(QStringLiteral("Action being edited"));
+    memoConfig->setAccessibleName(tr("Action being edited"));
     memoConfig->SetBackground(look::kWindow);
     memoConfig->viewport()->installEventFilter(this);
 
@@ -99,21 +100,21 @@ TEditingPanel::TEditingPanel(TEditSession& session, QWidget& panel)
 }
 
 void TEditingPanel::MakeModeButtons(QWidget& panel) {
-    bSingleKey = Place(new TToggleButton(QStringLiteral("Single Action"), &panel), "bSingleKey",
-                       122, 32, 92, 25);
+    bSingleKey =
+        Place(new TToggleButton(tr("Single Action"), &panel), "bSingleKey", 122, 32, 92, 25);
     bSingleKey->setChecked(true);
-    bMultipleKeys = Place(new TToggleButton(QStringLiteral("Multiple Actions (Macro)"), &panel),
+    bMultipleKeys = Place(new TToggleButton(tr("Multiple Actions (Macro)"), &panel),
                           "bMultipleKeys", 217, 32, 152, 25);
     connect(bSingleKey, &QPushButton::clicked, this, [this] { session.SetActionMode(false); });
     connect(bMultipleKeys, &QPushButton::clicked, this, [this] { session.SetActionMode(true); });
 }
 
 void TEditingPanel::MakeSpecialButton(QWidget& panel) {
-    auto* special = Place(new TFlatButton(QStringLiteral("Special Actions"), &panel),
-                          "bSpecialAction", 371, 32, 114, 25);
+    auto* special =
+        Place(new TFlatButton(tr("Special Actions"), &panel), "bSpecialAction", 371, 32, 114, 25);
     // Leave room at the right end for the line and the arrow.
     special->SetRightPadding(20);
-    special->setAccessibleDescription(QStringLiteral("Opens the menu of special actions"));
+    special->setAccessibleDescription(tr("Opens the menu of special actions"));
     bSpecialAction = special;
     auto* line = new QFrame(bSpecialAction);
     line->setObjectName(QStringLiteral("shSpecialAction"));
@@ -125,7 +126,7 @@ void TEditingPanel::MakeSpecialButton(QWidget& panel) {
     auto* arrow = new TSvgPicture(QStringLiteral(":/ui/dropdown_arrow.svg"), bSpecialAction);
     arrow->setObjectName(QStringLiteral("imgSpecialArrow"));
     arrow->setGeometry(464 - 371 + 6, 10, 10, 6);
-    arrow->setAccessibleName(QStringLiteral("Drop-down arrow"));
+    arrow->setAccessibleName(tr("Drop-down arrow"));
 
     pmSpecial = new QMenu(panel.window());
     pmSpecial->setObjectName(QStringLiteral("pmSpecial"));
@@ -160,7 +161,7 @@ void TEditingPanel::MakeLayoutHint(QWidget& panel) {
     small.setPixelSize(look::kHintPixels);
     lblLayoutHint->setFont(small);
     lblLayoutHint->setGeometry(254, 128, 146, 27);
-    lblLayoutHint->setAccessibleName(QStringLiteral("Keyboard layout hint"));
+    lblLayoutHint->setAccessibleName(tr("Keyboard layout hint"));
     lblLayoutHint->hide();
 }
 
@@ -176,8 +177,7 @@ void TEditingPanel::ShowEditState() {
         control->setEnabled(editing);
     }
     memoConfig->SetBackground(editing ? look::kEditing : look::kWindow);
-    const std::string_view name = InputDisplayName(session.EditedInput());
-    lblPedal->setText(editing ? FromCore(name) : QString());
+    lblPedal->setText(editing ? InputName(session.EditedInput()) : QString());
     ShowLayoutHint(0, QString());
 }
 
@@ -242,11 +242,10 @@ void TEditingPanel::ShowLayoutHint(std::uint16_t code, const QString& typed) {
         return;
     }
     const QString sentence =
-        QStringLiteral(
-            "Recorded by position as %1 \u2014 on your keyboard layout this key types %2")
+        tr("Recorded by position as %1 — on your keyboard layout this key types %2")
             .arg(recorded, typed.toLower());
     lblLayoutHint->setText(
-        QStringLiteral("Recorded as %1; your layout types %2").arg(recorded, typed.toLower()));
+        tr("Recorded as %1; your layout types %2").arg(recorded, typed.toLower()));
     lblLayoutHint->setToolTip(sentence);
     lblLayoutHint->setAccessibleDescription(sentence);
     lblLayoutHint->show();

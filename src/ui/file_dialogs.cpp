@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QCompleter>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 
@@ -13,7 +14,7 @@ QFileDialog* MakeFileDialog(QWidget* parent, TFileDialogKind kind, const QString
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dialog->setNameFilter(QStringLiteral("Text files (*.txt)"));
+    dialog->setNameFilter(QCoreApplication::translate("TFileDialogs", "Text files (*.txt)"));
     dialog->setViewMode(QFileDialog::Detail);
     if (save) {
         // A name typed without an extension gets the filter's, as desktop programs do.

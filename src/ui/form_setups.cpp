@@ -5,6 +5,7 @@
 #include "support/user_dialog.h"
 #include "ui/actions_preview.h"
 #include "ui/file_dialogs.h"
+#include "ui/input_names.h"
 #include "ui/plain_label.h"
 #include "ui/setup_naming.h"
 
@@ -23,14 +24,14 @@ namespace {
 // Why the file is no setup: its first problem, quoted as check reports it, and how many more.
 QString WhyNoSetup(const TSetupCheck& check) {
     if (check.Problems.empty()) {
-        return QStringLiteral("it holds no input's line, such as [lpedal]>[escape].");
+        return TFormSetups::tr("it holds no input's line, such as [lpedal]>[escape].");
     }
     const TLineProblem& first = check.Problems.front();
-    QString why = QStringLiteral("line %1, %2: %3")
+    QString why = TFormSetups::tr("line %1, %2: %3")
                       .arg(first.LineNumber)
-                      .arg(FromCore(InputDisplayName(first.Input)), FromCore(first.Message));
+                      .arg(InputName(first.Input), FromCore(first.Message));
     if (check.Problems.size() > 1) {
-        why += QStringLiteral(" (and %1 more)").arg(check.Problems.size() - 1);
+        why += TFormSetups::tr(" (and %1 more)").arg(check.Problems.size() - 1);
     }
     return why;
 }
@@ -48,40 +49,35 @@ QPushButton* AddButton(QDialogButtonBox* buttons, const QString& caption, const 
 TFormSetups::TFormSetups(const TPedalDocument& currentDocument, QWidget* parent)
     : QDialog(parent), current(currentDocument), selected(std::make_unique<TPedalDocument>()) {
     setObjectName(QStringLiteral("FormSetups"));
-    setWindowTitle(QStringLiteral("Setups"));
+    setWindowTitle(tr("Setups"));
     setModal(true);
 
     lstSetups = new QListWidget(this);
     lstSetups->setObjectName(QStringLiteral("lstSetups"));
-    lstSetups->setAccessibleName(QStringLiteral("Setups"));
+    lstSetups->setAccessibleName(windowTitle());
     lstSetups->setFixedWidth(200);
     lblDescription = PlainLabel(QString(), this);
     lblDescription->setObjectName(QStringLiteral("lblDescription"));
     lblDescription->setWordWrap(true);
     lblDescription->setFixedWidth(200);
     lblDescription->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    actions = new TActionsPreview(*this, QStringLiteral("memoSetup_"),
-                                  QStringLiteral("in the selected setup"));
+    actions = new TActionsPreview(*this, QStringLiteral("memoSetup_"), tr("in the selected setup"));
     lblState = PlainLabel(QString(), this);
     lblState->setObjectName(QStringLiteral("lblState"));
     lblState->setWordWrap(true);
 
     auto* buttons = new QDialogButtonBox(this);
-    bApply = AddButton(buttons, QStringLiteral("Apply"), "bApply", QDialogButtonBox::AcceptRole);
+    bApply = AddButton(buttons, tr("Apply"), "bApply", QDialogButtonBox::AcceptRole);
     // Enter in the list applies the setup selected.
     bApply->setDefault(true);
-    connect(AddButton(buttons, QStringLiteral("Keep as setup\u2026"), "bKeep",
-                      QDialogButtonBox::ActionRole),
+    connect(AddButton(buttons, tr("Keep as setup…"), "bKeep", QDialogButtonBox::ActionRole),
             &QPushButton::clicked, this, &TFormSetups::bKeepClick);
-    bRename =
-        AddButton(buttons, QStringLiteral("Rename\u2026"), "bRename", QDialogButtonBox::ActionRole);
-    bDelete = AddButton(buttons, QStringLiteral("Delete"), "bDelete", QDialogButtonBox::ActionRole);
-    bExport =
-        AddButton(buttons, QStringLiteral("Export\u2026"), "bExport", QDialogButtonBox::ActionRole);
-    connect(
-        AddButton(buttons, QStringLiteral("Import\u2026"), "bImport", QDialogButtonBox::ActionRole),
-        &QPushButton::clicked, this, &TFormSetups::bImportClick);
-    AddButton(buttons, QStringLiteral("Close"), "bClose", QDialogButtonBox::RejectRole);
+    bRename = AddButton(buttons, tr("Rename…"), "bRename", QDialogButtonBox::ActionRole);
+    bDelete = AddButton(buttons, tr("Delete"), "bDelete", QDialogButtonBox::ActionRole);
+    bExport = AddButton(buttons, tr("Export…"), "bExport", QDialogButtonBox::ActionRole);
+    connect(AddButton(buttons, tr("Import…"), "bImport", QDialogButtonBox::ActionRole),
+            &QPushButton::clicked, this, &TFormSetups::bImportClick);
+    AddButton(buttons, tr("Close"), "bClose", QDialogButtonBox::RejectRole);
     connect(bRename, &QPushButton::clicked, this, &TFormSetups::bRenameClick);
     connect(bDelete, &QPushButton::clicked, this, &TFormSetups::bDeleteClick);
     connect(bExport, &QPushButton::clicked, this, &TFormSetups::bExportClick);
@@ -134,21 +130,18 @@ void TFormSetups::ShowSelected() {
     lblState->clear();
     selectedBytes.clear();
     if (setup != nullptr) {
-        lblDescription->setText(setup->IsStarter()
-                                    ? FromCore(setup->Description)
-                                    : QStringLiteral("Kept in %1").arg(FromCore(setup->Path)));
+        lblDescription->setText(setup->IsStarter() ? FromCore(setup->Description)
+                                                   : tr("Kept in %1").arg(FromCore(setup->Path)));
         try {
             selectedBytes = ReadSetupBytes(*setup);
             const TSetupCheck check = CheckSetup(selectedBytes);
             if (!check.Fine()) {
                 usable = false;
-                lblState->setText(
-                    QStringLiteral("This setup cannot be applied: %1").arg(WhyNoSetup(check)));
+                lblState->setText(tr("This setup cannot be applied: %1").arg(WhyNoSetup(check)));
             }
         } catch (const std::exception& failure) {
             usable = false;
-            lblState->setText(
-                QStringLiteral("This setup cannot be read: %1").arg(FromCore(failure.what())));
+            lblState->setText(tr("This setup cannot be read: %1").arg(FromCore(failure.what())));
         }
     } else {
         lblDescription->clear();
@@ -174,7 +167,7 @@ PerInput<TPedalText> TFormSetups::AppliedActions() const {
 void TFormSetups::bKeepClick() {
     const std::string bytes = SetupFileBytes(current.ActionTexts());
     if (const std::optional<QString> kept =
-            TSetupNaming(*this, QStringLiteral("Keep as setup")).Keep(bytes, {})) {
+            TSetupNaming(*this, tr("Keep as setup")).Keep(bytes, {})) {
         ListSetupsAgain(kept);
     }
 }
@@ -183,7 +176,7 @@ void TFormSetups::bRenameClick() {
     if (const TSetup* setup = Selected(); setup != nullptr && !setup->IsStarter()) {
         const int row = lstSetups->currentRow();
         const std::optional<QString> renamed =
-            TSetupNaming(*this, QStringLiteral("Rename setup")).Rename(FromCore(setup->Name));
+            TSetupNaming(*this, tr("Rename setup")).Rename(FromCore(setup->Name));
         ListSetupsAgain(renamed, row);
     }
 }
@@ -194,16 +187,16 @@ void TFormSetups::bDeleteClick() {
         return;
     }
     const QString name = FromCore(setup->Name);
-    if (ShowUserDialog(QStringLiteral("Delete setup"),
-                       QStringLiteral("Delete the setup \"%1\"?").arg(EscapeAmpersands(name)),
-                       dkQuestion, dbYes | dbNo) != drYes) {
+    if (ShowUserDialog(tr("Delete setup"),
+                       tr("Delete the setup \"%1\"?").arg(EscapeAmpersands(name)), dkQuestion,
+                       dbYes | dbNo) != drYes) {
         return;
     }
     try {
         DeleteKeptSetup(setup->Name);
     } catch (const std::exception& failure) {
-        ShowUserDialog(QStringLiteral("Delete setup"),
-                       QStringLiteral("The setup could not be deleted: %1")
+        ShowUserDialog(tr("Delete setup"),
+                       tr("The setup could not be deleted: %1")
                            .arg(EscapeAmpersands(FromCore(failure.what()))),
                        dkError, dbOK);
     }
@@ -217,7 +210,7 @@ void TFormSetups::bExportClick() {
     }
     QFileDialog* dialog = MakeFileDialog(this, TFileDialogKind::Save, QString());
     dialog->setObjectName(QStringLiteral("setupExportDialog"));
-    dialog->setWindowTitle(QStringLiteral("Export setup"));
+    dialog->setWindowTitle(tr("Export setup"));
     dialog->selectFile(FromCore(setup->Name) + QStringLiteral(".txt"));
     const QString path = RunFileDialog(dialog);
     delete dialog;
@@ -228,15 +221,15 @@ void TFormSetups::bExportClick() {
         // A copy of the setup's file, whatever it holds: Import reads it back.
         ReplaceFileContent(ToCore(path), ReadSetupBytes(*setup));
     } catch (const std::exception& failure) {
-        ShowUserDialog(QStringLiteral("Export setup"),
-                       QStringLiteral("The setup could not be exported to %1: %2")
+        ShowUserDialog(tr("Export setup"),
+                       tr("The setup could not be exported to %1: %2")
                            .arg(EscapeAmpersands(path), EscapeAmpersands(FromCore(failure.what()))),
                        dkError, dbOK);
     }
 }
 
 void TFormSetups::bImportClick() {
-    const QString caption = QStringLiteral("Import setup");
+    const QString caption = tr("Import setup");
     QFileDialog* dialog = MakeFileDialog(this, TFileDialogKind::Open, QString());
     dialog->setObjectName(QStringLiteral("setupImportDialog"));
     dialog->setWindowTitle(caption);
@@ -251,7 +244,7 @@ void TFormSetups::bImportClick() {
         bytes = ReadWholeFile(ToCore(path));
     } catch (const std::exception& failure) {
         ShowUserDialog(caption,
-                       QStringLiteral("\"%1\" cannot be read: %2")
+                       tr("\"%1\" cannot be read: %2")
                            .arg(EscapeAmpersands(file), EscapeAmpersands(FromCore(failure.what()))),
                        dkError, dbOK);
         return;
@@ -260,7 +253,7 @@ void TFormSetups::bImportClick() {
     // give the unit something else than its file says.
     if (const TSetupCheck check = CheckSetup(bytes); !check.Fine()) {
         ShowUserDialog(caption,
-                       QStringLiteral("\"%1\" is not imported as a setup: %2")
+                       tr("\"%1\" is not imported as a setup: %2")
                            .arg(EscapeAmpersands(file), EscapeAmpersands(WhyNoSetup(check))),
                        dkWarning, dbOK);
         return;

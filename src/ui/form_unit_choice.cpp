@@ -12,15 +12,15 @@
 TFormUnitChoice::TFormUnitChoice(const std::vector<TUnitDrive>& units, QWidget* parent)
     : QDialog(parent) {
     setObjectName(QStringLiteral("FormUnitChoice"));
-    setWindowTitle(QStringLiteral("Choose a unit"));
+    setWindowTitle(tr("Choose a unit"));
     setModal(true);
 
-    QLabel* lblChoice = PlainLabel(
-        QStringLiteral("Several units are plugged in. Which one do you want to edit?"), this);
+    QLabel* lblChoice =
+        PlainLabel(tr("Several units are plugged in. Which one do you want to edit?"), this);
     lblChoice->setObjectName(QStringLiteral("lblChoice"));
     lstUnits = new QListWidget(this);
     lstUnits->setObjectName(QStringLiteral("lstUnits"));
-    lstUnits->setAccessibleName(QStringLiteral("Units plugged in"));
+    lstUnits->setAccessibleName(tr("Units plugged in"));
     lstUnits->setMinimumWidth(460);
     for (const TUnitDrive& unit : units) {
         lstUnits->addItem(Described(unit));
@@ -28,7 +28,7 @@ TFormUnitChoice::TFormUnitChoice(const std::vector<TUnitDrive>& units, QWidget* 
     lstUnits->setCurrentRow(0);
 
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* bOpen = buttons->addButton(QStringLiteral("Open"), QDialogButtonBox::AcceptRole);
+    QPushButton* bOpen = buttons->addButton(tr("Open"), QDialogButtonBox::AcceptRole);
     bOpen->setObjectName(QStringLiteral("bOpen"));
     bOpen->setDefault(true);
     buttons->addButton(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("bCancel"));
@@ -47,9 +47,8 @@ int TFormUnitChoice::Chosen() const {
 }
 
 QString TFormUnitChoice::Described(const TUnitDrive& unit) {
-    const QString firmware = unit.Firmware
-                                 ? QStringLiteral("firmware %1").arg(FromCore(*unit.Firmware))
-                                 : QStringLiteral("firmware not found");
+    const QString firmware =
+        unit.Firmware ? tr("firmware %1").arg(FromCore(*unit.Firmware)) : tr("firmware not found");
     return QStringLiteral("%1 \u2013 %2 \u2013 %3")
         .arg(FromCore(unit.Name), FromCore(unit.Root), firmware);
 }

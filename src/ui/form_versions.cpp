@@ -18,33 +18,33 @@ TFormVersions::TFormVersions(const TPedalDocument& currentDocument, const std::s
     : QDialog(parent), current(currentDocument), versions(ListVersions(filePath)),
       selected(std::make_unique<TPedalDocument>()) {
     setObjectName(QStringLiteral("FormVersions"));
-    setWindowTitle(QStringLiteral("Earlier versions"));
+    setWindowTitle(tr("Earlier versions"));
     setModal(true);
 
     lstVersions = new QListWidget(this);
     lstVersions->setObjectName(QStringLiteral("lstVersions"));
-    lstVersions->setAccessibleName(QStringLiteral("Earlier versions"));
+    lstVersions->setAccessibleName(tr("Earlier versions"));
     lstVersions->setFixedWidth(200);
     for (const TKeptVersion& version : versions) {
         lstVersions->addItem(FromCore(version.When));
     }
 
-    actions = new TActionsPreview(*this, QStringLiteral("memoVersion_"),
-                                  QStringLiteral("in the selected version"));
+    actions =
+        new TActionsPreview(*this, QStringLiteral("memoVersion_"), tr("in the selected version"));
 
     lblState = PlainLabel(QString(), this);
     lblState->setObjectName(QStringLiteral("lblState"));
     lblState->setWordWrap(true);
 
     auto* buttons = new QDialogButtonBox(this);
-    bRestore = buttons->addButton(QStringLiteral("Restore"), QDialogButtonBox::AcceptRole);
+    bRestore = buttons->addButton(tr("Restore"), QDialogButtonBox::AcceptRole);
     bRestore->setObjectName(QStringLiteral("bRestore"));
-    bRestore->setAccessibleName(QStringLiteral("Restore the selected version"));
+    bRestore->setAccessibleName(tr("Restore the selected version"));
     // Enter in the list restores the version selected.
     bRestore->setDefault(true);
-    bClose = buttons->addButton(QStringLiteral("Close"), QDialogButtonBox::RejectRole);
+    bClose = buttons->addButton(tr("Close"), QDialogButtonBox::RejectRole);
     bClose->setObjectName(QStringLiteral("bClose"));
-    bClose->setAccessibleName(QStringLiteral("Close"));
+    bClose->setAccessibleName(tr("Close"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
@@ -58,7 +58,7 @@ TFormVersions::TFormVersions(const TPedalDocument& currentDocument, const std::s
 
     connect(lstVersions, &QListWidget::currentRowChanged, this, &TFormVersions::ShowSelected);
     if (versions.empty()) {
-        lblState->setText(QStringLiteral("No earlier versions are kept of this file."));
+        lblState->setText(tr("No earlier versions are kept of this file."));
         ShowSelected();
     } else {
         lstVersions->setCurrentRow(0);
@@ -76,8 +76,7 @@ void TFormVersions::ShowSelected() {
             lblState->clear();
         } catch (const std::exception& failure) {
             readable = false;
-            lblState->setText(QStringLiteral("This version cannot be read: ") +
-                              FromCore(failure.what()));
+            lblState->setText(tr("This version cannot be read: %1").arg(FromCore(failure.what())));
         }
     }
     bRestore->setEnabled(readable);

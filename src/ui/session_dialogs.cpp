@@ -27,8 +27,7 @@ bool Yes(const QString& caption, const QString& message, TDialogKind kind = dkQu
 TSessionDialogs::TSessionDialogs(QWidget& window) : window(window) {}
 
 TEditAnswer TSessionDialogs::AskApplyEdit() {
-    switch (ShowUserDialog(QStringLiteral("Apply changes"),
-                           QStringLiteral("Key modification in progress, apply changes?"),
+    switch (ShowUserDialog(tr("Apply changes"), tr("Key modification in progress, apply changes?"),
                            dkQuestion, dbYes | dbNo | dbCancel)) {
     case drYes:
         return TEditAnswer::Apply;
@@ -40,33 +39,30 @@ TEditAnswer TSessionDialogs::AskApplyEdit() {
 }
 
 bool TSessionDialogs::AskSaveChanges() {
-    return Yes(QStringLiteral("Save"),
-               QStringLiteral("Do you want to save changes to the pedal configuration file?"));
+    return Yes(tr("Save"), tr("Do you want to save changes to the pedal configuration file?"));
 }
 
 bool TSessionDialogs::AskCreateFile() {
-    return Yes(QStringLiteral("File"),
-               QStringLiteral("Cannot open pedals.txt configuration file.\nCreate a new file?"),
+    return Yes(tr("File"), tr("Cannot open pedals.txt configuration file.\nCreate a new file?"),
                dkWarning);
 }
 
 bool TSessionDialogs::AskSaveOverOutsideChange(const std::string& path) {
-    return Yes(QStringLiteral("Save"),
-               ShownAsIs(path) + QStringLiteral(" was changed outside the editor since "
-                                                "it was loaded. Save over it?"));
+    return Yes(tr("Save"),
+               tr("%1 was changed outside the editor since it was loaded. Save over it?")
+                   .arg(ShownAsIs(path)));
 }
 
 bool TSessionDialogs::AskSwitchMode() {
-    return Yes(QStringLiteral("Switch mode"),
-               QStringLiteral("Switching the mode empties the action. Switch?"));
+    return Yes(tr("Switch mode"), tr("Switching the mode empties the action. Switch?"));
 }
 
 bool TSessionDialogs::AskRestoreJournal(const std::string& path, std::int64_t writtenMs) {
     const QString when =
         QLocale().toString(QDateTime::fromMSecsSinceEpoch(writtenMs), QLocale::ShortFormat);
-    return Yes(QStringLiteral("Unsaved changes"),
-               QStringLiteral("Unsaved changes to %1 from %2 were found. Restore them?")
-                   .arg(ShownAsIs(path), when));
+    return Yes(
+        tr("Unsaved changes"),
+        tr("Unsaved changes to %1 from %2 were found. Restore them?").arg(ShownAsIs(path), when));
 }
 
 std::string TSessionDialogs::ChooseFile(TFileChoice choice, const std::string& startFolder) {
@@ -93,37 +89,36 @@ void TSessionDialogs::Tell(TNotice notice, const std::string& text) {
     switch (notice) {
     case TNotice::LoadFailed:
         ShowStandardErrorBox(text);
-        ShowUserDialog(QStringLiteral("Load file"), ShownAsIs(text), dkError, dbOK);
+        ShowUserDialog(tr("Load file"), ShownAsIs(text), dkError, dbOK);
         break;
     case TNotice::SaveFailed:
         ShowStandardErrorBox(text);
-        ShowUserDialog(QStringLiteral("Save"),
-                       QStringLiteral("Error saving configuration file: ") + ShownAsIs(text),
+        ShowUserDialog(tr("Save"), tr("Error saving configuration file: %1").arg(ShownAsIs(text)),
                        dkError, dbOK);
         break;
     case TNotice::NotValid:
-        ShowUserDialog(QStringLiteral("Error"),
-                       QStringLiteral("File is not valid: ") + ShownAsIs(text), dkError, dbOK);
+        ShowUserDialog(tr("Error"), tr("File is not valid: %1").arg(ShownAsIs(text)), dkError,
+                       dbOK);
         break;
     case TNotice::FileMissing:
-        ShowUserDialog(QStringLiteral("Save"),
-                       QStringLiteral("File does not exist: ") + ShownAsIs(text), dkError, dbOK);
+        ShowUserDialog(tr("Save"), tr("File does not exist: %1").arg(ShownAsIs(text)), dkError,
+                       dbOK);
         break;
     case TNotice::Saved:
-        ShowUserDialog(QStringLiteral("Save"),
-                       QStringLiteral("SAVE DONE.\n\nNOW CHANGE YOUR VM2 TO 'PLAY MODE' TO "
-                                      "IMPLEMENT CHANGES."),
+        ShowUserDialog(tr("Save"),
+                       tr("SAVE DONE.\n\nNOW CHANGE YOUR VM2 TO 'PLAY MODE' TO "
+                          "IMPLEMENT CHANGES."),
                        dkQuestion, dbOK);
         break;
     case TNotice::NoFileInUse:
-        ShowUserDialog(QStringLiteral("Earlier versions"),
-                       QStringLiteral("No file is in use: there are no earlier versions to show."),
+        ShowUserDialog(tr("Earlier versions"),
+                       tr("No file is in use: there are no earlier versions to show."),
                        dkInformation, dbOK);
         break;
     case TNotice::NoUnit:
-        ShowUserDialog(QStringLiteral("Write to every unit"),
-                       QStringLiteral("No unit is plugged in: there is nothing to write to."),
-                       dkInformation, dbOK);
+        ShowUserDialog(tr("Write to every unit"),
+                       tr("No unit is plugged in: there is nothing to write to."), dkInformation,
+                       dbOK);
         break;
     }
 }

@@ -2,11 +2,15 @@
 
 #include "session/session_user.h"
 
+#include <QCoreApplication>
+
 class QFileDialog;
 class QWidget;
 
 // The edit session's questions and messages as the window's dialogs, and its two file dialogs.
 class TSessionDialogs : public TSessionUser {
+    Q_DECLARE_TR_FUNCTIONS(TSessionDialogs)
+
 public:
     // The file dialogs are the window's children, made when first needed.
     explicit TSessionDialogs(QWidget& window);

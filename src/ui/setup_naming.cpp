@@ -18,23 +18,23 @@ QString NameProblem(TSetupName check, const QString& name) {
     case TSetupName::Kept:
         return {};
     case TSetupName::Empty:
-        return QStringLiteral("A setup needs a name.");
+        return TSetupNaming::tr("A setup needs a name.");
     case TSetupName::TooLong:
-        return QStringLiteral("A setup's name can have at most %1 characters.")
+        return TSetupNaming::tr("A setup's name can have at most %1 characters.")
             .arg(kMaxSetupNameLength);
     case TSetupName::Separator:
-        return QStringLiteral("A setup's name cannot hold / or \\.");
+        return TSetupNaming::tr("A setup's name cannot hold / or \\.");
     case TSetupName::Forbidden:
-        return QStringLiteral("A setup's name cannot hold any of < > : \" | ? *.");
+        return TSetupNaming::tr("A setup's name cannot hold any of < > : \" | ? *.");
     case TSetupName::Control:
-        return QStringLiteral("A setup's name cannot hold control characters.");
+        return TSetupNaming::tr("A setup's name cannot hold control characters.");
     case TSetupName::Edges:
-        return QStringLiteral("A setup's name cannot begin or end with a dot or a space.");
+        return TSetupNaming::tr("A setup's name cannot begin or end with a dot or a space.");
     case TSetupName::Reserved:
-        return QStringLiteral("\"%1\" names a device on Windows and cannot be a setup's name.")
+        return TSetupNaming::tr("\"%1\" names a device on Windows and cannot be a setup's name.")
             .arg(name);
     case TSetupName::Starter:
-        return QStringLiteral("\"%1\" is the name of a setup that comes with the program.")
+        return TSetupNaming::tr("\"%1\" is the name of a setup that comes with the program.")
             .arg(name);
     }
     return {};
@@ -49,10 +49,10 @@ std::optional<QString> TSetupNaming::Ask(const QString& proposed) const {
     QInputDialog dialog(&parent);
     dialog.setObjectName(QStringLiteral("setupNameDialog"));
     dialog.setWindowTitle(caption);
-    dialog.setLabelText(QStringLiteral("Name of the setup:"));
+    dialog.setLabelText(tr("Name of the setup:"));
     dialog.setTextValue(proposed);
     if (auto* edit = dialog.findChild<QLineEdit*>()) {
-        edit->setAccessibleName(QStringLiteral("Name of the setup"));
+        edit->setAccessibleName(tr("Name of the setup"));
     }
     if (dialog.exec() != QDialog::Accepted) {
         return std::nullopt;
@@ -84,12 +84,11 @@ std::optional<QString> TSetupNaming::AskUntilTaken(const QString& proposed,
         }
         // A setup is replaced only by one kept anew, and only when the user says so.
         if (!renamed.empty()) {
-            Tell(QStringLiteral("A setup named \"%1\" is kept already.").arg(name));
-        } else if (ShowUserDialog(
-                       caption,
-                       QStringLiteral("A setup named \"%1\" is kept already. Replace it?")
-                           .arg(EscapeAmpersands(name)),
-                       dkQuestion, dbYes | dbNo) == drYes) {
+            Tell(tr("A setup named \"%1\" is kept already.").arg(name));
+        } else if (ShowUserDialog(caption,
+                                  tr("A setup named \"%1\" is kept already. Replace it?")
+                                      .arg(EscapeAmpersands(name)),
+                                  dkQuestion, dbYes | dbNo) == drYes) {
             return name;
         }
     }
@@ -110,7 +109,7 @@ std::optional<QString> TSetupNaming::Keep(std::string_view bytes, const QString&
         WriteKeptSetup(kept, bytes);
         return FromCore(kept);
     } catch (const std::exception& failure) {
-        Tell(QStringLiteral("The setup could not be kept: %1").arg(FromCore(failure.what())));
+        Tell(tr("The setup could not be kept: %1").arg(FromCore(failure.what())));
         return std::nullopt;
     }
 }
@@ -125,7 +124,7 @@ std::optional<QString> TSetupNaming::Rename(const QString& name) {
         RenameKeptSetup(old, ToCore(*newName));
         return newName;
     } catch (const std::exception& failure) {
-        Tell(QStringLiteral("The setup could not be renamed: %1").arg(FromCore(failure.what())));
+        Tell(tr("The setup could not be renamed: %1").arg(FromCore(failure.what())));
         return std::nullopt;
     }
 }

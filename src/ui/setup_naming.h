@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <optional>
 #include <string_view>
@@ -9,6 +10,8 @@ class QWidget;
 // Asking the user for a setup's name and keeping a setup under it: the name asked again, with
 // what is wrong with it said first, until a setup can take it or the user cancels.
 class TSetupNaming {
+    Q_DECLARE_TR_FUNCTIONS(TSetupNaming)
+
 public:
     // caption titles the questions and messages ("Keep as setup").
     TSetupNaming(QWidget& parent, QString caption);

@@ -3,7 +3,8 @@
 # mouse does: an input configured, a macro typed, Done, Save and its message answered, the pedal
 # tester opened and left, and a box's commands reached with Tab and the menu key. The pointer is
 # never moved or clicked: the program's window is given the keyboard focus as a window manager
-# gives it. Nothing waits for a fixed time except the one second that Escape is held for.
+# gives it. Nothing waits for a fixed time except Escape held in the tester, whose hand-over to
+# its buttons shows nowhere outside the program.
 # Usage: keyboard_only_e2e.sh PROGRAM
 set -uo pipefail
 
@@ -61,10 +62,18 @@ find_popup() {
 }
 popup_gone() { ! xdotool search --onlyvisible --classname velmora-setwright 2>/dev/null | grep -qx "$popup"; }
 
-# hold_escape: Escape held down for longer than the second that makes it a way out.
-hold_escape() {
+# hold_escape_for_menu: Escape held down until the edit's commands have opened, a second later.
+hold_escape_for_menu() {
   xdotool keydown Escape
-  sleep 1.5
+  wait_until "the edit's commands" find_popup
+  xdotool keyup Escape
+}
+
+# hold_escape_in_tester: Escape held down well past the second that hands the tester's keys to
+# its buttons; nothing outside the program shows when that has happened.
+hold_escape_in_tester() {
+  xdotool keydown Escape
+  sleep 3
   xdotool keyup Escape
 }
 
@@ -114,12 +123,12 @@ start macro "[lpedal]>[a]\r\n" || exit 1
 ctrl 1
 # Escape held: the edit's commands; Multiple Actions (Macro) comes after Done, Cancel and Single
 # Action.
-hold_escape
+hold_escape_for_menu
 menu_choose "the edit's commands" 4
 xdotool keydown $K_LCTRL key $K_C keyup $K_LCTRL
 keys $K_B
 # Escape held again, then Done, the first of the commands.
-hold_escape
+hold_escape_for_menu
 menu_choose "the edit's commands" 1
 ctrl s
 answer Save "$K_ENTER"
@@ -136,7 +145,7 @@ tester_ready() {
 }
 wait_until "the tester" tester_ready || { cat "$drive/out.log"; exit 1; }
 # Escape held hands the keys to the tester's buttons, Close first: Space presses it.
-hold_escape
+hold_escape_in_tester
 keys $K_SPACE
 tester_gone() { ! xdotool search --onlyvisible --name '^Test the pedals$' >/dev/null 2>&1; }
 pass_if "the tester left with the keys alone" wait_until "the tester to close" tester_gone
@@ -151,7 +160,7 @@ start tab "[lpedal]>[a]\r\n[mpedal]>[b]\r\n" || exit 1
 for _ in $(seq 9); do keys $K_TAB; done
 keys $K_SPACE
 keys $K_C
-hold_escape
+hold_escape_for_menu
 menu_choose "the edit's commands" 1
 # The focus is back on Middle. Right, Undo (there is a change now), Edit steps, Earlier
 # versions, Test the pedals, Setups, Write to every unit, then the left pedal's box: eighth.
