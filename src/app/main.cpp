@@ -5,8 +5,10 @@
 #include "support/exit_after_paint.h"
 #include "support/qt_text.h"
 #include "ui/form_keypress.h"
+#include "ui/translations.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QStandardPaths>
 #include <cstdio>
 
@@ -36,6 +38,8 @@ int main(int argc, char* argv[]) {
     }
 
     QApplication app(argc, argv);
+    // The window speaks the system's language where it has a translation, English elsewhere.
+    InstallTranslations(QLocale::system());
     SetApplicationTitle();
     const std::vector<std::string> unitDrives = LocateUnitAndLogFolder(
         UnitDriveSearchPlaces(),

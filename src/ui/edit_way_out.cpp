@@ -15,9 +15,12 @@ TEditWayOut::TEditWayOut(TEditSession& session, const TEditingPanel::TEditContro
     : QObject(&window), session(session), controls(controls), window(window),
       escapeHold(new TEscapeHold(this)) {
     connect(escapeHold, &TEscapeHold::Held, this, &TEditWayOut::EscapeHeld);
-    controls.area->setAccessibleDescription(
-        tr("While an input is edited every key is a step of its action; hold Escape for a second "
-           "for Done, Cancel and the other commands of the edit."));
+    controls.area->setAccessibleDescription(WayOutDescription());
+}
+
+QString TEditWayOut::WayOutDescription() {
+    return tr("While an input is edited every key is a step of its action; hold Escape for a "
+              "second for Done, Cancel and the other commands of the edit.");
 }
 
 bool TEditWayOut::Editing() const {

@@ -27,6 +27,8 @@ public:
     void SetActionMode(bool macro) override;
     void ShowEditedAction() override;
 
+    // How the keyboard leaves an edit, for the controls that begin one.
+    static QString WayOutDescription();
     // An edit began or ended; one begun from the keyboard says how to leave it.
     void ShowEditState(bool keyboardInUse);
     // Opens the edit's commands; the keys go to them while they are open.

@@ -134,16 +134,15 @@ void TEditingPanel::MakeSpecialButton(QWidget& panel) {
 }
 
 void TEditingPanel::MakeEditButtons(QWidget& panel) {
-    bBackspace =
-        Place(new TFlatButton(QStringLiteral("Backspace"), &panel), "bBackspace", 8, 128, 70, 25);
-    bClear = Place(new TFlatButton(QStringLiteral("Clear"), &panel), "bClear", 94, 128, 66, 25);
+    bBackspace = Place(new TFlatButton(tr("Backspace"), &panel), "bBackspace", 8, 128, 70, 25);
+    bClear = Place(new TFlatButton(tr("Clear"), &panel), "bClear", 94, 128, 66, 25);
     const QStyle* style = panel.style();
     bCancel =
         Place(new QPushButton(DialogButtonPicture(style, QStyle::SP_DialogCancelButton, "cancel"),
-                              QStringLiteral("Cancel"), &panel),
+                              tr("Cancel"), &panel),
               "bCancel", 176, 128, 75, 27);
     bDone = Place(new QPushButton(DialogButtonPicture(style, QStyle::SP_DialogOkButton, "ok"),
-                                  QStringLiteral("Done"), &panel),
+                                  tr("Done"), &panel),
                   "bDone", 402, 128, 75, 27);
     connect(bBackspace, &QPushButton::clicked, this, [this] { session.Backspace(); });
     connect(bClear, &QPushButton::clicked, this, [this] { session.ClearEdited(); });

@@ -23,12 +23,12 @@ TFormUnitsWritten::TFormUnitsWritten(const std::vector<TUnitWritten>& written, Q
     for (std::size_t i = 0; i < written.size(); ++i) {
         const int row = static_cast<int>(i);
         QLabel* unit = PlainLabel(TFormUnitChoice::Described(written[i].Unit), this);
-        unit->setObjectName(tr("lblUnit%1").arg(row + 1));
+        unit->setObjectName(QStringLiteral("lblUnit%1").arg(row + 1));
         QFont bold = unit->font();
         bold.setBold(true);
         unit->setFont(bold);
         QLabel* outcome = PlainLabel(Outcome(written[i].Result), this);
-        outcome->setObjectName(tr("lblOutcome%1").arg(row + 1));
+        outcome->setObjectName(QStringLiteral("lblOutcome%1").arg(row + 1));
         outcome->setWordWrap(true);
         outcome->setMinimumWidth(420);
         units->addWidget(unit, 2 * row, 0);

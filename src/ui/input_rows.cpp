@@ -2,6 +2,7 @@
 
 #include "session/edit_session.h"
 #include "ui/action_box.h"
+#include "ui/edit_way_out.h"
 #include "ui/input_names.h"
 #include "ui/shortcuts.h"
 #include "ui/svg_picture.h"
@@ -111,9 +112,7 @@ void TInputRows::MakeRow(int n, QWidget& left, QWidget& right) {
     row.configure->setFont(look::PixelFont(look::kButtonPixels));
     row.configure->setAccessibleName(tr("Configure %1").arg(InputNameInSentence(n)));
     row.configure->setToolTip(WithKeys(row.configure->accessibleName(), ConfigureCommand(n)));
-    row.configure->setAccessibleDescription(
-        tr("While an input is edited every key is a step of its action; hold Escape for a second "
-           "for Done, Cancel and the other commands of the edit."));
+    row.configure->setAccessibleDescription(TEditWayOut::WayOutDescription());
     connect(row.configure, &QPushButton::clicked, this, [this, n] { session.Configure(n); });
 
     row.title = MakeLabel(title, right, look::kTitlePixels, true);
