@@ -14,6 +14,8 @@ class TPedalDocument;
 // boxes show it, with a mark on each that differs from the editor's current action. The boxes'
 // and marks' object names end in the input's tag after a prefix of the dialog's own.
 class TActionsPreview : public QGridLayout {
+    Q_OBJECT
+
 public:
     // In parent; boxPrefix names the boxes ("memoVersion_"), shownIn ends their accessible
     // names ("in the selected version").
