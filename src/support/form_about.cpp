@@ -2,6 +2,7 @@
 
 #include "config/firmware_version.h"
 #include "config/paths.h"
+#include "support/contrast.h"
 #include "support/form_font.h"
 #include "support/link_label.h"
 #include "support/maker_info.h"
@@ -88,7 +89,11 @@ TFormAbout::TFormAbout(QWidget* parent) : QDialog(parent) {
     underlined.setUnderline(true);
     lblWebsite->setFont(underlined);
     QPalette highlight = lblWebsite->palette();
-    highlight.setColor(QPalette::WindowText, highlight.color(QPalette::Highlight));
+    // Under a dark theme the highlight colour made readable on the box's background.
+    highlight.setColor(QPalette::WindowText, IsDarkPalette(highlight)
+                                                 ? Readable(highlight.color(QPalette::Highlight),
+                                                            highlight.color(QPalette::Window))
+                                                 : highlight.color(QPalette::Highlight));
     lblWebsite->setPalette(highlight);
     connect(lblWebsite, &TLinkLabel::clicked, this, &TFormAbout::lblWebsiteClick);
 

@@ -1,8 +1,10 @@
 #include "support/user_dialog.h"
 
+#include "support/contrast.h"
 #include "support/dialog_pictures.h"
 #include "support/form_font.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -54,8 +56,9 @@ TFormUserDialog::TFormUserDialog(QWidget* parent) : QDialog(parent) {
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(ClientWidth, ClientHeight);
 
+    // White, as designed; a dark theme's own window colour under a dark theme.
     QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
+    white.setColor(QPalette::Window, FormBackground(QApplication::palette()));
     setPalette(white);
     setAutoFillBackground(true);
 

@@ -1,5 +1,6 @@
 #include "ui/action_box.h"
 
+#include "support/contrast.h"
 #include "ui/window_look.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -13,7 +14,6 @@
 
 namespace {
 
-const QColor& kRangeColor = look::kRange;
 // The width of the frame that shows the keyboard focus.
 constexpr int kFocusFrame = 2;
 
@@ -103,6 +103,7 @@ void TActionBox::SetActionText(const QString& text) {
 }
 
 void TActionBox::HighlightRanges(const TPedalsPos& ranges) {
+    highlighted = ranges;
     QTextCursor cursor(document());
     // One edit block: the text is laid out once, not once per range.
     cursor.beginEditBlock();
@@ -113,7 +114,7 @@ void TActionBox::HighlightRanges(const TPedalsPos& ranges) {
 
     const int end = document()->characterCount() - 1; // without the closing paragraph mark
     QTextCharFormat red;
-    red.setForeground(kRangeColor);
+    red.setForeground(look::RangeColour(Background()));
     for (const TPedalPos& range : ranges) {
         const int from = std::clamp(range.StartPos, 0, end);
         const int to = std::clamp(range.EndPos, 0, end);
@@ -168,7 +169,7 @@ void TActionBox::ShowAction(const QString& text, const TPedalsPos& ranges) {
         cursor.setPosition(length, QTextCursor::KeepAnchor);
         cursor.mergeCharFormat(normalFormat);
         QTextCharFormat red;
-        red.setForeground(kRangeColor);
+        red.setForeground(look::RangeColour(Background()));
         for (const TPedalPos& range : newRanges) {
             if (range.EndPos <= recolourFrom) {
                 continue;
@@ -182,6 +183,7 @@ void TActionBox::ShowAction(const QString& text, const TPedalsPos& ranges) {
     updating = false;
 
     shownText = text;
+    highlighted = ranges;
     shownRanges = std::move(newRanges);
 }
 
@@ -216,8 +218,25 @@ QColor TActionBox::ColorAt(int position) const {
 
 void TActionBox::SetBackground(const QColor& color) {
     QPalette p = palette();
+    const QColor text = p.color(QPalette::Text);
+    const QColor range = look::RangeColour(Background());
     p.setColor(QPalette::Base, color);
+    const QColor themeText = look::Theme().color(QPalette::Text);
+    p.setColor(QPalette::Text,
+               ContrastRatio(themeText, color) >= kReadableContrast ? themeText : TextOn(color));
+    p.setColor(QPalette::PlaceholderText,
+               Readable(QColor::fromRgbF((themeText.redF() + color.redF()) / 2,
+                                         (themeText.greenF() + color.greenF()) / 2,
+                                         (themeText.blueF() + color.blueF()) / 2),
+                        color));
     setPalette(p);
+    // What the box shows takes the new colours, when they changed.
+    if ((p.color(QPalette::Text) != text || look::RangeColour(color) != range) &&
+        !document()->isEmpty()) {
+        const bool known = shownKnown;
+        HighlightRanges(highlighted);
+        shownKnown = known && p.color(QPalette::Text) == shownNormal;
+    }
 }
 
 QColor TActionBox::Background() const {

@@ -29,6 +29,8 @@ public:
     // The colour of the characters at a position (tests and screenshots read it back).
     QColor ColorAt(int position) const;
 
+    // The background, with the text, the red ranges and the placeholder in colours readable on
+    // it: a light background under a dark theme takes dark text.
     void SetBackground(const QColor& color);
     QColor Background() const;
 
@@ -51,5 +53,7 @@ private:
     QString shownText;
     TPedalsPos shownRanges; // clamped to the text, sorted and merged
     QColor shownNormal;
+    // The ranges last shown red, to colour them again on another background.
+    TPedalsPos highlighted;
     int insertionMark = -1;
 };

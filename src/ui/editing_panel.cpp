@@ -81,7 +81,7 @@ TEditingPanel::TEditingPanel(TEditSession& session, QWidget& panel)
     lblPedal->setGeometry(8, 35, 113, 21);
     lblPedal->setAlignment(Qt::AlignCenter);
     QPalette highlight = lblPedal->palette();
-    highlight.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::Highlight));
+    highlight.setColor(QPalette::WindowText, look::EditedNameColour());
     lblPedal->setPalette(highlight);
 
     MakeModeButtons(panel);
@@ -92,7 +92,7 @@ TEditingPanel::TEditingPanel(TEditSession& session, QWidget& panel)
     memoConfig->setGeometry(7, 61, 478, 61);
     memoConfig->setFont(look::PixelFont(look::kEditingAreaPixels, true));
     memoConfig->setAccessibleName(tr("Action being edited"));
-    memoConfig->SetBackground(look::kWindow);
+    memoConfig->SetBackground(look::EditingIdleColour());
     memoConfig->viewport()->installEventFilter(this);
 
     MakeEditButtons(panel);
@@ -175,7 +175,7 @@ void TEditingPanel::ShowEditState() {
              bBackspace, bClear, bCancel, bDone, bSpecialAction, bSingleKey, bMultipleKeys}) {
         control->setEnabled(editing);
     }
-    memoConfig->SetBackground(editing ? look::kEditing : look::kWindow);
+    memoConfig->SetBackground(editing ? look::kEditing : look::EditingIdleColour());
     lblPedal->setText(editing ? InputName(session.EditedInput()) : QString());
     ShowLayoutHint(0, QString());
 }

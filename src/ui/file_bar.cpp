@@ -44,7 +44,7 @@ TFileBar::TFileBar(TEditSession& session, QWidget& panel, QWidget& window, TShor
                              "lblInfoInput", panel, look::kInfoSmallPixels);
     info->setGeometry(10, 32, 577, 19);
     QPalette blue = info->palette();
-    blue.setColor(QPalette::WindowText, look::kInfoText);
+    blue.setColor(QPalette::WindowText, look::InfoTextColour());
     info->setPalette(blue);
 
     QPushButton* bOpenFile =

@@ -1,5 +1,6 @@
 #include "ui/flat_button.h"
 
+#include "support/contrast.h"
 #include "ui/window_look.h"
 
 #include <QPainter>
@@ -17,11 +18,44 @@ struct TLook {
     QColor outline;
 };
 
-const TLook kAtRest{look::kFlatFace, look::kFlatOutline};
-const TLook kUnderPointer{look::kFlatHoverFace, look::kFlatHoverOutline};
-const QColor& kPressedFace = look::kFlatPressedFace;
-const TLook kDisabled{look::kFlatDisabledFace, look::kFlatDisabledOutline};
-const QColor& kDisabledText = look::kFlatDisabledText;
+QColor Mixed(const QColor& from, const QColor& to, double amount) {
+    auto mix = [amount](double a, double b) { return static_cast<float>(a + (b - a) * amount); };
+    return QColor::fromRgbF(mix(from.redF(), to.redF()), mix(from.greenF(), to.greenF()),
+                            mix(from.blueF(), to.blueF()));
+}
+
+// The button's colours in each state: the window's own on a light desktop; under a dark theme
+// the theme's button face and text, with the outline and the states made from them.
+struct TFlatColours {
+    TLook atRest;
+    TLook underPointer;
+    QColor pressedFace;
+    TLook disabled;
+    QColor text;
+    QColor disabledText;
+};
+
+TFlatColours ColoursOf(const QPalette& theme) {
+    if (!look::DarkTheme()) {
+        return {{look::kFlatFace, look::kFlatOutline},
+                {look::kFlatHoverFace, look::kFlatHoverOutline},
+                look::kFlatPressedFace,
+                {look::kFlatDisabledFace, look::kFlatDisabledOutline},
+                theme.color(QPalette::ButtonText),
+                look::kFlatDisabledText};
+    }
+    const QColor face = theme.color(QPalette::Button);
+    const QColor text = Readable(theme.color(QPalette::ButtonText), face);
+    const QColor highlight = theme.color(QPalette::Highlight);
+    const QColor hoverFace = Mixed(face, highlight, 0.25);
+    const QColor pressedFace = Mixed(face, highlight, 0.4);
+    return {{face, Mixed(face, text, 0.45)},
+            {hoverFace, highlight},
+            pressedFace,
+            {face, Mixed(face, text, 0.25)},
+            Readable(text, pressedFace),
+            Readable(Mixed(text, face, 0.5), face)};
+}
 
 } // namespace
 
@@ -55,15 +89,16 @@ bool TFlatButton::ShowsFocus() const {
 }
 
 void TFlatButton::paintEvent(QPaintEvent*) {
-    TLook look = kAtRest;
+    const TFlatColours colours = ColoursOf(look::Theme());
+    TLook look = colours.atRest;
     if (!isEnabled()) {
-        look = kDisabled;
+        look = colours.disabled;
     } else {
         if (underMouse()) {
-            look = kUnderPointer;
+            look = colours.underPointer;
         }
         if (isDown() || isChecked()) {
-            look.face = kPressedFace;
+            look.face = colours.pressedFace;
         }
     }
 
@@ -76,13 +111,13 @@ void TFlatButton::paintEvent(QPaintEvent*) {
                             kCornerRadius);
     if (ShowsFocus()) {
         // The keyboard focus: a second, stronger outline inside the first.
-        painter.setPen(QPen(kUnderPointer.outline, kFocusOutline));
+        painter.setPen(QPen(colours.underPointer.outline, kFocusOutline));
         painter.setBrush(Qt::NoBrush);
         const qreal inset = kOutline + kFocusOutline / 2.0;
         painter.drawRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset));
     }
 
-    painter.setPen(isEnabled() ? palette().color(QPalette::ButtonText) : kDisabledText);
+    painter.setPen(isEnabled() ? colours.text : colours.disabledText);
     const QRect captionRect =
         rect().adjusted(kOutline, kOutline, -kOutline - rightPadding, -kOutline);
     painter.drawText(captionRect, Qt::AlignCenter | Qt::TextShowMnemonic, text());

@@ -80,7 +80,8 @@ TFormKeyPress::TFormKeyPress(std::string fileToOpen, std::vector<std::string> un
     setCentralWidget(scrollArea);
 
     QPalette white = palette();
-    white.setColor(QPalette::Window, look::kWindow);
+    white.setColor(QPalette::Window, look::WindowColour());
+    look::MakeDisabledTextReadable(white);
     setPalette(white);
     content->setAutoFillBackground(true);
 

@@ -5,6 +5,7 @@
 #include "support/qt_text.h"
 #include "ui/escape_hold.h"
 #include "ui/keyboard_capture.h"
+#include "ui/window_look.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -56,14 +57,14 @@ std::uint16_t MouseCode(Qt::MouseButton button) {
 }
 
 // The display text as rich text with its ranges in red; the text itself is escaped.
-QString RedRanges(const QString& text, const TPedalsPos& ranges) {
+QString RedRanges(const QString& text, const TPedalsPos& ranges, const QColor& red) {
     QString html;
     int at = 0;
     for (const TPedalPos& range : ranges) {
         const int start = std::clamp(range.StartPos, at, static_cast<int>(text.size()));
         const int end = std::clamp(range.EndPos, start, static_cast<int>(text.size()));
         html += text.mid(at, start - at).toHtmlEscaped();
-        html += QStringLiteral("<span style=\"color:#ff0000\">") +
+        html += QStringLiteral("<span style=\"color:%1\">").arg(red.name()) +
                 text.mid(start, end - start).toHtmlEscaped() + QStringLiteral("</span>");
         at = end;
     }
@@ -309,7 +310,9 @@ void TPedalTester::AddRow(const QDateTime& time, const TKeyList& steps) {
     tblTesterRows->setItem(row, ColTime, timeItem);
     tblTesterRows->setItem(row, ColSteps, stepsItem);
     tblTesterRows->setItem(row, ColInput, inputItem);
-    auto* stepsLabel = new QLabel(RedRanges(stepsText, shown.Ranges));
+    auto* stepsLabel =
+        new QLabel(RedRanges(stepsText, shown.Ranges,
+                             look::RangeColour(tblTesterRows->palette().color(QPalette::Base))));
     stepsLabel->setTextFormat(Qt::RichText);
     stepsLabel->setAccessibleName(stepsText);
     stepsLabel->setContentsMargins(4, 0, 4, 0);

@@ -1,9 +1,13 @@
 #pragma once
 
-// The main window's colours and fonts, in one place.
+// The main window's colours and fonts, in one place. The colours below are the window's own, as
+// designed on a light desktop; under a dark theme the functions at the end give the ones it
+// shows instead, each readable on its background.
 
 #include <QColor>
 #include <QFont>
+
+class QPalette;
 
 namespace look {
 
@@ -39,6 +43,21 @@ constexpr int kTitlePixels = 16;
 constexpr int kMarkPixels = 11;
 constexpr int kEditingAreaPixels = 16;
 constexpr int kHintPixels = 10;
+
+// The theme's colours, and whether the window keeps its own light look or follows a dark one.
+QPalette Theme();
+bool DarkTheme();
+// The window's background, and the editing area's while no input is edited.
+QColor WindowColour();
+QColor EditingIdleColour();
+// The line of text about the picture's inputs; the name of the input being edited.
+QColor InfoTextColour();
+QColor EditedNameColour();
+// The parts of an action that a save would not keep as they are, on a box's background.
+QColor RangeColour(const QColor& background);
+// Under a dark theme, disabled controls' texts in colours readable on their backgrounds; the
+// style draws them a little fainter still, so that they look disabled.
+void MakeDisabledTextReadable(QPalette& palette);
 
 // The form's font (its family is set on the whole window) at a pixel size.
 inline QFont PixelFont(int pixels, bool bold = false) {

@@ -1,0 +1,43 @@
+// Takes a picture of the editor's window on a demo drive, as the offscreen platform draws it, for
+// the documentation: in the system's language, at the screen scale the environment sets
+// (QT_SCALE_FACTOR), and with --dark under a dark desktop theme.
+// Usage: window_picture DEMO_ACTIVE_FOLDER OUTPUT.png [--dark]
+#include "config/paths.h"
+#include "dark_theme.h"
+#include "ui/form_keypress.h"
+#include "ui/translations.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QPixmap>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cstdio>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: window_picture DEMO_ACTIVE_FOLDER OUTPUT.png [--dark]\n");
+        return 2;
+    }
+    if (argc > 3 && QByteArray(argv[3]) == "--dark") {
+        UseDarkTheme(app);
+    }
+    InstallTranslations(QLocale::system());
+    QTemporaryDir drive;
+    QDir(drive.path()).mkdir(QStringLiteral("active"));
+    for (const char* name : {"pedals.txt", "version.txt"}) {
+        QFile::copy(QString::fromLocal8Bit(argv[1]) + QLatin1Char('/') + QLatin1String(name),
+                    drive.path() + QStringLiteral("/active/") + QLatin1String(name));
+    }
+    SetAppPaths(MakeAppPaths((drive.path() + QStringLiteral("/editor")).toStdString()));
+    TFormKeyPress form;
+    form.resize(TFormKeyPress::ClientSizeFor(QSize(1920, 1080)));
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form)) {
+        return 1;
+    }
+    return form.grab().save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
+}
