@@ -4,12 +4,16 @@
 #include "ui/window_look.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QImage>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -247,6 +251,55 @@ void TActionBox::SetInsertionMark(int position) {
     if (position != insertionMark) {
         insertionMark = position;
         viewport()->update();
+    }
+}
+
+bool TActionBox::event(QEvent* event) {
+    const bool handled = QTextEdit::event(event);
+    const qreal scale = devicePixelRatioF();
+    if (event->type() == QEvent::Paint && frameWidth() > 0 && scale != std::floor(scale)) {
+        WholeFrame();
+    }
+    return handled;
+}
+
+void TActionBox::WholeFrame() {
+    // The style's frame as it draws it unscaled, where its edges' colours can be read.
+    QImage unscaled(size(), QImage::Format_ARGB32_Premultiplied);
+    unscaled.fill(Qt::transparent);
+    {
+        QPainter styled(&unscaled);
+        QStyleOptionFrame option;
+        initStyleOption(&option);
+        option.rect = unscaled.rect();
+        style()->drawPrimitive(QStyle::PE_Frame, &option, &styled, this);
+    }
+    QPainter painter(this);
+    // The screen pixels that the box covers, its edges on the nearest pixel boundaries as the
+    // window system places a widget (the area inside the frame likewise, over the style's
+    // lines), and each of its edges' lines of them.
+    const QTransform toScreen = painter.deviceTransform();
+    const QTransform fromScreen = toScreen.inverted();
+    const QRectF covered = toScreen.mapRect(QRectF(rect()));
+    const int left = qRound(covered.left());
+    const int top = qRound(covered.top());
+    const int right = qRound(covered.right()) - 1;
+    const int bottom = qRound(covered.bottom()) - 1;
+    const qreal scale = devicePixelRatioF();
+    const int lines = std::max(1, static_cast<int>(std::floor(frameWidth() * scale)));
+    auto fill = [&](const QRect& pixels, int x, int y) {
+        painter.fillRect(fromScreen.mapRect(QRectF(pixels)), unscaled.pixelColor(x, y));
+    };
+    const int w = width();
+    const int h = height();
+    for (int line = 0; line < lines; ++line) {
+        const int unscaledLine = std::min(frameWidth() - 1, static_cast<int>(line / scale));
+        const int across = right - left + 1 - 2 * line;
+        const int down = bottom - top + 1 - 2 * line;
+        fill(QRect(left + line, top + line, across, 1), w / 2, unscaledLine);
+        fill(QRect(left + line, bottom - line, across, 1), w / 2, h - 1 - unscaledLine);
+        fill(QRect(left + line, top + line, 1, down), unscaledLine, h / 2);
+        fill(QRect(right - line, top + line, 1, down), w - 1 - unscaledLine, h / 2);
     }
 }
 

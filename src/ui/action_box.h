@@ -39,6 +39,8 @@ public:
     int InsertionMark() const { return insertionMark; }
 
 protected:
+    // The frame whole on a screen scaled by a fraction (see WholeFrame).
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     // The keyboard focus shows as a frame.
     void focusInEvent(QFocusEvent* event) override;
@@ -46,6 +48,11 @@ protected:
 
 private:
     void ShowWhole(const QString& text, const TPedalsPos& ranges, const QColor& normal);
+    // Draws the frame again as filled edges in the style's own colours. On a screen scaled by a
+    // fraction a box may begin or end part-way into a pixel: the style's one-pixel lines fall on
+    // pixels that the area inside the frame, placed on the nearest whole pixels, paints over,
+    // and an edge goes missing.
+    void WholeFrame();
 
     // What ShowAction last showed; any other change to the document forgets it.
     bool shownKnown = false;

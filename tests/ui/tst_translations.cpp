@@ -4,6 +4,7 @@
 // with the window's own fonts.
 #include "modal_helper.h"
 #include "support/user_dialog.h"
+#include "text_fit.h"
 #include "ui/form_keypress.h"
 #include "ui/translations.h"
 #include "window_fixture.h"
@@ -59,29 +60,6 @@ QList<TEntry> ReadTranslations(const QString& language) {
     return entries;
 }
 
-QString Shown(const QString& text) {
-    return MessageDisplayText(text);
-}
-
-// The width a push button drawn by the style gives its caption: its contents less its icon.
-int CaptionRoom(const QPushButton* button) {
-    QStyleOptionButton option;
-    option.initFrom(button);
-    option.text = button->text();
-    option.icon = button->icon();
-    option.iconSize = button->iconSize();
-    int room =
-        button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
-    if (!button->icon().isNull()) {
-        room -= button->iconSize().width() + 4;
-    }
-    return room;
-}
-
-int TextWidth(const QWidget* widget, const QString& text) {
-    return QFontMetrics(widget->font()).horizontalAdvance(Shown(text));
-}
-
 } // namespace
 
 class TestTranslations : public QObject {
@@ -93,25 +71,30 @@ private:
     QList<TEntry> entries;
 
     // Every control of the window's two panels with a text of its own.
-    QList<QWidget*> ControlsWithText() const {
-        QList<QWidget*> controls;
-        for (const char* panel : {"pnlLeft", "pnlRight"}) {
-            for (QWidget* child : window.Find<QWidget>(panel)->findChildren<QWidget*>()) {
-                const auto* label = qobject_cast<QLabel*>(child);
-                const auto* button = qobject_cast<QAbstractButton*>(child);
-                if ((label != nullptr && !label->text().isEmpty()) ||
-                    (button != nullptr && !button->text().isEmpty())) {
-                    controls << child;
-                }
+    QList<QWidget*> PanelControls() const {
+        return ControlsWithText(*window.Find<QWidget>("pnlLeft")) +
+               ControlsWithText(*window.Find<QWidget>("pnlRight"));
+    }
+    // The labels and buttons in the widget that show an English text the language translates.
+    QStringList ShownInEnglish(const QWidget& widget) const {
+        const QMap<QString, QString> translated = Translated();
+        QStringList english;
+        for (const QWidget* control : ControlsWithText(widget)) {
+            if (translated.contains(TextOf(control))) {
+                english << control->objectName() + QStringLiteral(": ") + TextOf(control);
             }
         }
-        return controls;
+        return english;
     }
-    static QString TextOf(const QWidget* control) {
-        if (const auto* label = qobject_cast<const QLabel*>(control)) {
-            return label->text();
+    // The English texts that the language translates otherwise.
+    QMap<QString, QString> Translated() const {
+        QMap<QString, QString> translated;
+        for (const TEntry& entry : entries) {
+            if (entry.translation != entry.source) {
+                translated.insert(entry.source, entry.translation);
+            }
         }
-        return static_cast<const QAbstractButton*>(control)->text();
+        return translated;
     }
 
 private slots:
@@ -154,40 +137,13 @@ private slots:
         }
     }
 
-    // The English texts that the language translates otherwise.
-    QMap<QString, QString> Translated() const {
-        QMap<QString, QString> translated;
-        for (const TEntry& entry : entries) {
-            if (entry.translation != entry.source) {
-                translated.insert(entry.source, entry.translation);
-            }
-        }
-        return translated;
-    }
-    // The labels and buttons in the widget that show an English text the language translates.
-    QStringList ShownInEnglish(const QWidget& widget) const {
-        const QMap<QString, QString> translated = Translated();
-        QStringList english;
-        for (const QWidget* child : widget.findChildren<QWidget*>()) {
-            const auto* label = qobject_cast<const QLabel*>(child);
-            const auto* button = qobject_cast<const QAbstractButton*>(child);
-            const QString text = label != nullptr    ? label->text()
-                                 : button != nullptr ? button->text()
-                                                     : QString();
-            if (translated.contains(text)) {
-                english << child->objectName() + QStringLiteral(": ") + text;
-            }
-        }
-        return english;
-    }
-
     // No control of the window shows an English text that has a translation.
     void theWindowShowsTheLanguage() {
         const QMap<QString, QString> translated = Translated();
         const QStringList english = ShownInEnglish(*window.Form());
         QVERIFY2(english.isEmpty(), qPrintable(english.join(QStringLiteral(", "))));
         int shownTranslated = 0;
-        for (const QWidget* control : ControlsWithText()) {
+        for (const QWidget* control : PanelControls()) {
             shownTranslated += translated.values().contains(TextOf(control)) ? 1 : 0;
         }
         QVERIFY(shownTranslated > 20);
@@ -215,24 +171,8 @@ private slots:
 
     // Every caption and label fits the place the layout gives it.
     void everyTextFitsItsControl() {
-        for (const QWidget* control : ControlsWithText()) {
-            const QString text = TextOf(control);
-            const QString name = control->objectName() + QStringLiteral(": ") + text;
-            if (const auto* label = qobject_cast<const QLabel*>(control)) {
-                if (label->wordWrap()) {
-                    QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
-                             qPrintable(name));
-                } else {
-                    QVERIFY2(TextWidth(label, text) <= label->contentsRect().width(),
-                             qPrintable(name));
-                }
-            } else if (const auto* button = qobject_cast<const QPushButton*>(control);
-                       button != nullptr && button->isFlat()) {
-                QVERIFY2(button->sizeHint().width() <= button->width(), qPrintable(name));
-            } else {
-                QVERIFY2(TextWidth(button, text) <= CaptionRoom(button), qPrintable(name));
-            }
-        }
+        const QStringList tooWide = TextsThatDoNotFit(PanelControls());
+        QVERIFY2(tooWide.isEmpty(), qPrintable(tooWide.join(QStringLiteral(", "))));
     }
 
     // An input's title ends before its modified mark's text begins; the editing area's line

@@ -1,0 +1,67 @@
+#include "text_fit.h"
+
+#include "support/user_dialog.h"
+
+#include <QAbstractButton>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+QList<QWidget*> ControlsWithText(const QWidget& root) {
+    QList<QWidget*> controls;
+    for (QWidget* child : root.findChildren<QWidget*>()) {
+        if (!TextOf(child).isEmpty()) {
+            controls << child;
+        }
+    }
+    return controls;
+}
+
+QString TextOf(const QWidget* control) {
+    if (const auto* label = qobject_cast<const QLabel*>(control)) {
+        return label->text();
+    }
+    if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
+        return button->text();
+    }
+    return {};
+}
+
+int CaptionRoom(const QPushButton* button) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    option.icon = button->icon();
+    option.iconSize = button->iconSize();
+    int room =
+        button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
+    if (!button->icon().isNull()) {
+        room -= button->iconSize().width() + 4;
+    }
+    return room;
+}
+
+int TextWidth(const QWidget* control, const QString& text) {
+    return QFontMetrics(control->font()).horizontalAdvance(MessageDisplayText(text));
+}
+
+QStringList TextsThatDoNotFit(const QList<QWidget*>& controls) {
+    QStringList tooWide;
+    for (const QWidget* control : controls) {
+        const QString text = TextOf(control);
+        bool fits = true;
+        if (const auto* label = qobject_cast<const QLabel*>(control)) {
+            fits = label->wordWrap() ? label->heightForWidth(label->width()) <= label->height()
+                                     : TextWidth(label, text) <= label->contentsRect().width();
+        } else if (const auto* button = qobject_cast<const QPushButton*>(control)) {
+            fits = button->isFlat() ? button->sizeHint().width() <= button->width()
+                                    : TextWidth(button, text) <= CaptionRoom(button);
+        }
+        if (!fits) {
+            tooWide << control->objectName() + QStringLiteral(": ") + text;
+        }
+    }
+    return tooWide;
+}

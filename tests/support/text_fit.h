@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class QPushButton;
+class QWidget;
+
+// Whether texts fit the controls that show them, measured with each control's own font.
+
+// The labels and buttons inside the widget that show a text.
+QList<QWidget*> ControlsWithText(const QWidget& root);
+// The text a label or button shows.
+QString TextOf(const QWidget* control);
+// The width in which a push button drawn by the style shows its caption: its contents less its
+// picture.
+int CaptionRoom(const QPushButton* button);
+// The text's width in the control's font, as the control shows it ("&&" as "&").
+int TextWidth(const QWidget* control, const QString& text);
+// "name: text" of each control whose text is wider than its place: a label's contents (or, for
+// one that wraps, its height), a flat button's caption with its outline, a styled button's
+// caption room.
+QStringList TextsThatDoNotFit(const QList<QWidget*>& controls);
