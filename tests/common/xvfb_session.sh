@@ -2,10 +2,12 @@
 # begin_scratch, and set $patience (seconds a wait may take).
 
 # begin_scratch: makes the scratch folder $work, and sends the run's data folder (where saves
-# keep earlier versions) there instead of the user's own.
+# keep earlier versions) there instead of the user's own. The program speaks English, whose
+# texts the cases look for, whatever the language of the machine that runs them.
 begin_scratch() {
   work=$(mktemp -d)
   export XDG_DATA_HOME=$work/data
+  export LANGUAGE=en LC_ALL=C.UTF-8
 }
 
 # end_session: ends the program ($app) and the server ($xvfb) if they run and removes $work.
