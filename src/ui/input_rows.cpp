@@ -1,6 +1,7 @@
 #include "ui/input_rows.h"
 
 #include "session/edit_session.h"
+#include "support/qt_text.h"
 #include "ui/action_box.h"
 #include "ui/edit_way_out.h"
 #include "ui/input_names.h"
