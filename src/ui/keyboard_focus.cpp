@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <algorithm>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -31,9 +33,17 @@ bool IsEnterKey(const QKeyEvent* key) {
 TKeyboardFocus::TKeyboardFocus(QWidget& window, const QList<QWidget*>& columns,
                                QList<QWidget*> controlsInWindow)
     : QObject(&window), window(window), controls(std::move(controlsInWindow)) {
-    std::stable_sort(controls.begin(), controls.end(), [&columns](QWidget* a, QWidget* b) {
-        return ReadingPlace(a, columns) < ReadingPlace(b, columns);
-    });
+    // Controls on the same place (a row whose layout has not run yet) keep the order given.
+    std::vector<std::pair<std::tuple<int, int, int>, qsizetype>> order;
+    for (qsizetype i = 0; i < controls.size(); ++i) {
+        order.emplace_back(ReadingPlace(controls[i], columns), i);
+    }
+    std::sort(order.begin(), order.end());
+    QList<QWidget*> given = std::move(controls);
+    controls.clear();
+    for (const auto& [place, index] : order) {
+        controls << given[index];
+    }
     // Qt orders only controls that take the focus.
     SetFocusPolicies(true);
     for (qsizetype i = 0; i + 1 < controls.size(); ++i) {
@@ -108,6 +118,11 @@ bool TKeyboardFocus::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyPress:
         if (event->spontaneous()) {
             keyboardInUse = true;
+            // The focus moved by the keys shows, as the style shows it after a Tab.
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (!editing && (key == Qt::Key_Tab || key == Qt::Key_Backtab)) {
+                window.setAttribute(Qt::WA_KeyboardFocusChange);
+            }
         }
         break;
     default:

@@ -51,16 +51,26 @@ QStringList TextsThatDoNotFit(const QList<QWidget*>& controls) {
     QStringList tooWide;
     for (const QWidget* control : controls) {
         const QString text = TextOf(control);
-        bool fits = true;
+        // What the text needs and what it has.
+        int needs = 0;
+        int has = 0;
         if (const auto* label = qobject_cast<const QLabel*>(control)) {
-            fits = label->wordWrap() ? label->heightForWidth(label->width()) <= label->height()
-                                     : TextWidth(label, text) <= label->contentsRect().width();
+            if (label->wordWrap()) {
+                needs = label->heightForWidth(label->width());
+                has = label->height();
+            } else {
+                needs = TextWidth(label, text);
+                has = label->contentsRect().width();
+            }
         } else if (const auto* button = qobject_cast<const QPushButton*>(control)) {
-            fits = button->isFlat() ? button->sizeHint().width() <= button->width()
-                                    : TextWidth(button, text) <= CaptionRoom(button);
+            needs = button->isFlat() ? button->sizeHint().width() : TextWidth(button, text);
+            has = button->isFlat() ? button->width() : CaptionRoom(button);
         }
-        if (!fits) {
-            tooWide << control->objectName() + QStringLiteral(": ") + text;
+        if (needs > has) {
+            tooWide << QStringLiteral("%1: %2 (needs %3, has %4)")
+                           .arg(control->objectName(), text)
+                           .arg(needs)
+                           .arg(has);
         }
     }
     return tooWide;

@@ -381,7 +381,7 @@ private slots:
         }
         ComeBack();
         QVERIFY(!window.Find<TFlatButton>("bSaveAs")->hasFocus());
-        Press(Qt::Key_Tab);
+        TabTo("bSaveAs");
         const auto [focusedEdge, focusedFace] =
             edgeAndFace(ShotOverWhite(*window.Find<TFlatButton>("bSaveAs")));
         QVERIFY(focusedEdge != focusedFace);

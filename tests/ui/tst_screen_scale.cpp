@@ -1,13 +1,14 @@
-// The window on a scaled screen: run once per scale factor, which the environment sets before
-// the application is made (QT_SCALE_FACTOR). The unit's picture is rendered at the screen's
-// pixels rather than the prepared ones enlarged, every frame is drawn whole, every text fits
-// its control, and no two controls that lie apart share a pixel.
+// The window on a scaled screen: built once per scale factor, which the program sets as the
+// environment's QT_SCALE_FACTOR before the application is made. The unit's picture is rendered at
+// the screen's pixels rather than the prepared ones enlarged, every frame is drawn whole, every
+// text fits its control, and no two controls that lie apart share a pixel.
 #include "text_fit.h"
 #include "ui/action_box.h"
 #include "ui/form_keypress.h"
 #include "ui/svg_picture.h"
 #include "window_fixture.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -59,7 +60,7 @@ private:
 
 private slots:
     void initTestCase() {
-        scale = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble();
+        scale = QStringLiteral(VELMORA_SCALE_FACTOR).toDouble();
         QVERIFY(scale > 1);
     }
     void init() {
@@ -194,5 +195,12 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestScreenScale)
+int main(int argc, char* argv[]) {
+    // Read by Qt when the application is made, as a desktop's setting is.
+    qputenv("QT_SCALE_FACTOR", VELMORA_SCALE_FACTOR);
+    QApplication app(argc, argv);
+    TestScreenScale test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_screen_scale.moc"
