@@ -28,7 +28,9 @@ start() { # start NAME PEDALS_CONTENT
   mkdir -p "$drive/active"
   cp "$program" "$drive/velmora-setwright"
   printf '%b' "$2" >"$drive/active/pedals.txt"
-  QT_QPA_PLATFORM=xcb "$drive/velmora-setwright" >"$drive/out.log" 2>&1 &
+  # The tester writes its rows to this file, which shows when it takes the keys.
+  VELMORA_TESTER_ROWS_FILE=$drive/rows.txt QT_QPA_PLATFORM=xcb "$drive/velmora-setwright" \
+    >"$drive/out.log" 2>&1 &
   app=$!
   window=""
   find_window() {
@@ -144,6 +146,10 @@ tester_ready() {
   [ -n "$tester" ]
 }
 wait_until "the tester" tester_ready || { cat "$drive/out.log"; exit 1; }
+# A key read as a pedal's shows that the tester takes the keys.
+keys $K_B
+has_row() { [ -s "$drive/rows.txt" ]; }
+pass_if "the tester opened by its key takes the keys" wait_until "the tester's first row" has_row
 # Escape held hands the keys to the tester's buttons, Close first: Space presses it.
 hold_escape_in_tester
 keys $K_SPACE
