@@ -1,5 +1,6 @@
 #include "text_fit.h"
 
+#include "support/form_font.h"
 #include "support/user_dialog.h"
 
 #include <QAbstractButton>
@@ -8,6 +9,13 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+
+QString FormFaceMissing() {
+    const QString face = ResolveFontFamily(kFormFamily);
+    return FaceAndNearFaces(kFormFamily).contains(face)
+               ? QString()
+               : QStringLiteral("the system has no face of the form's width, only ") + face;
+}
 
 QList<QWidget*> ControlsWithText(const QWidget& root) {
     QList<QWidget*> controls;

@@ -161,6 +161,9 @@ private slots:
     }
 
     void everyTextFitsItsControl() {
+        if (const QString why = FormFaceMissing(); !why.isEmpty()) {
+            QSKIP(qPrintable(why));
+        }
         const QStringList tooWide =
             TextsThatDoNotFit(ControlsWithText(*window.Find<QWidget>("pnlLeft")) +
                               ControlsWithText(*window.Find<QWidget>("pnlRight")));

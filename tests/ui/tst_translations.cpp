@@ -171,6 +171,9 @@ private slots:
 
     // Every translated caption and label fits the place the layout gives it.
     void everyTextFitsItsControl() {
+        if (const QString why = FormFaceMissing(); !why.isEmpty()) {
+            QSKIP(qPrintable(why));
+        }
         const QMap<QString, QString> translated = Translated();
         QList<QWidget*> shownTranslated;
         for (QWidget* control : PanelControls()) {
@@ -185,6 +188,9 @@ private slots:
     // An input's title ends before its modified mark's text begins; the editing area's line
     // holds each input's name.
     void namesFitBesideTheirMarks() {
+        if (const QString why = FormFaceMissing(); !why.isEmpty()) {
+            QSKIP(qPrintable(why));
+        }
         const char* const titles[8] = {"",          "lblMiddle2", "lblRight",  "lblRight1",
                                        "lblRight2", "lblRight3",  "lblRight4", "lblRight5"};
         for (int n = 1; n <= 7; ++n) {
@@ -204,6 +210,9 @@ private slots:
 
     // The message dialog's buttons hold their captions at their fixed width.
     void theMessageButtonsHoldTheirCaptions() {
+        if (const QString why = FormFaceMissing(); !why.isEmpty()) {
+            QSKIP(qPrintable(why));
+        }
         QStringList tooWide;
         TModalAnswer answer([&tooWide](QWidget* modal) {
             for (const QPushButton* button : modal->findChildren<QPushButton*>()) {
