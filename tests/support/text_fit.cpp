@@ -10,11 +10,13 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 
-QString FormFaceMissing() {
-    const QString face = ResolveFontFamily(kFormFamily);
-    return FaceAndNearFaces(kFormFamily).contains(face)
-               ? QString()
-               : QStringLiteral("the system has no face of the form's width, only ") + face;
+QString FormFaceMissing(const QLabel& label, const QString& english) {
+    if (TextWidth(&label, english) <= label.contentsRect().width()) {
+        return {};
+    }
+    return QStringLiteral("the English text of %1 is wider than it in this system's %2: the "
+                          "layout is sized for a face of the width of %3")
+        .arg(label.objectName(), label.font().family(), kFormFamily);
 }
 
 QList<QWidget*> ControlsWithText(const QWidget& root) {

@@ -18,9 +18,12 @@ QString TextOf(const QWidget* control);
 int CaptionRoom(const QPushButton* button);
 // The text's width in the control's font, as the control shows it ("&&" as "&").
 int TextWidth(const QWidget* control, const QString& text);
-// Why texts cannot be measured against the layout, which is sized for the form's face: the
-// system has neither it nor a face of its width (Wine has none); empty when it has one.
-QString FormFaceMissing();
+class QLabel;
+
+// Why texts cannot be measured against the layout, which is sized for the form's face: on this
+// system the English text that the label is designed for is wider than the label (Wine has no
+// face of the form's width). Empty when it fits.
+QString FormFaceMissing(const QLabel& label, const QString& english);
 // "name: text" of each control whose text is wider than its place: a label's contents (or, for
 // one that wraps, its height), a flat button's caption with its outline, a styled button's
 // caption room.

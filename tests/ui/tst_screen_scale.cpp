@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QTest>
@@ -161,7 +162,8 @@ private slots:
     }
 
     void everyTextFitsItsControl() {
-        if (const QString why = FormFaceMissing(); !why.isEmpty()) {
+        const auto* info = window.Find<QLabel>("lblInfoInput");
+        if (const QString why = FormFaceMissing(*info, info->text()); !why.isEmpty()) {
             QSKIP(qPrintable(why));
         }
         const QStringList tooWide =

@@ -86,6 +86,17 @@ private:
         }
         return english;
     }
+    // Why the layout cannot be measured here (see FormFaceMissing), on the widest line it
+    // holds, in English.
+    QString FaceMissing() const {
+        const auto* info = window.Find<QLabel>("lblInfoInput");
+        for (const TEntry& entry : entries) {
+            if (entry.translation == info->text()) {
+                return FormFaceMissing(*info, entry.source);
+            }
+        }
+        return QStringLiteral("no English text for lblInfoInput");
+    }
     // The English texts that the language translates otherwise.
     QMap<QString, QString> Translated() const {
         QMap<QString, QString> translated;
@@ -171,7 +182,7 @@ private slots:
 
     // Every translated caption and label fits the place the layout gives it.
     void everyTextFitsItsControl() {
-        if (const QString why = FormFaceMissing(); !why.isEmpty()) {
+        if (const QString why = FaceMissing(); !why.isEmpty()) {
             QSKIP(qPrintable(why));
         }
         const QMap<QString, QString> translated = Translated();
@@ -188,7 +199,7 @@ private slots:
     // An input's title ends before its modified mark's text begins; the editing area's line
     // holds each input's name.
     void namesFitBesideTheirMarks() {
-        if (const QString why = FormFaceMissing(); !why.isEmpty()) {
+        if (const QString why = FaceMissing(); !why.isEmpty()) {
             QSKIP(qPrintable(why));
         }
         const char* const titles[8] = {"",          "lblMiddle2", "lblRight",  "lblRight1",
@@ -210,7 +221,7 @@ private slots:
 
     // The message dialog's buttons hold their captions at their fixed width.
     void theMessageButtonsHoldTheirCaptions() {
-        if (const QString why = FormFaceMissing(); !why.isEmpty()) {
+        if (const QString why = FaceMissing(); !why.isEmpty()) {
             QSKIP(qPrintable(why));
         }
         QStringList tooWide;
