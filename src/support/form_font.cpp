@@ -23,10 +23,6 @@ bool IsInstalled(const QString& family) {
 
 } // namespace
 
-QStringList FaceAndNearFaces(const QString& family) {
-    return QStringList(family) + NearFaces(family);
-}
-
 QString ResolveFontFamily(const QString& family) {
     if (IsInstalled(family)) {
         return family;

@@ -1,15 +1,11 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
 class QWidget;
 
 // The face the program's windows and dialogs are meant for; a near one where it is not installed.
 inline const QString kFormFamily = QStringLiteral("Segoe UI");
-
-// The family and the faces of about the same width that stand in for it, in that order.
-QStringList FaceAndNearFaces(const QString& family);
 
 // The face that a request for family gets: family itself when it is installed, otherwise a face
 // of about the same width when one is installed, otherwise the platform's general font face.
