@@ -132,6 +132,14 @@ click "$P_DONE"; save_and_quit
 expect "tab, enter, escape, lone shift, alt+F4, print screen" \
   "{lpedal}>{tab}{enter}{escape}{shift}{-alt}{F4}{+alt}{prtscr}\r\n"
 
+# A key outside the table (the menu key) adds nothing and opens no menu: the key after it is a
+# step as well.
+start outside "[lpedal]>\r\n" || exit 1
+click "$P_LEFT"; click "$P_MACRO"
+keys a Menu F5
+click "$P_DONE"; save_and_quit
+expect "the menu key ignored" "{lpedal}>{a}{F5}\r\n"
+
 # A special action from the menu: Copy during a single action turns it into a macro.
 start menu "[lpedal]>[a]\r\n" || exit 1
 click "$P_LEFT"
