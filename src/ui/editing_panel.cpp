@@ -96,6 +96,7 @@ TEditingPanel::TEditingPanel(TEditSession& session, QWidget& panel)
 
     MakeEditButtons(panel);
     MakeLayoutHint(panel);
+    MakeShortcutsLine(panel);
 }
 
 void TEditingPanel::MakeModeButtons(QWidget& panel) {
@@ -162,6 +163,33 @@ void TEditingPanel::MakeLayoutHint(QWidget& panel) {
     lblLayoutHint->setGeometry(254, 128, 146, 27);
     lblLayoutHint->setAccessibleName(QStringLiteral("Keyboard layout hint"));
     lblLayoutHint->hide();
+}
+
+void TEditingPanel::MakeShortcutsLine(QWidget& panel) {
+    // Under the editing buttons, beside the first input's mark and above its box.
+    lblShortcutsKept = new QLabel(
+        QStringLiteral("Your desktop keeps Super, Alt+Tab and its other shortcuts: pick them "
+                       "from Special Actions"),
+        &panel);
+    lblShortcutsKept->setObjectName(QStringLiteral("lblShortcutsKept"));
+    lblShortcutsKept->setTextFormat(Qt::PlainText);
+    lblShortcutsKept->setWordWrap(true);
+    QFont small = lblShortcutsKept->font();
+    small.setPixelSize(look::kHintPixels);
+    lblShortcutsKept->setFont(small);
+    lblShortcutsKept->setGeometry(162, 157, 323, 22);
+    lblShortcutsKept->setAccessibleName(QStringLiteral("Desktop shortcuts"));
+    const QString sentence =
+        QStringLiteral("The desktop does not hand its own shortcuts (Super, Alt+Tab, Print) to "
+                       "the editor, so they do not reach the action: the Special Actions menu "
+                       "adds them.");
+    lblShortcutsKept->setToolTip(sentence);
+    lblShortcutsKept->setAccessibleDescription(sentence);
+    lblShortcutsKept->hide();
+}
+
+void TEditingPanel::ShowShortcutsKept(bool kept) {
+    lblShortcutsKept->setVisible(kept);
 }
 
 void TEditingPanel::ShowEditState() {
