@@ -7,7 +7,6 @@
 #include "ui/wayland_globals.h"
 
 #include <QKeyEvent>
-#include <cstring>
 #include <string>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -82,7 +81,7 @@ private:
             void* mapped = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
             if (mapped != MAP_FAILED) {
                 const auto* text = static_cast<const char*>(mapped);
-                self.standard = self.rule.NumbersAsStandard({text, strnlen(text, size)});
+                self.standard = self.rule.NumbersAsStandard({text, size});
                 munmap(mapped, size);
             }
         }

@@ -48,6 +48,8 @@ TKeymapRule::TKeymapRule() : context(xkb_context_new(XKB_CONTEXT_NO_FLAGS)) {
 TKeymapRule::~TKeymapRule() = default;
 
 bool TKeymapRule::NumbersAsStandard(std::string_view keymapText) const {
+    // The compositor's text ends with a zero, which xkbcommon does not read.
+    keymapText = keymapText.substr(0, keymapText.find('\0'));
     if (!evdev) {
         // Without the system's key codes nothing can be told: keys keep the codes they come
         // with, as on X11.

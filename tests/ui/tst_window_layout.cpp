@@ -158,6 +158,14 @@ private slots:
         // The row of commands at least: a test that finds nothing to check proves nothing.
         QVERIFY(added > 0);
     }
+
+    // The lines that an edit may show beside the editing area cover nothing either.
+    void linesShownDuringAnEditCoverNothing() {
+        for (const char* line : {"lblLayoutHint", "lblShortcutsKept"}) {
+            window.Find<QWidget>(line)->show();
+        }
+        nothingAddedCoversAPlacedControl();
+    }
 };
 
 QTEST_MAIN(TestWindowLayout)
