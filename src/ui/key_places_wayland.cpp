@@ -33,22 +33,25 @@ public:
     }
 
     bool NamesPlace(const QKeyEvent& event) override {
-        // The key's own event, when Qt's event is the one that this keyboard saw: Qt reads
-        // both before it hands its key events on, by which time a later keymap may be in force.
-        const auto seen = lastSeen.find(event.nativeScanCode());
-        if (seen != lastSeen.end() &&
-            seen->second.time == static_cast<std::uint32_t>(event.timestamp()) &&
-            seen->second.pressed == (event.type() != QEvent::KeyRelease)) {
-            return seen->second.standard;
+        // The key's own event, when this keyboard saw the one that Qt's event is of: Qt reads
+        // both keyboards' events before it hands its key events on, by which time the key's
+        // release and a later keymap may have come too. A repeat that Qt makes of a held key
+        // is of its last press.
+        const bool release = event.type() == QEvent::KeyRelease && !event.isAutoRepeat();
+        const auto& seen = release ? releases : presses;
+        const auto found = seen.find(event.nativeScanCode());
+        if (found != seen.end() &&
+            (event.isAutoRepeat() ||
+             found->second.time == static_cast<std::uint32_t>(event.timestamp()))) {
+            return found->second.standard;
         }
-        // Repeats that Qt makes of a held key, and events that no keyboard sent.
+        // Events that no keyboard sent.
         return standard;
     }
 
 private:
     struct TSeen {
         std::uint32_t time;
-        bool pressed;
         bool standard;
     };
 
@@ -95,7 +98,8 @@ private:
                     std::uint32_t state) {
         auto& self = *static_cast<TWaylandKeyPlaces*>(data);
         // Qt's events carry the XKB key code: the evdev code plus 8.
-        self.lastSeen[key + 8] = {time, state == WL_KEYBOARD_KEY_STATE_PRESSED, self.standard};
+        auto& seen = state == WL_KEYBOARD_KEY_STATE_PRESSED ? self.presses : self.releases;
+        seen[key + 8] = {time, self.standard};
     }
 
     static void Modifiers(void*, wl_keyboard*, std::uint32_t, std::uint32_t, std::uint32_t,
@@ -111,8 +115,9 @@ private:
     wl_keyboard* keyboard = nullptr;
     // Whether the keymap in force numbers the keys as a standard keyboard does.
     bool standard = true;
-    // The last event of each key, by its XKB key code.
-    std::unordered_map<std::uint32_t, TSeen> lastSeen;
+    // The last press and the last release of each key, by its XKB key code.
+    std::unordered_map<std::uint32_t, TSeen> presses;
+    std::unordered_map<std::uint32_t, TSeen> releases;
     // Last: its proxies' events reach the members above.
     TWaylandGlobals globals;
 };

@@ -108,9 +108,11 @@ class Editor:
             return file.read()
 
     def quit(self):
+        """Ends the program by its Exit button; its exit status (the sanitizers' checks end
+        with another)."""
         self.press("Exit program")
         try:
-            self.process.wait(timeout=PATIENCE)
+            return self.process.wait(timeout=PATIENCE)
         finally:
             if self.process.poll() is None:
                 self.process.kill()
@@ -289,8 +291,9 @@ def main():
             check_shortcuts_held(editor, keyboard, marks)
         else:
             check_shortcuts_kept(editor, keyboard, marks)
-        editor.quit()
+        status = editor.quit()
         editor = None
+        expect(status == 0, f"the editor ends after 'Exit program', with status {status}")
     except GaveUp as stop:
         expect(False, str(stop))
     except Exception as stop:

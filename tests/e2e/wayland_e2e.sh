@@ -86,6 +86,9 @@ bus=$(sed -n 2p "$work/bus")
 export DBUS_SESSION_BUS_ADDRESS
 export QT_QPA_PLATFORM=wayland QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 unset DISPLAY
+# Under AddressSanitizer: what Qt's Wayland plugin keeps to the end is known by the functions
+# that made it (tests/lsan.supp), which only the slow unwinder finds past libwayland-client.
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0
 
 result=0
 for compositor in accepting refusing; do
