@@ -77,13 +77,7 @@ EOF
   export WAYLAND_DISPLAY
 }
 
-# The editor's own runtime folder, where the accessibility bus puts its socket.
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-dbus-daemon --session --fork --print-address=1 --print-pid=1 >"$work/bus" || exit 1
-DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p "$work/bus")
-bus=$(sed -n 2p "$work/bus")
-export DBUS_SESSION_BUS_ADDRESS
+start_session_bus || exit 1
 export QT_QPA_PLATFORM=wayland QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 unset DISPLAY
 # Under AddressSanitizer: what Qt's Wayland plugin keeps to the end is known by the functions
