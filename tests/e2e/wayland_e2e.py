@@ -252,6 +252,26 @@ def check_shortcuts_held(editor, keyboard, marks):
         expect(False, f"after the edit only these shortcuts acted: {marks_made(marks)}")
 
 
+def check_shortcuts_follow_the_keyboard(editor, keyboard, marks):
+    """The request goes with the keyboard to a dialog that the edit opens, whose keys go into
+    the action too, and comes back with it to the main window."""
+    clear_marks(marks)
+    editor.edit(True)
+    editor.press("Configure middle pedal", "Toggle")
+    dialog = top_level(editor.app, "dialog", "Apply changes")
+    wait_for("the question to have the keyboard", lambda: "active" in states(dialog))
+    keyboard.send("+LWIN AC08 -LWIN")
+    wait_shown(editor, "{win+k}")
+    act(find(dialog, role="push button", name="Cancel"), "Press")
+    wait_for("the question to close", lambda: gone(dialog))
+    editor.focused()
+    keyboard.send("+LALT TAB -LALT")
+    wait_shown(editor, "{win+k}{alt+tab}")
+    expect(not marks_made(marks), f"in a dialog of the edit and after it the compositor's "
+           f"shortcuts are steps ({marks_made(marks)} acted)")
+    editor.press("Cancel")
+
+
 def check_shortcuts_kept(editor, keyboard, marks):
     """A compositor that refuses: a line says so while the edit lasts, and its shortcuts act."""
     clear_marks(marks)
@@ -289,6 +309,7 @@ def main():
         if compositor == "accepting":
             run_cases(editor, keyboard, STANDARD_CASES + VIRTUAL_CASES)
             check_shortcuts_held(editor, keyboard, marks)
+            check_shortcuts_follow_the_keyboard(editor, keyboard, marks)
         else:
             check_shortcuts_kept(editor, keyboard, marks)
         status = editor.quit()
