@@ -181,8 +181,8 @@ void TEditingPanel::MakeShortcutsLine(QWidget& panel) {
                        "from Special Actions"));
     const QString sentence =
         QStringLiteral("The desktop does not hand its own shortcuts (Super, Alt+Tab, Print) to "
-                       "the editor, so they do not reach the action: the Special Actions menu "
-                       "adds them.");
+                       "the editor, so they do not reach the action: Special Actions adds "
+                       "Alt + Tab and Windows combinations.");
     lblShortcutsKept->setToolTip(sentence);
     lblShortcutsKept->setAccessibleDescription(sentence);
 }

@@ -175,6 +175,9 @@ bool TKeyEventFilter::Swallow(QKeyEvent* event, bool shortcutOverride) {
 // key that comes without it, or from another keyboard. Keys that name places come with the
 // modifiers of the keys pressed, which the state machine has seen.
 void TKeyEventFilter::FollowStateModifiers(const QKeyEvent& event, bool namesPlace) {
+    if (namesPlace && stateModifiers.empty()) {
+        return;
+    }
     const TKeyService& keys = *client.KeyService();
     for (const TStateModifier& one : kStateModifiers) {
         const bool wanted = !namesPlace && event.modifiers().testFlag(one.modifier);
