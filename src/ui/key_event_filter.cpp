@@ -41,8 +41,9 @@ bool Holds(const TKeyService& keys, std::uint16_t code) {
 
 } // namespace
 
-TKeyEventFilter::TKeyEventFilter(TCaptureState& state, TCaptureClient& client)
-    : state(state), client(client) {
+TKeyEventFilter::TKeyEventFilter(TCaptureState& state, TCaptureClient& client,
+                                 std::unique_ptr<TKeyPlaces> keyPlaces)
+    : state(state), client(client), keyPlaces(std::move(keyPlaces)) {
     flushTimer.setSingleShot(true);
     flushTimer.setInterval(kRepeatWindow);
     connect(&flushTimer, &QTimer::timeout, this, &TKeyEventFilter::FlushPendingRelease);
@@ -179,18 +180,23 @@ void TKeyEventFilter::FollowStateModifiers(const QKeyEvent& event, bool namesPla
         return;
     }
     const TKeyService& keys = *client.KeyService();
+    auto wanted = [&](const TStateModifier& one) {
+        return !namesPlace && event.modifiers().testFlag(one.modifier);
+    };
+    // Let go first: a modifier that the state machine has forgotten meanwhile (a new edit
+    // began) is only forgotten here too.
     for (const TStateModifier& one : kStateModifiers) {
-        const bool wanted = !namesPlace && event.modifiers().testFlag(one.modifier);
         const auto ours = std::find(stateModifiers.begin(), stateModifiers.end(), one.code);
         const bool held = Holds(keys, one.code);
-        if (ours != stateModifiers.end() && (!wanted || !held)) {
-            // Let go, or already forgotten by the state machine (a new edit began).
+        if (ours != stateModifiers.end() && (!wanted(one) || !held)) {
             stateModifiers.erase(ours);
             if (held) {
                 HandleKeyEvent(state, client, {true, one.code, true, false});
             }
         }
-        if (wanted && !held) {
+    }
+    for (const TStateModifier& one : kStateModifiers) {
+        if (wanted(one) && !Holds(keys, one.code)) {
             HandleKeyEvent(state, client, {true, one.code, false, false});
             stateModifiers.push_back(one.code);
         }

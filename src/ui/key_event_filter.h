@@ -23,7 +23,9 @@ class TKeyEventFilter : public QObject, public TKeyboardCapture {
     Q_OBJECT
 
 public:
-    TKeyEventFilter(TCaptureState& state, TCaptureClient& client);
+    // The window system's key places unless others are given (tests).
+    TKeyEventFilter(TCaptureState& state, TCaptureClient& client,
+                    std::unique_ptr<TKeyPlaces> keyPlaces = WatchKeyPlaces());
     ~TKeyEventFilter() override;
 
     QString TakeTypedText(std::uint16_t code) override;
@@ -45,7 +47,7 @@ private:
 
     TCaptureState& state;
     TCaptureClient& client;
-    const std::unique_ptr<TKeyPlaces> keyPlaces = WatchKeyPlaces();
+    const std::unique_ptr<TKeyPlaces> keyPlaces;
 
     // The event last decided on, so that its later receivers follow the same verdict. Its
     // address alone could be reused by the next event, so its content is kept too.
