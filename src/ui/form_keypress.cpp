@@ -6,6 +6,7 @@
 #include "support/qt_text.h"
 #include "ui/action_commands.h"
 #include "ui/command_row.h"
+#include "ui/desktop_shortcuts.h"
 #include "ui/editing_panel.h"
 #include "ui/file_bar.h"
 #include "ui/input_rows.h"
@@ -79,7 +80,10 @@ TFormKeyPress::TFormKeyPress(std::string fileToOpen, std::vector<std::string> un
     setPalette(white);
     content->setAutoFillBackground(true);
 
+    desktopShortcuts = MakeDesktopShortcuts();
     MakePanels(*pnlLeft, *pnlRight);
+    connect(desktopShortcuts.get(), &TDesktopShortcuts::KeptChanged, editingPanel,
+            &TEditingPanel::ShowShortcutsKept);
     Place();
     SetFormFont(this, kFormFamily);
     setWindowTitle(FromCore(AppName));
@@ -145,6 +149,7 @@ void TFormKeyPress::Refresh(TViewParts parts) {
         inputRows->ShowActions();
     }
     if (parts.Has(TViewPart::EditState)) {
+        desktopShortcuts->Hold(session->Editing());
         editingPanel->ShowEditState();
         inputRows->ShowEditedInput();
     }

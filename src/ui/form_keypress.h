@@ -11,6 +11,7 @@ class QPushButton;
 class QScrollArea;
 class TActionCommands;
 class TCommandRow;
+class TDesktopShortcuts;
 class TEditSession;
 class TEditingPanel;
 class TFileBar;
@@ -59,6 +60,8 @@ private:
     std::unique_ptr<TEditSession> session;
     // Installed once the window is made, removed when it goes.
     std::unique_ptr<TKeyboardCapture> keyboardCapture;
+    // Asked for while an input is edited.
+    std::unique_ptr<TDesktopShortcuts> desktopShortcuts;
     QScrollArea* scrollArea = nullptr;
     TFileBar* fileBar = nullptr;
     TInputRows* inputRows = nullptr;
