@@ -7,6 +7,7 @@
 #include "ui/form_keypress.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QStandardPaths>
 #include <cstdio>
 
@@ -37,8 +38,10 @@ int main(int argc, char* argv[]) {
 
     QApplication app(argc, argv);
     SetApplicationTitle();
-    LocateUnitAndLogFolder(UnitDriveSearchPlaces(), ToCore(QStandardPaths::writableLocation(
-                                                        QStandardPaths::GenericDataLocation)));
+    // Qt gives the data folder with "/": the paths the program shows are in the system's form.
+    LocateUnitAndLogFolder(UnitDriveSearchPlaces(),
+                           ToCore(QDir::toNativeSeparators(QStandardPaths::writableLocation(
+                               QStandardPaths::GenericDataLocation))));
 
     TFormKeyPress form(ToCore(line.File));
     ExitAfterFirstPaintIfAsked(form);

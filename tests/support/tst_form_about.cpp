@@ -9,6 +9,7 @@
 #include "support/version_support.h"
 #include "version.h"
 #include "window_check.h"
+#include "window_fixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,10 +37,11 @@ private slots:
     void initTestCase() {
         QVERIFY(drive.isValid());
         QVERIFY(QDir(drive.path()).mkdir(QStringLiteral("active")));
-        SetAppPaths(
-            MakeAppPaths((drive.path() + QStringLiteral("/velmora-setwright")).toStdString()));
+        // The paths in the system's form, as the program finds them when it runs.
+        SetAppPaths(MakeAppPaths(
+            Native(drive.path() + QStringLiteral("/velmora-setwright")).toStdString()));
         versionFile = QString::fromStdString(VersionFile());
-        QCOMPARE(versionFile, drive.path() + QStringLiteral("/active/version.txt"));
+        QCOMPARE(versionFile, Native(drive.path() + QStringLiteral("/active/version.txt")));
     }
 
     void cleanup() {
