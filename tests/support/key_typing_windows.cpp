@@ -80,17 +80,18 @@ INPUT Input(const TStroke& stroke, bool release) {
     input.type = INPUT_KEYBOARD;
     input.ki.wVk = stroke.virtualKey;
     input.ki.wScan = stroke.scanCode;
-    input.ki.dwFlags = (stroke.extended ? KEYEVENTF_EXTENDEDKEY : 0U) |
-                       (release ? KEYEVENTF_KEYUP : 0U);
+    input.ki.dwFlags =
+        (stroke.extended ? KEYEVENTF_EXTENDEDKEY : 0U) | (release ? KEYEVENTF_KEYUP : 0U);
     return input;
 }
 
 std::optional<TStroke> Stroke(Qt::Key key, bool keypad = false) {
     const std::optional<TStroke> stroke = StrokeOf(key, keypad);
     if (!stroke) {
-        QTest::qFail(qPrintable(QStringLiteral("no key stroke for Qt key 0x%1")
-                                    .arg(static_cast<int>(key), 0, 16)),
-                     __FILE__, __LINE__);
+        QTest::qFail(
+            qPrintable(
+                QStringLiteral("no key stroke for Qt key 0x%1").arg(static_cast<int>(key), 0, 16)),
+            __FILE__, __LINE__);
     }
     return stroke;
 }
@@ -189,8 +190,8 @@ void ReleaseHeldKeys() {
     }
     if (!up.empty()) {
         SendInput(static_cast<UINT>(up.size()), up.data(), sizeof(INPUT));
-        static_cast<void>(QTest::qWaitFor(
-            [] { return (HIWORD(GetQueueStatus(QS_KEY)) & QS_KEY) == 0; }, 5000));
+        static_cast<void>(
+            QTest::qWaitFor([] { return (HIWORD(GetQueueStatus(QS_KEY)) & QS_KEY) == 0; }, 5000));
     }
 }
 

@@ -23,7 +23,9 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QTest>
 #include <QWindow>
@@ -201,6 +203,22 @@ private slots:
         QCOMPARE(opener.Calls().size(), 1);
         QCOMPARE(opener.Calls()[0].target,
                  Native(data + QStringLiteral("/VM2 Setwright App Help.pdf")));
+    }
+
+    // Last come the system's data folders, where an installation for every user puts it.
+    void helpInTheSystemsDataFolderIsFound() {
+        const QString folder =
+            QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+            QStringLiteral("/velmora-setwright");
+        QVERIFY(QDir().mkpath(folder));
+        const QString document = folder + QStringLiteral("/VM2 Setwright App Help.pdf");
+        WriteFile(document, "%PDF");
+        const auto removeDocument = qScopeGuard([&document] { QFile::remove(document); });
+        window.StartWith("");
+        TRecordingOpener opener;
+        MenuItem(window, "miHelp")->trigger();
+        QCOMPARE(opener.Calls().size(), 1);
+        QCOMPARE(opener.Calls()[0].target, Native(document));
     }
 
     // A document that the system cannot open is reported with its path.

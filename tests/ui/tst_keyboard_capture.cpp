@@ -2,10 +2,10 @@
 #include "key_typing.h"
 #include "keys/key_service.h"
 #include "modal_helper.h"
+#include "platform_skips.h"
 #include "session/edit_session.h"
 #include "ui/action_box.h"
 #include "ui/form_keypress.h"
-#include "platform_skips.h"
 #include "window_fixture.h"
 
 #include <QAction>
@@ -91,20 +91,21 @@ private slots:
 
     // A modifier is a step of its own only when it was pressed and released alone.
     void modifiersAloneAndInCombinations_data() {
-        QTest::addColumn<QList<int>>("keys"); // each typed alone; a letter with Shift held
+        QTest::addColumn<QList<int>>("keys"); // key combinations, typed one after the other
         QTest::addColumn<QString>("shown");
-        QTest::newRow("Shift with a letter") << QList<int>{Qt::Key_B} << QStringLiteral("B");
+        const int shiftB = (Qt::SHIFT | Qt::Key_B).toCombined();
+        QTest::newRow("Shift with a letter") << QList<int>{shiftB} << QStringLiteral("B");
         QTest::newRow("Ctrl alone") << QList<int>{Qt::Key_Control} << QStringLiteral("{ctrl}");
         QTest::newRow("Shift alone after Shift with a letter")
-            << QList<int>{Qt::Key_B, Qt::Key_Shift} << QStringLiteral("B{shift}");
+            << QList<int>{shiftB, Qt::Key_Shift} << QStringLiteral("B{shift}");
     }
     void modifiersAloneAndInCombinations() {
         QFETCH(QList<int>, keys);
         QFETCH(QString, shown);
         EditLeftMacro();
-        for (const int key : keys) {
-            const bool letter = key >= Qt::Key_A && key <= Qt::Key_Z;
-            Type(static_cast<Qt::Key>(key), letter ? Qt::ShiftModifier : Qt::NoModifier);
+        for (const int combined : keys) {
+            const QKeyCombination typed = QKeyCombination::fromCombined(combined);
+            Type(typed.key(), typed.keyboardModifiers());
         }
         QCOMPARE(Shown(), shown);
     }
