@@ -7,6 +7,7 @@
 #include "ui/form_keypress.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QStandardPaths>
 #include <cstdio>
 
@@ -37,9 +38,11 @@ int main(int argc, char* argv[]) {
 
     QApplication app(argc, argv);
     SetApplicationTitle();
-    const std::vector<std::string> unitDrives = LocateUnitAndLogFolder(
-        UnitDriveSearchPlaces(),
-        ToCore(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)));
+    // Qt gives the data folder with "/": the paths the program shows are in the system's form.
+    const std::vector<std::string> unitDrives =
+        LocateUnitAndLogFolder(UnitDriveSearchPlaces(),
+                               ToCore(QDir::toNativeSeparators(QStandardPaths::writableLocation(
+                                   QStandardPaths::GenericDataLocation))));
 
     TFormKeyPress form(ToCore(line.File), unitDrives);
     ExitAfterFirstPaintIfAsked(form);

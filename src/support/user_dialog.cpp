@@ -2,10 +2,12 @@
 
 #include "support/dialog_pictures.h"
 #include "support/form_font.h"
+#include "support/window_place.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QStyle>
 
 namespace {
@@ -130,6 +132,14 @@ void TFormUserDialog::LayOutButtons() {
 
 void TFormUserDialog::reject() {
     done(drCancel);
+}
+
+void TFormUserDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // Shown by the program, not brought back by the system (from a minimised state).
+    if (!event->spontaneous()) {
+        CentreOnScreen(*this);
+    }
 }
 
 void TFormUserDialog::keyPressEvent(QKeyEvent* event) {

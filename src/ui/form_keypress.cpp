@@ -4,6 +4,7 @@
 #include "session/edit_session.h"
 #include "support/form_font.h"
 #include "support/qt_text.h"
+#include "support/window_place.h"
 #include "ui/action_commands.h"
 #include "ui/command_row.h"
 #include "ui/desktop_shortcuts.h"
@@ -24,6 +25,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QShowEvent>
 
 namespace {
 
@@ -194,6 +196,14 @@ void TFormKeyPress::bTestPedalsClick() {
     tester->show();
     tester->raise();
     tester->activateWindow();
+}
+
+void TFormKeyPress::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // Shown by the program, not brought back by the system (from a minimised state).
+    if (!event->spontaneous()) {
+        CentreOnScreen(*this);
+    }
 }
 
 void TFormKeyPress::closeEvent(QCloseEvent* event) {

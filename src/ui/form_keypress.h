@@ -43,6 +43,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Centred again once the system has told the frame that it draws around the window.
+    void showEvent(QShowEvent* event) override;
 
 private:
     void Refresh(TViewParts parts) override;
