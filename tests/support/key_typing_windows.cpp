@@ -137,9 +137,11 @@ struct TModifierKey {
     Qt::KeyboardModifier modifier;
     Qt::Key key;
 };
-constexpr TModifierKey kModifierKeys[] = {{Qt::ControlModifier, Qt::Key_Control},
-                                          {Qt::AltModifier, Qt::Key_Alt},
-                                          {Qt::ShiftModifier, Qt::Key_Shift}};
+// Pressed in the order Qt Test presses them on the other systems, so that a test expects one
+// order of modifier letters everywhere.
+constexpr TModifierKey kModifierKeys[] = {{Qt::ShiftModifier, Qt::Key_Shift},
+                                          {Qt::ControlModifier, Qt::Key_Control},
+                                          {Qt::AltModifier, Qt::Key_Alt}};
 
 QList<Qt::Key>& HeldKeys() {
     static QList<Qt::Key> held;
