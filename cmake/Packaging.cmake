@@ -86,8 +86,13 @@ if(UNIX AND NOT APPLE)
   set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
   # The libraries the program links come from dpkg-shlibdeps (package dpkg-dev).
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-  # The Help command hands the PDF to the desktop's viewer.
-  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
+  # The Help command hands the PDF to the desktop's viewer; Qt's Wayland platform lets the window
+  # run on a Wayland desktop without its X11 server.
+  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-wayland")
+  if(VELMORA_WAYLAND)
+    # The Wayland side reaches Qt's native interface, which is only kept within one Qt release.
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-base-abi (= ${Qt6_VERSION})")
+  endif()
 endif()
 
 if(WIN32)

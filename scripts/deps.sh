@@ -13,10 +13,12 @@ set -euo pipefail
 declare -A groups=(
   [run]="build-essential cmake ninja-build pkg-config
          qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev fonts-liberation2
-         qt6-l10n-tools qt6-translations-l10n"
+         qt6-base-private-dev qt6-wayland libwayland-dev libwayland-bin wayland-protocols
+         libxkbcommon-dev qt6-l10n-tools qt6-translations-l10n"
   [test]="libgtest-dev libgmock-dev googletest libbenchmark-dev qt6-l10n-tools
           fonts-dejavu-core python3-fonttools
-          xvfb xauth xdotool x11-utils
+          xvfb xauth xdotool x11-utils x11-xkb-utils
+          sway wtype
           dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-gi
           desktop-file-utils appstream dpkg-dev file lintian
           libfiu-dev fiu-utils"

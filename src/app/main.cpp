@@ -8,6 +8,7 @@
 #include "ui/translations.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLocale>
 #include <QStandardPaths>
 #include <cstdio>
@@ -41,9 +42,11 @@ int main(int argc, char* argv[]) {
     // The window speaks the system's language where it has a translation, English elsewhere.
     InstallTranslations(QLocale::system());
     SetApplicationTitle();
-    const std::vector<std::string> unitDrives = LocateUnitAndLogFolder(
-        UnitDriveSearchPlaces(),
-        ToCore(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)));
+    // Qt gives the data folder with "/": the paths the program shows are in the system's form.
+    const std::vector<std::string> unitDrives =
+        LocateUnitAndLogFolder(UnitDriveSearchPlaces(),
+                               ToCore(QDir::toNativeSeparators(QStandardPaths::writableLocation(
+                                   QStandardPaths::GenericDataLocation))));
 
     TFormKeyPress form(ToCore(line.File), unitDrives);
     ExitAfterFirstPaintIfAsked(form);

@@ -7,6 +7,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <array>
 
@@ -115,7 +116,9 @@ TCommandLine ReadCommandLine(const QStringList& arguments) {
         line.Output = QStringLiteral("Only one file can be opened; %1 were given.")
                           .arg(options.positionalArguments().size());
     } else if (!options.positionalArguments().isEmpty()) {
-        line.File = QFileInfo(options.positionalArguments().constFirst()).absoluteFilePath();
+        // The path as the system writes it: the file-name line and the messages show it.
+        line.File = QDir::toNativeSeparators(
+            QFileInfo(options.positionalArguments().constFirst()).absoluteFilePath());
     }
     return line;
 }
@@ -131,7 +134,9 @@ std::vector<std::string> LocateUnitAndLogFolder(const std::vector<std::string>& 
     SetAppPaths(
         LocateUnit(TAppPaths{AppFolder(), ActiveFolder(), PedalsFile(), VersionFile()}, drives));
     if (!IsWritableFolder(AppFolder())) {
-        SetDefaultLogFolder(dataFolder + "/velmora-setwright/Logs");
+        // Joined with the system's own delimiter, as the log messages show the folder.
+        SetDefaultLogFolder(WithTrailingDelimiter(dataFolder) + "velmora-setwright" + PathDelim +
+                            "Logs");
     }
     return drives;
 }

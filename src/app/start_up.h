@@ -12,7 +12,8 @@ struct TCommandLine {
     TAction Action = TAction::Run;
     // The help or version text to print, or why the command line is refused.
     QString Output;
-    // The file to open instead of the unit's pedals.txt, as an absolute path; empty for none.
+    // The file to open instead of the unit's pedals.txt, as an absolute path in the system's
+    // own form; empty for none.
     QString File;
 };
 

@@ -9,10 +9,12 @@
 #include "support/qt_text.h"
 #include "support/system_opener.h"
 #include "support/version_support.h"
+#include "support/window_place.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QStyle>
 #include <algorithm>
 
@@ -118,6 +120,14 @@ TFormAbout::TFormAbout(QWidget* parent) : QDialog(parent) {
     for (const char* name : {"Label3", "lblWebsite", "Label4", "lblVersion1", "lblVersion2"}) {
         auto* label = findChild<QLabel*>(QLatin1String(name));
         label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
+    }
+}
+
+void TFormAbout::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // Shown by the program, not brought back by the system (from a minimised state).
+    if (!event->spontaneous()) {
+        CentreOnScreen(*this);
     }
 }
 

@@ -17,6 +17,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // Centred on the screen with its frame, which Qt's own placement only guesses.
+    void showEvent(QShowEvent* event) override;
 
 private:
     void lblWebsiteClick();

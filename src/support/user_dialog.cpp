@@ -3,11 +3,13 @@
 #include "support/contrast.h"
 #include "support/dialog_pictures.h"
 #include "support/form_font.h"
+#include "support/window_place.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QStyle>
 
 namespace {
@@ -133,6 +135,14 @@ void TFormUserDialog::LayOutButtons() {
 
 void TFormUserDialog::reject() {
     done(drCancel);
+}
+
+void TFormUserDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // Shown by the program, not brought back by the system (from a minimised state).
+    if (!event->spontaneous()) {
+        CentreOnScreen(*this);
+    }
 }
 
 void TFormUserDialog::keyPressEvent(QKeyEvent* event) {

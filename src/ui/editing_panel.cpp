@@ -61,6 +61,21 @@ Button* Place(Button* button, const char* name, int x, int y, int w, int h) {
     return button;
 }
 
+// A line of small text beside the editing area, hidden until it has something to say.
+QLabel* HintLine(QWidget& panel, const char* name, const QRect& place, const QString& title) {
+    auto* line = new QLabel(&panel);
+    line->setObjectName(QString::fromLatin1(name));
+    line->setTextFormat(Qt::PlainText);
+    line->setWordWrap(true);
+    QFont small = line->font();
+    small.setPixelSize(look::kHintPixels);
+    line->setFont(small);
+    line->setGeometry(place);
+    line->setAccessibleName(title);
+    line->hide();
+    return line;
+}
+
 } // namespace
 
 TEditingPanel::TEditingPanel(TEditSession& session, QWidget& panel)
@@ -97,6 +112,7 @@ TEditingPanel::TEditingPanel(TEditSession& session, QWidget& panel)
 
     MakeEditButtons(panel);
     MakeLayoutHint(panel);
+    MakeShortcutsLine(panel);
 }
 
 void TEditingPanel::MakeModeButtons(QWidget& panel) {
@@ -152,16 +168,27 @@ void TEditingPanel::MakeEditButtons(QWidget& panel) {
 
 void TEditingPanel::MakeLayoutHint(QWidget& panel) {
     // In the free gap between Cancel and Done.
-    lblLayoutHint = new QLabel(&panel);
-    lblLayoutHint->setObjectName(QStringLiteral("lblLayoutHint"));
-    lblLayoutHint->setTextFormat(Qt::PlainText);
-    lblLayoutHint->setWordWrap(true);
-    QFont small = lblLayoutHint->font();
-    small.setPixelSize(look::kHintPixels);
-    lblLayoutHint->setFont(small);
-    lblLayoutHint->setGeometry(254, 128, 146, 27);
-    lblLayoutHint->setAccessibleName(tr("Keyboard layout hint"));
-    lblLayoutHint->hide();
+    lblLayoutHint = HintLine(panel, "lblLayoutHint", QRect(254, 128, 146, 27),
+                             tr("Keyboard layout hint"));
+}
+
+void TEditingPanel::MakeShortcutsLine(QWidget& panel) {
+    // Under the editing buttons, beside the first input's mark and above its box.
+    lblShortcutsKept = HintLine(panel, "lblShortcutsKept", QRect(162, 156, 323, 24),
+                                tr("Desktop shortcuts"));
+    lblShortcutsKept->setText(
+        tr("Your desktop keeps Super, Alt+Tab and its other shortcuts: pick them from Special "
+           "Actions"));
+    const QString sentence =
+        tr("The desktop does not hand its own shortcuts (Super, Alt+Tab, Print) to the editor, so "
+           "they do not reach the action: Special Actions adds Alt + Tab and Windows "
+           "combinations.");
+    lblShortcutsKept->setToolTip(sentence);
+    lblShortcutsKept->setAccessibleDescription(sentence);
+}
+
+void TEditingPanel::ShowShortcutsKept(bool kept) {
+    lblShortcutsKept->setVisible(kept);
 }
 
 TEditingPanel::TEditControls TEditingPanel::EditControls() const {

@@ -14,8 +14,9 @@ class TToggleButton;
 
 // The editing area and its controls: the input's name, Single Action and Multiple Actions,
 // Special Actions with its menu, the area showing the action under edit, Backspace, Clear,
-// Cancel and Done, and the line on a key that the keyboard layout types differently. A click
-// in the area places the insertion point while steps are edited in place.
+// Cancel and Done, the line on a key that the keyboard layout types differently and the one on
+// the desktop keeping its shortcuts. A click in the area places the insertion point while steps
+// are edited in place.
 class TEditingPanel : public QObject {
     Q_OBJECT
 
@@ -28,6 +29,8 @@ public:
     void ShowEditedAction();
     // Shows or hides the line on a captured key whose character differs by keyboard layout.
     void ShowLayoutHint(std::uint16_t code, const QString& typed);
+    // Shows or hides the line saying that the desktop keeps its own shortcuts during the edit.
+    void ShowShortcutsKept(bool kept);
 
     // The controls of the edit, for the commands that reach them from the keyboard.
     struct TEditControls {
@@ -51,6 +54,7 @@ private:
     void MakeSpecialButton(QWidget& panel);
     void MakeEditButtons(QWidget& panel);
     void MakeLayoutHint(QWidget& panel);
+    void MakeShortcutsLine(QWidget& panel);
 
     TEditSession& session;
     QLabel* lblPedal = nullptr;
@@ -64,4 +68,5 @@ private:
     QPushButton* bCancel = nullptr;
     QPushButton* bDone = nullptr;
     QLabel* lblLayoutHint = nullptr;
+    QLabel* lblShortcutsKept = nullptr;
 };

@@ -4,9 +4,11 @@
 #include "session/edit_session.h"
 #include "support/form_font.h"
 #include "support/qt_text.h"
+#include "support/window_place.h"
 #include "ui/action_commands.h"
 #include "ui/command_row.h"
 #include "ui/edit_way_out.h"
+#include "ui/desktop_shortcuts.h"
 #include "ui/editing_panel.h"
 #include "ui/file_bar.h"
 #include "ui/input_names.h"
@@ -28,6 +30,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QShowEvent>
 
 namespace {
 
@@ -85,8 +88,11 @@ TFormKeyPress::TFormKeyPress(std::string fileToOpen, std::vector<std::string> un
     setPalette(white);
     content->setAutoFillBackground(true);
 
+    desktopShortcuts = MakeDesktopShortcuts();
     MakePanels(*pnlLeft, *pnlRight);
     MakeKeyboardWays(*pnlLeft, *pnlRight);
+    connect(desktopShortcuts.get(), &TDesktopShortcuts::KeptChanged, editingPanel,
+            &TEditingPanel::ShowShortcutsKept);
     Place();
     SetFormFont(this, kFormFamily);
     setWindowTitle(FromCore(AppName));
@@ -170,6 +176,7 @@ void TFormKeyPress::Refresh(TViewParts parts) {
         inputRows->ShowActions();
     }
     if (parts.Has(TViewPart::EditState)) {
+        desktopShortcuts->Hold(session->Editing());
         editingPanel->ShowEditState();
         inputRows->ShowEditedInput();
         keyboardFocus->ShowEditState(session->Editing(),
@@ -214,6 +221,14 @@ void TFormKeyPress::bTestPedalsClick() {
     tester->show();
     tester->raise();
     tester->activateWindow();
+}
+
+void TFormKeyPress::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // Shown by the program, not brought back by the system (from a minimised state).
+    if (!event->spontaneous()) {
+        CentreOnScreen(*this);
+    }
 }
 
 void TFormKeyPress::closeEvent(QCloseEvent* event) {

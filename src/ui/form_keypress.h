@@ -11,6 +11,7 @@ class QPushButton;
 class QScrollArea;
 class TActionCommands;
 class TCommandRow;
+class TDesktopShortcuts;
 class TEditSession;
 class TEditWayOut;
 class TEditingPanel;
@@ -45,6 +46,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Centred again once the system has told the frame that it draws around the window.
+    void showEvent(QShowEvent* event) override;
 
 private:
     void Refresh(TViewParts parts) override;
@@ -64,6 +67,8 @@ private:
     std::unique_ptr<TEditSession> session;
     // Installed once the window is made, removed when it goes.
     std::unique_ptr<TKeyboardCapture> keyboardCapture;
+    // Asked for while an input is edited.
+    std::unique_ptr<TDesktopShortcuts> desktopShortcuts;
     QScrollArea* scrollArea = nullptr;
     TShortcuts* shortcuts = nullptr;
     TKeyboardFocus* keyboardFocus = nullptr;

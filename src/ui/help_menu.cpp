@@ -8,6 +8,7 @@
 #include "support/system_opener.h"
 #include "support/user_dialog.h"
 
+#include <QDir>
 #include <QStandardPaths>
 #include <string>
 #include <vector>
@@ -43,7 +44,8 @@ void THelpMenu::miHelpClick() {
             QStandardPaths::locate(QStandardPaths::GenericDataLocation,
                                    QStringLiteral("velmora-setwright/") + QString::fromUtf8(name));
         if (!found.isEmpty()) {
-            candidates.push_back(ToCore(found));
+            // In the system's form, as the message about it shows it.
+            candidates.push_back(ToCore(QDir::toNativeSeparators(found)));
         }
     }
     for (const std::string& path : candidates) {

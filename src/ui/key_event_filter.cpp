@@ -1,11 +1,13 @@
 #include "ui/key_event_filter.h"
 
 #include "keys/key_codes.h"
+#include "keys/key_service.h"
 #include "ui/qt_key_translation.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <algorithm>
 #include <chrono>
 #include <utility>
 
@@ -15,10 +17,33 @@ namespace {
 // program a little after the release when the system is busy.
 constexpr std::chrono::milliseconds kRepeatWindow(50);
 
+// The modifiers that a key event reports, and the key each stands for.
+struct TStateModifier {
+    Qt::KeyboardModifier modifier;
+    std::uint16_t code;
+};
+constexpr TStateModifier kStateModifiers[] = {{Qt::ShiftModifier, KeyCode::Shift},
+                                              {Qt::ControlModifier, KeyCode::Ctrl},
+                                              {Qt::AltModifier, KeyCode::Alt},
+                                              {Qt::MetaModifier, KeyCode::LeftWin}};
+
+bool Holds(const TKeyService& keys, std::uint16_t code) {
+    if (code == KeyCode::LeftWin) {
+        return keys.IsWinHeld();
+    }
+    for (int i = 0; i < keys.HeldKeys.Count(); ++i) {
+        if (keys.HeldKeys.Items(i)->Code == code) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
-TKeyEventFilter::TKeyEventFilter(TCaptureState& state, TCaptureClient& client)
-    : state(state), client(client) {
+TKeyEventFilter::TKeyEventFilter(TCaptureState& state, TCaptureClient& client,
+                                 std::unique_ptr<TKeyPlaces> keyPlaces)
+    : state(state), client(client), keyPlaces(std::move(keyPlaces)) {
     flushTimer.setSingleShot(true);
     flushTimer.setInterval(kRepeatWindow);
     connect(&flushTimer, &QTimer::timeout, this, &TKeyEventFilter::FlushPendingRelease);
@@ -91,8 +116,9 @@ bool TKeyEventFilter::Swallow(QKeyEvent* event, bool shortcutOverride) {
         // A held key repeats as release and press pairs on some platforms: it is still held.
         swallow = false;
     } else {
+        const bool namesPlace = keyPlaces->NamesPlace(*event);
         TKeyNotification notification;
-        notification.Code = KeyCodeOfEvent(*event);
+        notification.Code = namesPlace ? KeyCodeOfEvent(*event) : KeyCodeOfSymbol(*event);
         notification.Release = !press;
         if (pendingRelease) {
             const bool repeat = press && pendingRelease->Code == notification.Code &&
@@ -104,6 +130,9 @@ bool TKeyEventFilter::Swallow(QKeyEvent* event, bool shortcutOverride) {
             } else {
                 FlushPendingRelease();
             }
+        }
+        if (press && !IsModifierKey(notification.Code) && Capturing()) {
+            FollowStateModifiers(*event, namesPlace);
         }
         // Print and Print Screen count at their release. Where the platform also reports their
         // press (X11, Wayland), the press is left to the system, or the key would count twice.
@@ -139,6 +168,39 @@ bool TKeyEventFilter::Swallow(QKeyEvent* event, bool shortcutOverride) {
         event->accept();
     }
     return swallow;
+}
+
+// A keyboard whose keymap numbers keys of its own (a virtual one) may hold a modifier by
+// setting the modifier state alone, without a key for it: its keys come with the modifier all
+// the same. The modifier counts as pressed before such a key and as released before the first
+// key that comes without it, or from another keyboard. Keys that name places come with the
+// modifiers of the keys pressed, which the state machine has seen.
+void TKeyEventFilter::FollowStateModifiers(const QKeyEvent& event, bool namesPlace) {
+    if (namesPlace && stateModifiers.empty()) {
+        return;
+    }
+    const TKeyService& keys = *client.KeyService();
+    auto wanted = [&](const TStateModifier& one) {
+        return !namesPlace && event.modifiers().testFlag(one.modifier);
+    };
+    // Let go first: a modifier that the state machine has forgotten meanwhile (a new edit
+    // began) is only forgotten here too.
+    for (const TStateModifier& one : kStateModifiers) {
+        const auto ours = std::find(stateModifiers.begin(), stateModifiers.end(), one.code);
+        const bool held = Holds(keys, one.code);
+        if (ours != stateModifiers.end() && (!wanted(one) || !held)) {
+            stateModifiers.erase(ours);
+            if (held) {
+                HandleKeyEvent(state, client, {true, one.code, true, false});
+            }
+        }
+    }
+    for (const TStateModifier& one : kStateModifiers) {
+        if (wanted(one) && !Holds(keys, one.code)) {
+            HandleKeyEvent(state, client, {true, one.code, false, false});
+            stateModifiers.push_back(one.code);
+        }
+    }
 }
 
 QString TKeyEventFilter::TakeTypedText(std::uint16_t code) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "capture/key_event_handler.h"
+#include "ui/key_places.h"
 #include "ui/keyboard_capture.h"
 
 #include <QObject>
@@ -8,18 +9,23 @@
 #include <QString>
 #include <QTimer>
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <vector>
 
 class QKeyEvent;
 
 // The capture as Qt's key events: an event filter on the application sees every key event of
 // the program, in any of its windows, before a widget acts on it. Installed while this object
-// exists. Keys are recorded by position, which the layout may type differently.
+// exists. Keys are recorded by position, which the layout may type differently; a key whose
+// keymap numbers keys of its own, by what it types.
 class TKeyEventFilter : public QObject, public TKeyboardCapture {
     Q_OBJECT
 
 public:
-    TKeyEventFilter(TCaptureState& state, TCaptureClient& client);
+    // The window system's key places unless others are given (tests).
+    TKeyEventFilter(TCaptureState& state, TCaptureClient& client,
+                    std::unique_ptr<TKeyPlaces> keyPlaces = WatchKeyPlaces());
     ~TKeyEventFilter() override;
 
     QString TakeTypedText(std::uint16_t code) override;
@@ -35,9 +41,13 @@ private:
     void FlushPendingRelease();
     // A key whose release the state machine passes on whatever happened before.
     static bool IsPlainKey(std::uint16_t code);
+    // Presses and releases for the state machine the modifiers that a key comes with when its
+    // keyboard holds them by their state alone.
+    void FollowStateModifiers(const QKeyEvent& event, bool namesPlace);
 
     TCaptureState& state;
     TCaptureClient& client;
+    const std::unique_ptr<TKeyPlaces> keyPlaces;
 
     // The event last decided on, so that its later receivers follow the same verdict. Its
     // address alone could be reused by the next event, so its content is kept too.
@@ -64,6 +74,9 @@ private:
     std::optional<TKeyNotification> pendingRelease;
     quint64 pendingTimestamp = 0;
     QTimer flushTimer;
+
+    // The modifiers pressed for the state machine by FollowStateModifiers, by code.
+    std::vector<std::uint16_t> stateModifiers;
 
     std::uint16_t typedCode = 0;
     QString typedText;

@@ -7,13 +7,16 @@
 #include "keys/key_codes.h"
 #include "ui/keyboard_capture.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QObject>
 #include <algorithm>
 #include <vector>
 #include <windows.h>
 
 namespace {
 
-class TKeyboardHook final : public TKeyboardCapture {
+class TKeyboardHook final : public QObject, public TKeyboardCapture {
 public:
     TKeyboardHook(TCaptureState& state, TCaptureClient& client);
     ~TKeyboardHook() override;
@@ -21,6 +24,12 @@ public:
     TKeyboardHook& operator=(const TKeyboardHook&) = delete;
 
     QString TakeTypedText(std::uint16_t code) override;
+
+protected:
+    // The menu key opens a context menu at its release, which the hook passes on like any
+    // other key's: the system makes the menu's message of it (Shift+F10 too) after the hook,
+    // and Qt the menu's event of that, which is taken here in the middle of an edit.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     static LRESULT CALLBACK HookProc(int code, WPARAM wParam, LPARAM lParam);
@@ -52,9 +61,11 @@ TKeyboardHook::TKeyboardHook(TCaptureState& state, TCaptureClient& client)
             SetWindowsHookExW(WH_KEYBOARD, &TKeyboardHook::HookProc, nullptr, GetCurrentThreadId());
     }
     Captures().push_back(this);
+    qApp->installEventFilter(this);
 }
 
 TKeyboardHook::~TKeyboardHook() {
+    qApp->removeEventFilter(this);
     auto& captures = Captures();
     captures.erase(std::remove(captures.begin(), captures.end(), this), captures.end());
     if (captures.empty() && systemHook != nullptr) {
@@ -78,10 +89,24 @@ LRESULT CALLBACK TKeyboardHook::HookProc(int code, WPARAM wParam, LPARAM lParam)
     return CallNextHookEx(systemHook, code, wParam, lParam);
 }
 
+bool TKeyboardHook::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ContextMenu &&
+        static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) {
+        return !state.KeysPassThrough && client.Editing() && client.KeyService() != nullptr;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
 bool TKeyboardHook::Handle(int code, WPARAM wParam, LPARAM lParam) {
+    // Qt looks at the next keyboard message before it is done with the current one (whether a
+    // release is half of a repeat): a message only looked at (HC_NOREMOVE) is taken later, in
+    // its turn, and told then. Counted as a notification of its own, the look at a modifier's
+    // release after a combination would make the modifier seem pressed alone.
+    if (code != HC_ACTION) {
+        return false;
+    }
     const auto flags = static_cast<std::uint32_t>(lParam);
     TKeyNotification notification;
-    notification.IsKeyEvent = code == HC_ACTION;
     notification.Release = (flags & (1U << 31)) != 0;
     notification.Extended = (flags & (1U << 24)) != 0;
     notification.Code =
@@ -89,11 +114,11 @@ bool TKeyboardHook::Handle(int code, WPARAM wParam, LPARAM lParam) {
     // Print Screen and Print count at their release. Windows reports no press of them; where
     // one comes all the same (Wine does report it), it is left to the system, or the key would
     // count twice.
-    if (!notification.Release && notification.IsKeyEvent &&
+    if (!notification.Release &&
         (notification.Code == KeyCode::Print || notification.Code == KeyCode::PrintScreen)) {
         return false;
     }
-    if (notification.IsKeyEvent && !notification.Release) {
+    if (!notification.Release) {
         // The character the layout gives the key unshifted; asking leaves no trace in the
         // keyboard's state, unlike translating the key.
         const UINT typed = MapVirtualKeyW(static_cast<UINT>(wParam), MAPVK_VK_TO_CHAR) & 0xFFFFU;

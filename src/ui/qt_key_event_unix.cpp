@@ -11,5 +11,5 @@ std::uint16_t KeyCodeOfEvent(const QKeyEvent& event) {
         event.nativeScanCode() > 8) {
         return KeyCodeFromEvdev(event.nativeScanCode() - 8);
     }
-    return KeyCodeFromQtKey(event.key(), event.modifiers().testFlag(Qt::KeypadModifier));
+    return KeyCodeOfSymbol(event);
 }

@@ -118,3 +118,7 @@ std::uint16_t KeyCodeFromQtKey(int key, bool keypad) {
     }
     return 0;
 }
+
+std::uint16_t KeyCodeOfSymbol(const QKeyEvent& event) {
+    return KeyCodeFromQtKey(event.key(), event.modifiers().testFlag(Qt::KeypadModifier));
+}

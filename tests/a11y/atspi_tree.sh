@@ -26,12 +26,7 @@ trap 'exit 143' TERM INT
 
 start_xvfb || exit 1
 
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-dbus-daemon --session --fork --print-address=1 --print-pid=1 >"$work/bus" || exit 1
-DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p "$work/bus")
-bus=$(sed -n 2p "$work/bus")
-export DBUS_SESSION_BUS_ADDRESS
+start_session_bus || exit 1
 
 # The left pedal's file text differs from what its box shows: the test reads the box.
 drive=$work/drive

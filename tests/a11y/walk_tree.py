@@ -8,15 +8,16 @@ environment that turns accessibility on are set up by the caller. LEFT_SHOWN and
 are the texts that the left pedal's and Jack 4's boxes show for the file loaded.
 Exit status 0 when every check passed."""
 
+import os
 import signal
 import subprocess
 import sys
-import time
 
 import pyatspi
-from gi.repository import GLib
 
-PATIENCE = 30  # seconds a step may wait for what it needs
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "common"))
+from atspi_bus import (PATIENCE, act, action_names, application, check, failures,  # noqa: E402
+                       find, gone, showing, states, text_of, top_level, wait_for, walk)
 
 # Roles of the things a user acts on or types into: each one shown must carry a name.
 REACHABLE_ROLES = {
@@ -25,8 +26,6 @@ REACHABLE_ROLES = {
 }
 
 INPUTS = ["Left Pedal", "Middle Pedal", "Right Pedal", "Jack 1", "Jack 2", "Jack 3", "Jack 4"]
-
-failures = []
 
 # Pop-up menus that came on screen, newest last. A pop-up menu is no child of the application
 # in the tree: a screen reader learns of it from the bus's event, and so does this test.
@@ -41,98 +40,6 @@ def on_showing(event):
         pass
 
 
-def check(condition, message):
-    if condition:
-        print("PASS " + message)
-    else:
-        print("FAIL " + message)
-        failures.append(message)
-    return condition
-
-
-class GaveUp(Exception):
-    pass
-
-
-def wait_for(what, probe):
-    """Polls probe() until it gives something true; gives up after PATIENCE seconds."""
-    deadline = time.monotonic() + PATIENCE
-    while True:
-        try:
-            found = probe()
-        except Exception:  # a node went away under the walk: look again
-            found = None
-        if found:
-            return found
-        if time.monotonic() >= deadline:
-            raise GaveUp("gave up waiting for " + what)
-        # Events from the bus arrive through the main loop.
-        while GLib.MainContext.default().iteration(False):
-            pass
-        time.sleep(0.05)
-
-
-def states(node):
-    return {pyatspi.stateToString(s) for s in node.getState().getStates()}
-
-
-def showing(node):
-    return "showing" in states(node)
-
-
-def walk(root):
-    """Every node under root, root included, depth first; nodes that vanish are skipped."""
-    stack = [root]
-    while stack:
-        node = stack.pop()
-        if node is None:
-            continue
-        yield node
-        try:
-            count = node.childCount
-        except Exception:
-            continue
-        for i in reversed(range(count)):
-            try:
-                stack.append(node.getChildAtIndex(i))
-            except Exception:
-                pass
-
-
-def find(root, role=None, name=None):
-    for node in walk(root):
-        try:
-            if role is not None and node.getRoleName() != role:
-                continue
-            if name is not None and node.name != name:
-                continue
-            return node
-        except Exception:
-            continue
-    return None
-
-
-def text_of(node):
-    text = node.queryText()
-    return text.getText(0, text.characterCount)
-
-
-def action_names(node):
-    try:
-        action = node.queryAction()
-    except NotImplementedError:
-        return []
-    return [action.getName(i) for i in range(action.nActions)]
-
-
-def act(node, action_name):
-    action = node.queryAction()
-    names = [action.getName(i) for i in range(action.nActions)]
-    if action_name not in names:
-        raise GaveUp(f"{node.name!r} offers no {action_name!r} action, only {names}")
-    action.doAction(names.index(action_name))
-
-
 def click_at(node):
     """A real mouse click in the middle of the node, where the bus says it is on screen."""
     box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
@@ -145,42 +52,6 @@ def open_menu(button):
     shown_menus.clear()
     act(button, "Press")
     return wait_for(f"the menu of {button.name!r}", lambda: shown_menus and shown_menus[-1])
-
-
-def application(pid):
-    def probe():
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.get_process_id() == pid:
-                return app
-        return None
-    return wait_for("the editor on the accessibility bus", probe)
-
-
-def top_level(app, role, name):
-    """A window of the application (a dialog, a pop-up menu) that is being shown."""
-    def probe():
-        for i in range(app.childCount):
-            child = app.getChildAtIndex(i)
-            if child is not None and child.getRoleName() == role and \
-                    (name is None or child.name == name) and showing(child):
-                return child
-        return None
-    try:
-        return wait_for(f"the {role} {name!r}", probe)
-    except GaveUp:
-        for i in range(app.childCount):
-            child = app.getChildAtIndex(i)
-            if child is not None:
-                print(f"  the application shows: {child.getRoleName()} {child.name!r} "
-                      f"{sorted(states(child))}")
-        raise
-
-
-def gone(node):
-    try:
-        return not showing(node)
-    except Exception:
-        return True
 
 
 def unnamed_controls(root):

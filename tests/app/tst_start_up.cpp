@@ -3,6 +3,7 @@
 #include "app/start_up.h"
 #include "config/error_log.h"
 #include "config/paths.h"
+#include "window_fixture.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -78,11 +79,19 @@ private slots:
         QTest::newRow("nothing") << "" << int(TAction::Run) << ""
                                  << "";
         QTest::newRow("a file, made absolute")
-            << "units/pedals.txt" << int(TAction::Run) << "" << here + "units/pedals.txt";
+            << "units/pedals.txt" << int(TAction::Run) << "" << Native(here + "units/pedals.txt");
+#ifdef _WIN32
+        QTest::newRow("an absolute file") << "C:\\unit\\pedals.txt" << int(TAction::Run) << ""
+                                          << "C:\\unit\\pedals.txt";
+        QTest::newRow("an absolute file written with /, in the system's form")
+            << "C:/unit/pedals.txt" << int(TAction::Run) << ""
+            << "C:\\unit\\pedals.txt";
+#else
         QTest::newRow("an absolute file") << "/unit/pedals.txt" << int(TAction::Run) << ""
                                           << "/unit/pedals.txt";
+#endif
         QTest::newRow("a file that looks like an option, after --")
-            << "-- -odd.txt" << int(TAction::Run) << "" << here + "-odd.txt";
+            << "-- -odd.txt" << int(TAction::Run) << "" << Native(here + "-odd.txt");
         QTest::newRow("help") << "--help" << int(TAction::ShowHelp)
                               << "Usage: velmora-setwright [options] [file]"
                               << "";
@@ -158,20 +167,24 @@ private slots:
             MakeFile(media + QStringLiteral("/UNIT%1/active/pedals.txt").arg(i));
         }
         QVERIFY(QDir().mkpath(media + QStringLiteral("/STICK")));
-        SetAppPaths(MakeAppPaths((program + QStringLiteral("/velmora-setwright")).toStdString()));
+        // The program is given its paths in the system's form, as it finds them when it runs.
+        SetAppPaths(
+            MakeAppPaths(Native(program + QStringLiteral("/velmora-setwright")).toStdString()));
 
         const QString data = root.path() + QStringLiteral("/data");
-        LocateUnitAndLogFolder({media.toStdString()}, data.toStdString());
+        LocateUnitAndLogFolder({Native(media).toStdString()}, Native(data).toStdString());
 
-        QCOMPARE(QString::fromStdString(AppFolder()), program + QLatin1Char('/'));
+        QCOMPARE(QString::fromStdString(AppFolder()), Native(program + QLatin1Char('/')));
         const QString active = onTheUnit ? media + QStringLiteral("/UNIT0/active/")
                                          : program + QStringLiteral("/active/");
-        QCOMPARE(QString::fromStdString(ActiveFolder()), active);
-        QCOMPARE(QString::fromStdString(PedalsFile()), active + QStringLiteral("pedals.txt"));
-        QCOMPARE(QString::fromStdString(VersionFile()), active + QStringLiteral("version.txt"));
+        QCOMPARE(QString::fromStdString(ActiveFolder()), Native(active));
+        QCOMPARE(QString::fromStdString(PedalsFile()),
+                 Native(active + QStringLiteral("pedals.txt")));
+        QCOMPARE(QString::fromStdString(VersionFile()),
+                 Native(active + QStringLiteral("version.txt")));
         QCOMPARE(QString::fromStdString(DefaultLogFolder()),
-                 logsInDataFolder ? data + QStringLiteral("/velmora-setwright/Logs")
-                                  : program + QStringLiteral("/Logs"));
+                 Native(logsInDataFolder ? data + QStringLiteral("/velmora-setwright/Logs")
+                                         : program + QStringLiteral("/Logs")));
     }
 };
 

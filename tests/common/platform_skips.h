@@ -18,3 +18,11 @@ inline constexpr const char* kSkipNoShell =
 inline constexpr const char* kSkipNoProcFileSystem = "only Linux has /proc";
 inline constexpr const char* kSkipNoMemoryLimit =
     "Windows has no per-process limit on address space (ulimit -v) to run the program under";
+inline constexpr const char* kSkipKeyRepeatsMarkedBySystem =
+    "Windows marks a held key's repeat itself, as a press while the key is down with no release "
+    "before it, and the keyboard hook takes it by the key last pressed (aHeldKeyCountsOnce types "
+    "that); only Qt's key events need the release and press pairs told apart by their time";
+inline constexpr const char* kSkipNoOtherKeyboardLayout =
+    "on Windows the keys must be real key input, typed with a keyboard layout other than US; "
+    "Wine's X11 driver keeps the X server's US keymap whatever layout a program loads, so no "
+    "key types differently from the key table there";

@@ -1,5 +1,6 @@
-# Shared by the scripts that run the real editor under a virtual X server. Source it, call
-# begin_scratch, and set $patience (seconds a wait may take).
+# Shared by the scripts that run the real editor under a virtual X server (and, for the waits
+# and the session bus, under a Wayland compositor). Source it, call begin_scratch, and set
+# $patience (seconds a wait may take).
 
 # begin_scratch: makes the scratch folder $work, and sends the run's data folder (where saves
 # keep earlier versions) there instead of the user's own. The program speaks English, whose
@@ -40,6 +41,18 @@ start_xvfb() {
   display_known() { [ -s "$work/display" ]; }
   wait_until "the X server" display_known || { cat "$work/xvfb.log"; return 1; }
   export DISPLAY=:$(head -1 "$work/display")
+}
+
+# start_session_bus: a session bus of its own, which starts the accessibility bus on first
+# request as on a desktop, in a runtime folder of its own ($work/runtime, exported as
+# XDG_RUNTIME_DIR); sets $bus to its process and exports its address.
+start_session_bus() {
+  export XDG_RUNTIME_DIR=$work/runtime
+  mkdir -m 700 "$XDG_RUNTIME_DIR"
+  dbus-daemon --session --fork --print-address=1 --print-pid=1 >"$work/bus" || return 1
+  DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p "$work/bus")
+  bus=$(sed -n 2p "$work/bus")
+  export DBUS_SESSION_BUS_ADDRESS
 }
 
 # main_window LOG: waits until the editor's main window is on screen (its id is then in $window)

@@ -22,6 +22,7 @@ start_xvfb || exit 1
 # key that types that digit, so Escape (code 9) goes by its unambiguous name.
 K_ESC=Escape K_1=10 K_2=11 K_TAB=23 K_ENTER=36 K_LCTRL=37 K_A=38 K_LSHIFT=50 K_C=54 K_B=56
 K_H=43 K_I=31 K_LESS_102ND=94 K_KPENTER=104 K_SUPER_R=134 K_MENU=135 K_F5=71 K_PRINT=107
+K_LALT=64 K_F4=70 K_Y=29 K_Z=52
 
 # Positions in the window of the controls clicked.
 P_LEFT="93 462" P_MIDDLE="295 462" P_JACK1="534 268" P_JACK3="50 268"
@@ -152,6 +153,22 @@ click "$P_LEFT"; click "$P_MACRO"
 keys $K_A $K_MENU $K_F5
 click "$P_DONE"; save_and_quit
 expect "key outside the table ignored" "{lpedal}>{a}{F5}\r\n"
+
+# Alt+F4 is a step of the macro: it closes nothing.
+start alt-f4 "[lpedal]>\r\n"
+click "$P_LEFT"; click "$P_MACRO"
+down $K_LALT; keys $K_F4; up $K_LALT
+click "$P_DONE"; save_and_quit
+expect "alt+f4 is a step and closes nothing" "{lpedal}>{-alt}{F4}{+alt}\r\n"
+
+# On a German layout the keys are recorded by their place: its Z and Y keys swap what they type.
+setxkbmap -layout de
+start german "[lpedal]>\r\n"
+click "$P_LEFT"; click "$P_MACRO"
+keys $K_Z $K_Y
+click "$P_DONE"; save_and_quit
+setxkbmap -layout us
+expect "german layout recorded by position" "{lpedal}>{z}{y}\r\n"
 
 # An input without a line of its own gets one after the last line; an unrecognised line of it
 # stays as it is.

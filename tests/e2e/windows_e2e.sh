@@ -11,18 +11,14 @@ set -uo pipefail
 program=$1
 other_version=$2
 menu_tool=$3
-failures=0
-passes=0
 # Wine starts a program in a few seconds, more on a busy machine.
 patience=60
 
 here=$(dirname "$0")
 source "$here/../common/xvfb_session.sh"
-source "$here/../../scripts/wine-session.sh"
-begin_scratch
-start_xvfb || exit 1
-wine_session "$work/wine" || exit 1
-trap '"$wine_bin/wineserver" -k 2>/dev/null; end_session' EXIT
+source "$here/../common/wine_run.sh"
+source "$here/../common/e2e_checks.sh"
+begin_wine_run || exit 1
 
 # Key names as xdotool gives them to the X server.
 K_ENTER=Return K_TAB=Tab K_ESC=Escape K_B=b K_C=c
@@ -88,34 +84,11 @@ shows() {
   done
 }
 
-check() { # check CASE COMMAND...: passes when the command succeeds
-  local what=$1
-  shift
-  if "$@"; then
-    echo "PASS $what"
-    passes=$((passes + 1))
-  else
-    echo "FAIL $what"
-    failures=$((failures + 1))
-  fi
-}
-
 save_and_quit() {
   click "$P_SAVE"
   answer Save "$K_ENTER"
   click "$P_EXIT"
   wait_for_end
-}
-
-expect_file() { # expect_file CASE FILE EXPECTED_BYTES (printf %b escapes)
-  if [ "$(od -An -c "$2" 2>&1)" == "$(printf '%b' "$3" | od -An -c)" ]; then
-    echo "PASS $1"
-    passes=$((passes + 1))
-  else
-    echo "FAIL $1: expected $(printf '%b' "$3" | od -An -c | tr -s ' ')"
-    echo "     got $(od -An -c "$2" 2>&1 | tr -s ' ')"
-    failures=$((failures + 1))
-  fi
 }
 
 expect() { expect_file "$1" "$drive/active/pedals.txt" "$2"; }
@@ -131,6 +104,14 @@ keys Print
 click "$P_DONE"; save_and_quit
 expect "tab, enter, escape, lone shift, alt+F4, print screen" \
   "{lpedal}>{tab}{enter}{escape}{shift}{-alt}{F4}{+alt}{prtscr}\r\n"
+
+# A key outside the table (the menu key) adds nothing and opens no menu: the key after it is a
+# step as well.
+start outside "[lpedal]>\r\n" || exit 1
+click "$P_LEFT"; click "$P_MACRO"
+keys a Menu F5
+click "$P_DONE"; save_and_quit
+expect "the menu key ignored" "{lpedal}>{a}{F5}\r\n"
 
 # A special action from the menu: Copy during a single action turns it into a macro.
 start menu "[lpedal]>[a]\r\n" || exit 1
@@ -184,5 +165,4 @@ keys "$K_ENTER"; closed
 click "$P_EXIT"
 wait_for_end
 
-echo "windows e2e: $passes passed, $failures failed"
-[ "$failures" -eq 0 ]
+verdict "windows e2e"

@@ -10,29 +10,13 @@ set -uo pipefail
 build=$(realpath "$1")
 cpack=$2
 version=$3
-failures=0
-passes=0
 patience=60
 
 here=$(dirname "$0")
 source "$here/../common/xvfb_session.sh"
-source "$here/../../scripts/wine-session.sh"
-begin_scratch
-start_xvfb || exit 1
-wine_session "$work/wine" || exit 1
-trap '"$wine_bin/wineserver" -k 2>/dev/null; end_session' EXIT
-
-check() { # check CASE COMMAND...: passes when the command succeeds
-  local what=$1
-  shift
-  if "$@"; then
-    echo "PASS $what"
-    passes=$((passes + 1))
-  else
-    echo "FAIL $what"
-    failures=$((failures + 1))
-  fi
-}
+source "$here/../common/wine_run.sh"
+source "$here/../common/e2e_checks.sh"
+begin_wine_run || exit 1
 
 # ended_well PROCESS: the process ends, with status 0, within the patience.
 ended_well() {
@@ -104,5 +88,4 @@ check "uninstalled: the Start-menu entries" gone "$menu"
 check "uninstalled: its registration" bash -c '! "$1" reg query "$2" >/dev/null 2>&1' _ \
   "$wine_loader" "$uninstall_key"
 
-echo "windows packages: $passes passed, $failures failed"
-[ "$failures" -eq 0 ]
+verdict "windows packages"

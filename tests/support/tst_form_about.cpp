@@ -7,8 +7,10 @@
 #include "support/link_label.h"
 #include "support/maker_info.h"
 #include "support/version_support.h"
+#include "unreadable_file.h"
 #include "version.h"
 #include "window_check.h"
+#include "window_fixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,10 +38,11 @@ private slots:
     void initTestCase() {
         QVERIFY(drive.isValid());
         QVERIFY(QDir(drive.path()).mkdir(QStringLiteral("active")));
-        SetAppPaths(
-            MakeAppPaths((drive.path() + QStringLiteral("/velmora-setwright")).toStdString()));
+        // The paths in the system's form, as the program finds them when it runs.
+        SetAppPaths(MakeAppPaths(
+            Native(drive.path() + QStringLiteral("/velmora-setwright")).toStdString()));
         versionFile = QString::fromStdString(VersionFile());
-        QCOMPARE(versionFile, drive.path() + QStringLiteral("/active/version.txt"));
+        QCOMPARE(versionFile, Native(drive.path() + QStringLiteral("/active/version.txt")));
     }
 
     void cleanup() {
@@ -132,6 +135,12 @@ private slots:
 
     // The About command decides what to tell the user; the box does not hide the failure.
     void unreadableVersionFileFailsTheBox() {
+#ifdef _WIN32
+        // A Windows file has no read permission to take away: another program holds it open and
+        // shares it with no one.
+        const TUnreadableFile held(QFile::encodeName(versionFile).toStdString());
+        QVERIFY(held.Made());
+#else
         QFile file(versionFile);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("VM2\r\nv1.0\r\n");
@@ -140,6 +149,7 @@ private slots:
         if (file.open(QIODevice::ReadOnly)) {
             QSKIP("this user can read files without read permission");
         }
+#endif
         QVERIFY_THROWS_EXCEPTION(FileError, TFormAbout about);
     }
 

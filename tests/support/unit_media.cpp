@@ -12,7 +12,8 @@ TUnitMedia::TUnitMedia() {
 }
 
 std::vector<std::string> TUnitMedia::Places() const {
-    return {folder.path().toStdString()};
+    // In the system's form, as the program's own places are.
+    return {Native(folder.path()).toStdString()};
 }
 
 std::vector<std::string> TUnitMedia::Drives() const {

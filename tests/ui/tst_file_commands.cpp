@@ -2,14 +2,14 @@
 // file, open another file, save, save as, the file dialogs and what the user is told.
 #include "file_dialog_helper.h"
 #include "file_size_limit.h"
-#include "platform_skips.h"
-#include "unreadable_file.h"
 #include "keys/key_service.h"
 #include "modal_helper.h"
+#include "platform_skips.h"
 #include "session/edit_session.h"
 #include "support/dialog_pictures.h"
 #include "ui/action_box.h"
 #include "ui/form_keypress.h"
+#include "unreadable_file.h"
 #include "window_fixture.h"
 
 #include <QAbstractItemView>
@@ -148,7 +148,7 @@ private slots:
         QCOMPARE(done.message, kSaveDone);
         QCOMPARE(done.picture, DialogPictureQuestion);
         QCOMPARE(done.buttons, QStringList{QStringLiteral("OK")});
-        QCOMPARE(window.FileNameLabel(), window.Pedals());
+        QCOMPARE(window.FileNameLabel(), Native(window.Pedals()));
         QCOMPARE(ReadFile(window.Pedals()),
                  QByteArray("[lpedal]>[a]\r\n[mpedal]>\r\n[rpedal]>\r\n"
                             "[jack1]>\r\n[jack2]>\r\n[jack3]>\r\n[jack4]>\r\n"));
@@ -264,8 +264,9 @@ private slots:
         // The middle pedal has no line in this file: its action gets one after the last line.
         QCOMPARE(ReadFile(other), QByteArray("[lpedal]>[a]\r\nnote\r\n[mpedal]>[b]\r\n"));
         QCOMPARE(ReadFile(window.Pedals()), QByteArray("[lpedal]>[a]\r\nnote\r\n"));
-        QCOMPARE(window.FileNameLabel(), other);
-        QCOMPARE(QString::fromStdString(Form()->Session().Document()->File().FullPath()), other);
+        QCOMPARE(window.FileNameLabel(), Native(other));
+        QCOMPARE(QString::fromStdString(Form()->Session().Document()->File().FullPath()),
+                 Native(other));
         QVERIFY(!Form()->Session().Capture().KeysPassThrough);
         QVERIFY(!window.Button("bSave")->isEnabled());
     }
@@ -311,7 +312,7 @@ private slots:
             QVERIFY(next.Answered());
         }
         if (fails) {
-            QVERIFY2(boxText.startsWith(QStringLiteral("Error saving file: ") + other +
+            QVERIFY2(boxText.startsWith(QStringLiteral("Error saving file: ") + Native(other) +
                                         QStringLiteral(", ")),
                      qPrintable(boxText));
             QCOMPARE(said.caption, QStringLiteral("Save"));
@@ -322,8 +323,9 @@ private slots:
             QVERIFY(Form()->Session().Editing());
         }
         QVERIFY(!QFile::exists(other));
-        QCOMPARE(QString::fromStdString(Form()->Session().Document()->File().FullPath()), other);
-        QCOMPARE(window.FileNameLabel(), window.Pedals());
+        QCOMPARE(QString::fromStdString(Form()->Session().Document()->File().FullPath()),
+                 Native(other));
+        QCOMPARE(window.FileNameLabel(), Native(window.Pedals()));
         QVERIFY(!Form()->Session().Capture().KeysPassThrough);
     }
 
@@ -372,18 +374,19 @@ private slots:
             QVERIFY(box.Answered());
             QVERIFY(answer.Answered());
         }
-        QCOMPARE(boxText,
-                 QStringLiteral("Error saving file: %1, File too large").arg(window.Pedals()));
+        QCOMPARE(
+            boxText,
+            QStringLiteral("Error saving file: %1, File too large").arg(Native(window.Pedals())));
         QCOMPARE(failed.caption, QStringLiteral("Save"));
         QCOMPARE(failed.message, QStringLiteral("Error saving configuration file: Error saving "
                                                 "file: %1, File too large")
-                                     .arg(window.Pedals()));
+                                     .arg(Native(window.Pedals())));
         QCOMPARE(failed.picture, DialogPictureError);
         QCOMPARE(failed.buttons, QStringList{QStringLiteral("OK")});
         QCOMPARE(ReadFile(window.Pedals()), QByteArray("[lpedal]>[a]\r\n"));
         QVERIFY(window.Button("bSave")->isEnabled());
         QVERIFY(window.Mark(1)->isVisible());
-        QCOMPARE(window.FileNameLabel(), window.Pedals());
+        QCOMPARE(window.FileNameLabel(), Native(window.Pedals()));
         QCOMPARE(QDir(window.Logs()).entryList(QDir::Files).size(), 1);
     }
 
@@ -398,7 +401,7 @@ private slots:
             QVERIFY(answer.Answered());
         }
         QCOMPARE(said.caption, QStringLiteral("Error"));
-        QCOMPARE(said.message, QStringLiteral("File is not valid: ") + window.Pedals());
+        QCOMPARE(said.message, QStringLiteral("File is not valid: ") + Native(window.Pedals()));
         QCOMPARE(said.picture, DialogPictureError);
         QCOMPARE(said.buttons, QStringList{QStringLiteral("OK")});
         QVERIFY(window.Button("bSave")->isEnabled());
@@ -450,7 +453,7 @@ private slots:
         QCOMPARE(window.Mark(1)->isVisible(), unsaved);
         QCOMPARE(window.Button("bSave")->isEnabled(), unsaved);
         QCOMPARE(Form()->Session().ChangeState(), unsaved ? 1 : 0);
-        QCOMPARE(window.FileNameLabel(), choose ? other : window.Pedals());
+        QCOMPARE(window.FileNameLabel(), Native(choose ? other : window.Pedals()));
     }
 
     // After Yes, a save that does not complete keeps the changes: no file dialog, no other
@@ -473,8 +476,9 @@ private slots:
             QVERIFY(box.Answered());
             QVERIFY(error.Answered());
         }
-        QCOMPARE(boxText,
-                 QStringLiteral("Error saving file: %1, File too large").arg(window.Pedals()));
+        QCOMPARE(
+            boxText,
+            QStringLiteral("Error saving file: %1, File too large").arg(Native(window.Pedals())));
         QVERIFY2(failed.message.startsWith(QStringLiteral("Error saving configuration file: ")),
                  qPrintable(failed.message));
         QVERIFY(QApplication::activeModalWidget() == nullptr);
@@ -483,7 +487,7 @@ private slots:
         QVERIFY(window.Mark(1)->isVisible());
         QVERIFY(window.Button("bSave")->isEnabled());
         QVERIFY(window.Button("bUndo")->isEnabled());
-        QCOMPARE(window.FileNameLabel(), window.Pedals());
+        QCOMPARE(window.FileNameLabel(), Native(window.Pedals()));
     }
 
     // Opening another file ends an edit in progress without a question; the edited input shows
@@ -516,7 +520,13 @@ private slots:
         window.StartWith("[lpedal]>[a]\r\n");
         // An existing file whose reading fails.
         const QString broken = window.Active() + QStringLiteral("/broken.txt");
+#ifdef _WIN32
+        // Windows has no /proc: a file that another program holds open and shares with no one.
+        const TUnreadableFile held(QFile::encodeName(broken).toStdString());
+        QVERIFY(held.Made());
+#else
         QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), broken));
+#endif
         SetAction(1, kB);
         QString boxText;
         TSeenMessage failed;
@@ -530,7 +540,7 @@ private slots:
             QVERIFY(error.Answered());
         }
         QCOMPARE(failed.caption, QStringLiteral("Load file"));
-        QVERIFY2(failed.message.startsWith(QStringLiteral("Error loading file: ") + broken +
+        QVERIFY2(failed.message.startsWith(QStringLiteral("Error loading file: ") + Native(broken) +
                                            QStringLiteral(", ")),
                  qPrintable(failed.message));
         QCOMPARE(boxText, failed.message);
@@ -560,7 +570,7 @@ private slots:
         }
         QCOMPARE(atStart.caption, QStringLiteral("Load file"));
         QVERIFY2(atStart.message.startsWith(QStringLiteral("Error loading file: ") +
-                                            window.Pedals() + QStringLiteral(", ")),
+                                            Native(window.Pedals()) + QStringLiteral(", ")),
                  qPrintable(atStart.message));
         QCOMPARE(boxAtStart, atStart.message);
         QCOMPARE(window.FileNameLabel(), QString());
@@ -589,7 +599,7 @@ private slots:
         }
         QCOMPARE(ReadFile(other), QByteArray("[lpedal]>\r\n[mpedal]>\r\n[rpedal]>\r\n[jack1]>\r\n"
                                              "[jack2]>\r\n[jack3]>\r\n[jack4]>\r\n"));
-        QCOMPARE(window.FileNameLabel(), other);
+        QCOMPARE(window.FileNameLabel(), Native(other));
         // Nothing was saved over it: it is still there, and on POSIX systems still the FIFO.
         QVERIFY(QFileInfo::exists(window.Pedals()));
 #ifndef _WIN32
@@ -619,12 +629,17 @@ private slots:
         QVERIFY(Form()->Session().Editing());
         QCOMPARE(Form()->Session().KeyService()->CurrentInput, 2);
         QCOMPARE(window.Box(1)->toPlainText(), QStringLiteral("[F5]"));
-        QCOMPARE(window.FileNameLabel(), window.Pedals());
+        QCOMPARE(window.FileNameLabel(), Native(window.Pedals()));
         QVERIFY(Form()->Session().Document()->File().IsValid());
     }
 
     void fileNameIsShownAsPlainText() {
+#ifdef _WIN32
+        // Windows allows no "<" or ">" in a name: markup written with entities instead.
+        const QString odd = window.Active() + QStringLiteral("/&lt;b&gt;bold&lt;i&gt; & co.txt");
+#else
         const QString odd = window.Active() + QStringLiteral("/<b>bold<i> & co.txt");
+#endif
         WriteFile(odd, "[lpedal]>[a]\r\n");
         window.StartWith("");
         {
@@ -633,7 +648,7 @@ private slots:
             QVERIFY(dialog.Answered());
         }
         auto* label = window.Find<QLabel>("lblFileName");
-        QCOMPARE(label->text(), odd);
+        QCOMPARE(label->text(), Native(odd));
         QCOMPARE(label->textFormat(), Qt::PlainText);
     }
 
@@ -706,7 +721,7 @@ private slots:
         }
         QVERIFY(!acceptEnabled);
         QVERIFY(stillOpen);
-        QCOMPARE(window.FileNameLabel(), window.Pedals());
+        QCOMPARE(window.FileNameLabel(), Native(window.Pedals()));
     }
 
     // Save as onto an existing file asks first; No leaves the dialog open and the file as it
@@ -776,7 +791,7 @@ private slots:
         }
         const QString path = window.Active() + QLatin1Char('/') + saved;
         QCOMPARE(ReadFile(path), QByteArray("[lpedal]>[a]\r\n"));
-        QCOMPARE(window.FileNameLabel(), path);
+        QCOMPARE(window.FileNameLabel(), Native(path));
         QCOMPARE(QDir(window.Active()).entryList(QDir::Files).size(), 2);
     }
 
@@ -806,7 +821,7 @@ private slots:
                 QVERIFY(done->Answered());
             }
         }
-        QCOMPARE(window.FileNameLabel(), window.Active() + QStringLiteral("/other.txt"));
+        QCOMPARE(window.FileNameLabel(), Native(window.Active() + QStringLiteral("/other.txt")));
         QVERIFY(!CompletionListShown());
         // The next click reaches the window.
         window.Configure(3);
@@ -831,7 +846,7 @@ private slots:
         }
         QCOMPARE(again.proposed, QStringLiteral("other.txt"));
         QCOMPARE(again.selected, QStringLiteral("other.txt"));
-        QCOMPARE(window.FileNameLabel(), window.Pedals());
+        QCOMPARE(window.FileNameLabel(), Native(window.Pedals()));
 
         TSeenFileDialog save;
         {

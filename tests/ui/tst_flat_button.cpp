@@ -1,7 +1,10 @@
 #include "ui/flat_button.h"
 #include "widget_shot.h"
 
+#include <QCursor>
 #include <QImage>
+#include <QMouseEvent>
+#include <QScreen>
 #include <QTest>
 
 namespace {
@@ -45,25 +48,55 @@ protected:
     }
 };
 
+// Where the window last saw the pointer move to.
+class TMoveWatch : public QObject {
+public:
+    using QObject::QObject;
+    QPoint last{-1, -1};
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseMove) {
+            last = static_cast<QMouseEvent*>(event)->position().toPoint();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 // A "Save" button in a window on screen, the pointer away from it.
 class TShownButton {
 public:
     TShownButton() : button(new TFlatButton(QStringLiteral("Save"), &window)) {
         window.resize(200, 60);
         button->setGeometry(10, 10, 92, 25);
+        window.setMouseTracking(true);
+        window.installEventFilter(&moves);
+        // Where Qt follows the system's own pointer (Windows), a window that appears under it
+        // is entered at once: the pointer waits in the screen's corner, away from the window.
+        QCursor::setPos(window.screen()->availableGeometry().topLeft());
         window.show();
     }
 
-    // Waits until the window is shown, then moves the pointer off the button.
+    // Waits until the window is shown, then moves the pointer off the button and waits until
+    // the window has seen it there: the system's pointer moves are reported in their own time.
+    // Qt on Windows makes the pointer's coming into a window the window's enter alone, and a
+    // move to where it last saw the pointer (in an earlier window) no move: the pointer comes
+    // in, moves within the window, then moves off the button.
     bool Ready() {
         if (!QTest::qWaitForWindowExposed(&window)) {
             return false;
         }
-        QTest::mouseMove(&window, QPoint(150, 50));
-        return true;
+        QTest::mouseMove(&window, QPoint(140, 40));
+        return QTest::qWaitFor([this] { return window.underMouse(); }) &&
+               MovedTo(QPoint(160, 45)) && MovedTo(QPoint(150, 50));
+    }
+    bool MovedTo(const QPoint& at) {
+        QTest::mouseMove(&window, at);
+        return QTest::qWaitFor([this, at] { return moves.last == at; });
     }
 
     QWidget window;
+    TMoveWatch moves;
     TFlatButton* button;
 };
 

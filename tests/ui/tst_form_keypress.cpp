@@ -2,9 +2,9 @@
 // ways it closes.
 #include "config/paths.h"
 #include "file_size_limit.h"
-#include "platform_skips.h"
 #include "keys/key_service.h"
 #include "modal_helper.h"
+#include "platform_skips.h"
 #include "recording_opener.h"
 #include "session/edit_session.h"
 #include "support/dialog_pictures.h"
@@ -13,6 +13,7 @@
 #include "support/user_dialog.h"
 #include "ui/action_box.h"
 #include "ui/form_keypress.h"
+#include "unreadable_file.h"
 #include "window_fixture.h"
 
 #include <QApplication>
@@ -22,7 +23,9 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QTest>
 #include <QWindow>
@@ -96,8 +99,9 @@ private slots:
         window.StartWith("");
         const QScreen* screen = Form()->screen();
         QCOMPARE(Form()->size(), TFormKeyPress::ClientSizeFor(screen->size()));
-        const QPoint offCentre = Form()->geometry().center() - screen->availableGeometry().center();
-        // Within the window frame's margins, which the platform adds around the window.
+        // The window as the user sees it: with the frame that the system draws around it.
+        const QPoint offCentre =
+            Form()->frameGeometry().center() - screen->availableGeometry().center();
         QVERIFY2(qAbs(offCentre.x()) <= 2 && qAbs(offCentre.y()) <= 2,
                  qPrintable(QStringLiteral("%1, %2").arg(offCentre.x()).arg(offCentre.y())));
     }
@@ -109,7 +113,7 @@ private slots:
         QVERIFY(window.Button("bSingleKey")->isChecked());
         QVERIFY(!window.Button("bSave")->isEnabled());
         QCOMPARE(Form()->Session().ChangeState(), 0);
-        QCOMPARE(window.FileNameLabel(), window.Pedals());
+        QCOMPARE(window.FileNameLabel(), Native(window.Pedals()));
         QCOMPARE(window.Box(1)->toPlainText(), QStringLiteral("[F5]"));
         QCOMPARE(window.Box(2)->toPlainText(), QStringLiteral("{ctrl+c} x"));
         QCOMPARE(window.Box(3)->toPlainText(), QString());
@@ -128,10 +132,12 @@ private slots:
         WriteFile(window.Pedals(), "[lpedal]>[a]\r\n");
         const QString other = window.Drive() + QStringLiteral("/elsewhere.txt");
         WriteFile(other, "[lpedal]>[F5]\r\n");
-        window.Start(QString(), other.toStdString());
-        QCOMPARE(window.FileNameLabel(), other);
+        // As the command line gives it: in the system's form.
+        window.Start(QString(), Native(other).toStdString());
+        QCOMPARE(window.FileNameLabel(), Native(other));
         QCOMPARE(window.Box(1)->toPlainText(), QStringLiteral("[F5]"));
-        QCOMPARE(QString::fromStdString(Form()->Session().Document()->File().FullPath()), other);
+        QCOMPARE(QString::fromStdString(Form()->Session().Document()->File().FullPath()),
+                 Native(other));
         QFile::remove(other);
     }
 
@@ -176,15 +182,15 @@ private slots:
         } else {
             QCOMPARE(opener.Calls().size(), 1);
             QCOMPARE(opener.Calls()[0].kind, TOpenTarget::File);
-            QCOMPARE(opener.Calls()[0].target, window.Drive() + QLatin1Char('/') + opened);
+            QCOMPARE(opener.Calls()[0].target, Native(window.Drive() + QLatin1Char('/') + opened));
         }
     }
 
     void helpOfAnInstalledProgramIsInItsDataFolder() {
         // The program in drive/bin, its data in drive/share, as an installation lays them out.
         TAppPaths installed =
-            MakeAppPaths((window.Drive() + QStringLiteral("/editor")).toStdString());
-        installed.AppFolder = (window.Drive() + QStringLiteral("/bin/")).toStdString();
+            MakeAppPaths(Native(window.Drive() + QStringLiteral("/editor")).toStdString());
+        installed.AppFolder = Native(window.Drive() + QStringLiteral("/bin/")).toStdString();
         SetAppPaths(installed);
         const QString data = window.Drive() + QStringLiteral("/share/velmora-setwright");
         QVERIFY(QDir().mkpath(data));
@@ -195,7 +201,24 @@ private slots:
         window.SetPaths();
         QDir(window.Drive() + QStringLiteral("/share")).removeRecursively();
         QCOMPARE(opener.Calls().size(), 1);
-        QCOMPARE(opener.Calls()[0].target, data + QStringLiteral("/VM2 Setwright App Help.pdf"));
+        QCOMPARE(opener.Calls()[0].target,
+                 Native(data + QStringLiteral("/VM2 Setwright App Help.pdf")));
+    }
+
+    // Last come the system's data folders, where an installation for every user puts it.
+    void helpInTheSystemsDataFolderIsFound() {
+        const QString folder =
+            QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+            QStringLiteral("/velmora-setwright");
+        QVERIFY(QDir().mkpath(folder));
+        const QString document = folder + QStringLiteral("/VM2 Setwright App Help.pdf");
+        WriteFile(document, "%PDF");
+        const auto removeDocument = qScopeGuard([&document] { QFile::remove(document); });
+        window.StartWith("");
+        TRecordingOpener opener;
+        MenuItem(window, "miHelp")->trigger();
+        QCOMPARE(opener.Calls().size(), 1);
+        QCOMPARE(opener.Calls()[0].target, Native(document));
     }
 
     // A document that the system cannot open is reported with its path.
@@ -214,7 +237,8 @@ private slots:
         SetSystemOpenHandler(previous);
         QFile::remove(document);
         QCOMPARE(said.caption, QStringLiteral("Help"));
-        QCOMPARE(said.message, QStringLiteral("The help file could not be opened: ") + document);
+        QCOMPARE(said.message,
+                 QStringLiteral("The help file could not be opened: ") + Native(document));
         QCOMPARE(said.picture, DialogPictureWarning);
         QCOMPARE(said.buttons, QStringList{QStringLiteral("OK")});
     }
@@ -259,7 +283,16 @@ private slots:
     void aboutThatCannotBeMadeShowsTheErrorBox() {
         window.StartWith("");
         const QString version = window.Active() + QStringLiteral("/version.txt");
+#ifdef _WIN32
+        // Windows has no /proc: a file that another program holds open and shares with no one,
+        // which cannot even be opened.
+        const TUnreadableFile held(QFile::encodeName(version).toStdString());
+        QVERIFY(held.Made());
+        const QString cannot = QStringLiteral("Cannot open ");
+#else
         QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), version));
+        const QString cannot = QStringLiteral("Cannot read ");
+#endif
         QString title;
         QString text;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
@@ -277,7 +310,7 @@ private slots:
         }
         QCOMPARE(icon, QMessageBox::Critical);
         QCOMPARE(title, QApplication::applicationName());
-        QVERIFY2(text.startsWith(QStringLiteral("Cannot read ") + version + QStringLiteral(": ")),
+        QVERIFY2(text.startsWith(cannot + Native(version) + QStringLiteral(": ")),
                  qPrintable(text));
         QVERIFY(Form()->findChildren<TFormAbout*>().isEmpty());
         QVERIFY(Form()->isVisible());
@@ -375,8 +408,8 @@ private slots:
         }
         QCOMPARE(saveDialogShown, how == QStringLiteral("cancelled"));
         if (how == QStringLiteral("refused")) {
-            QCOMPARE(boxText,
-                     QStringLiteral("Error saving file: %1, File too large").arg(window.Pedals()));
+            QCOMPARE(boxText, QStringLiteral("Error saving file: %1, File too large")
+                                  .arg(Native(window.Pedals())));
         }
         QVERIFY(Form()->isVisible());
         QVERIFY(Form()->Session().KeyService() != nullptr);

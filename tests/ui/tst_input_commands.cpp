@@ -1,8 +1,10 @@
 // Commands on whole actions in the main window: Undo and Redo with the marks and Save, the
 // boxes' context menu (copy, paste, swap, clear), the shortcuts, Edit steps with its insertion
 // point, and the keyboard layout line.
+#include "key_typing.h"
 #include "keys/key_service.h"
 #include "modal_helper.h"
+#include "platform_skips.h"
 #include "session/edit_session.h"
 #include "support/dialog_pictures.h"
 #include "ui/action_box.h"
@@ -329,19 +331,19 @@ private slots:
         window.StartWith(kFile);
         Form()->activateWindow();
         Change(1, 'B');
-        QTest::keyClick(Form()->windowHandle(), Qt::Key_Z, Qt::ControlModifier);
+        TypeKey(Form(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(Text(1), QStringLiteral("[a]"));
-        QTest::keyClick(Form()->windowHandle(), Qt::Key_Y, Qt::ControlModifier);
+        TypeKey(Form(), Qt::Key_Y, Qt::ControlModifier);
         QCOMPARE(Text(1), QStringLiteral("[b]"));
-        QTest::keyClick(Form()->windowHandle(), Qt::Key_Z, Qt::ControlModifier);
-        QTest::keyClick(Form()->windowHandle(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        TypeKey(Form(), Qt::Key_Z, Qt::ControlModifier);
+        TypeKey(Form(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(Text(1), QStringLiteral("[b]"));
 
         // During an edit the same keys are steps of the action.
         window.Configure(2);
         window.Click("bMultipleKeys");
-        QTest::keyClick(Form()->windowHandle(), Qt::Key_Z, Qt::ControlModifier);
-        QTest::keyClick(Form()->windowHandle(), Qt::Key_V, Qt::ControlModifier);
+        TypeKey(Form(), Qt::Key_Z, Qt::ControlModifier);
+        TypeKey(Form(), Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(window.EditingArea()->toPlainText(), QStringLiteral("{ctrl+z}{ctrl+v}"));
         window.Click("bDone");
         QCOMPARE(Text(1), QStringLiteral("[b]"));
@@ -355,17 +357,17 @@ private slots:
         Form()->activateWindow();
         QCursor::setPos(window.Box(2)->mapToGlobal(QPoint(20, 10)));
         QGuiApplication::clipboard()->clear();
-        QTest::keyClick(Form()->windowHandle(), Qt::Key_C, Qt::ControlModifier);
+        TypeKey(Form(), Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("{-ctrl}{c}{+ctrl}"));
 
         QCursor::setPos(window.Box(6)->mapToGlobal(QPoint(20, 10)));
-        QTest::keyClick(Form()->windowHandle(), Qt::Key_V, Qt::ControlModifier);
+        TypeKey(Form(), Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(Text(6), QStringLiteral("{-ctrl}{c}{+ctrl}"));
         QVERIFY(MarkShown(6));
 
         // Away from the boxes the keys do nothing.
         QCursor::setPos(window.Button("bSave")->mapToGlobal(QPoint(2, 2)));
-        QTest::keyClick(Form()->windowHandle(), Qt::Key_V, Qt::ControlModifier);
+        TypeKey(Form(), Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(Text(5), QString());
     }
 
@@ -484,6 +486,9 @@ private slots:
     }
 
     void aKeyTheLayoutTypesDifferentlyIsExplained() {
+#ifdef _WIN32
+        QSKIP(kSkipNoOtherKeyboardLayout);
+#endif
         window.StartWith(kFile);
         window.Configure(2);
         window.Click("bMultipleKeys");

@@ -135,8 +135,14 @@ private slots:
         QTest::newRow("Yes") << QString() << QStringLiteral("Yes");
         QTest::newRow("No") << QString() << QStringLiteral("No");
         // The path is shown as it stands, never read as markup or mnemonics.
+#ifdef _WIN32
+        // Windows allows no "<" or ">" in a name: markup written with entities instead.
+        QTest::newRow("Yes, a path with & and markup")
+            << QStringLiteral("R&D &lt;b&gt;%1&amp;") << QStringLiteral("Yes");
+#else
         QTest::newRow("Yes, a path with & and markup")
             << QStringLiteral("R&D <b>%1</b>") << QStringLiteral("Yes");
+#endif
     }
     void aJournalLeftBehindIsOfferedAtStart() {
         QFETCH(QString, folder);
@@ -152,12 +158,13 @@ private slots:
         TSeenMessage asked;
         {
             TModalAnswer question(Note(asked, answer));
-            window.Start(QString(), file.toStdString());
+            // As the command line gives it: in the system's form.
+            window.Start(QString(), Native(file).toStdString());
             QVERIFY(question.Answered());
         }
         const QString when =
             QLocale().toString(QDateTime::fromMSecsSinceEpoch(written), QLocale::ShortFormat);
-        QCOMPARE(asked.message, QStringLiteral("Unsaved changes to ") + file +
+        QCOMPARE(asked.message, QStringLiteral("Unsaved changes to ") + Native(file) +
                                     QStringLiteral(" from ") + when +
                                     QStringLiteral(" were found. Restore them?"));
         QCOMPARE(asked.picture, static_cast<int>(DialogPictureQuestion));

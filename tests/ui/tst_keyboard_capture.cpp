@@ -1,6 +1,8 @@
 #include "file_dialog_helper.h"
+#include "key_typing.h"
 #include "keys/key_service.h"
 #include "modal_helper.h"
+#include "platform_skips.h"
 #include "session/edit_session.h"
 #include "ui/action_box.h"
 #include "ui/form_keypress.h"
@@ -42,9 +44,6 @@ protected:
     }
 };
 
-// The X11 key number (evdev code + 8) of Print Screen, as the platform puts it into the event.
-constexpr quint32 kPrintScanCode = 99 + 8;
-
 } // namespace
 
 class TestKeyboardCapture : public QObject {
@@ -59,9 +58,9 @@ private:
     QString LeftText() {
         return QString::fromStdString(Form()->Session().KeyService()->KeysToText(&Left()).Text);
     }
-    // Keys typed the way the platform delivers them: to the window, shortcut check first.
+    // Keys typed the way the system delivers them: to the window, shortcut check first.
     void Type(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QTest::keyClick(Form()->windowHandle(), key, modifiers);
+        TypeKey(Form(), key, modifiers);
     }
     void EditLeftMacro() {
         window.Click("bLeft");
@@ -75,7 +74,10 @@ private slots:
         window.StartWith("[lpedal]>[F5]\r\n");
     }
 
-    void cleanup() { window.Finish(); }
+    void cleanup() {
+        ReleaseHeldKeys();
+        window.Finish();
+    }
 
     void keysBecomeStepsOnlyWhileEditing() {
         Type(Qt::Key_A);
@@ -85,6 +87,27 @@ private slots:
         Type(Qt::Key_B, Qt::ShiftModifier);
         Type(Qt::Key_5, Qt::KeypadModifier);
         QCOMPARE(Shown(), QStringLiteral("aB{kp5}"));
+    }
+
+    // A modifier is a step of its own only when it was pressed and released alone.
+    void modifiersAloneAndInCombinations_data() {
+        QTest::addColumn<QList<int>>("keys"); // key combinations, typed one after the other
+        QTest::addColumn<QString>("shown");
+        const int shiftB = (Qt::SHIFT | Qt::Key_B).toCombined();
+        QTest::newRow("Shift with a letter") << QList<int>{shiftB} << QStringLiteral("B");
+        QTest::newRow("Ctrl alone") << QList<int>{Qt::Key_Control} << QStringLiteral("{ctrl}");
+        QTest::newRow("Shift alone after Shift with a letter")
+            << QList<int>{shiftB, Qt::Key_Shift} << QStringLiteral("B{shift}");
+    }
+    void modifiersAloneAndInCombinations() {
+        QFETCH(QList<int>, keys);
+        QFETCH(QString, shown);
+        EditLeftMacro();
+        for (const int combined : keys) {
+            const QKeyCombination typed = QKeyCombination::fromCombined(combined);
+            Type(typed.key(), typed.keyboardModifiers());
+        }
+        QCOMPARE(Shown(), shown);
     }
 
     void shortcutsDoNotFireWhileEditing() {
@@ -118,20 +141,7 @@ private slots:
 
     void aHeldKeyCountsOnce() {
         EditLeftMacro();
-        QWidget* target = Form();
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
-        QApplication::sendEvent(target, &press);
-        for (int i = 0; i < 3; ++i) {
-            // Some platforms repeat a held key as release and press pairs.
-            QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"),
-                              true);
-            QApplication::sendEvent(target, &release);
-            QKeyEvent repeat(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"),
-                             true);
-            QApplication::sendEvent(target, &repeat);
-        }
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
-        QApplication::sendEvent(target, &release);
+        HoldKeyRepeating(Form(), Qt::Key_A, 3);
         Type(Qt::Key_A);
         QCOMPARE(Shown(), QStringLiteral("aa"));
     }
@@ -145,6 +155,9 @@ private slots:
             << QList<int>{100, 150, 160, 300} << QStringLiteral("aa");
     }
     void aRepeatIsToldApartByItsTimestamp() {
+#ifdef _WIN32
+        QSKIP(kSkipKeyRepeatsMarkedBySystem);
+#endif
         QFETCH(QList<int>, times);
         QFETCH(QString, shown);
         EditLeftMacro();
@@ -166,8 +179,8 @@ private slots:
         bool stillOpen = false;
         TModalAnswer answer([&](QWidget* modal) {
             // Enter would answer the question if it reached the dialog.
-            QTest::keyClick(modal->windowHandle(), Qt::Key_Return);
-            QTest::keyClick(modal->windowHandle(), Qt::Key_X);
+            TypeKey(modal, Qt::Key_Return);
+            TypeKey(modal, Qt::Key_X);
             stillOpen = modal->isVisible();
             ClickButtonIn(modal, QStringLiteral("Cancel"));
         });
@@ -187,9 +200,9 @@ private slots:
             QVERIFY(dialog != nullptr);
             QVERIFY(
                 QTest::qWaitFor([dialog] { return ShowsItsFolder(dialog); }, kFileDialogPatience));
-            // Keys as the platform delivers them, to the dialog's window.
-            QTest::keyClick(modal->windowHandle(), Qt::Key_Z);
-            QTest::keyClick(modal->windowHandle(), Qt::Key_Q);
+            // Keys as the system delivers them, to the dialog's window.
+            TypeKey(modal, Qt::Key_Z);
+            TypeKey(modal, Qt::Key_Q);
             typed = FileNameBox(dialog)->text();
             ClickButtonIn(modal, QStringLiteral("Cancel"));
         });
@@ -202,12 +215,12 @@ private slots:
 
     void keyboardContextMenuIsSwallowedWhileEditing() {
         auto* probe = new ContextProbe(Form()->centralWidget());
-        QContextMenuEvent byKeyboard(QContextMenuEvent::Keyboard, QPoint(1, 1), QPoint(1, 1));
-        QApplication::sendEvent(probe, &byKeyboard);
+        probe->show();
+        AskContextMenuByKeyboard(probe);
         QCOMPARE(probe->seen, 1);
 
         EditLeftMacro();
-        QApplication::sendEvent(probe, &byKeyboard);
+        AskContextMenuByKeyboard(probe);
         QCOMPARE(probe->seen, 1);
         QContextMenuEvent byMouse(QContextMenuEvent::Mouse, QPoint(1, 1), QPoint(1, 1));
         QApplication::sendEvent(probe, &byMouse);
@@ -234,11 +247,9 @@ private slots:
     // Print Screen is added once, at its release, also where the platform reports its press.
     void printScreenCountsOnceAtItsRelease() {
         EditLeftMacro();
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_Print, Qt::NoModifier, kPrintScanCode, 0, 0);
-        QApplication::sendEvent(Form(), &press);
+        HoldDownKey(Form(), Qt::Key_Print);
         QCOMPARE(Shown(), QString());
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Print, Qt::NoModifier, kPrintScanCode, 0, 0);
-        QApplication::sendEvent(Form(), &release);
+        LetGoOfKey(Form(), Qt::Key_Print);
         QCOMPARE(Shown(), QStringLiteral("{prtscr}"));
         Type(Qt::Key_A);
         QCOMPARE(Shown(), QStringLiteral("{prtscr}a"));
@@ -262,7 +273,7 @@ private slots:
         QFETCH(QString, shown);
         const auto key = static_cast<Qt::Key>(held);
         window.Click("bLeft");
-        QTest::keyPress(Form()->windowHandle(), key);
+        HoldDownKey(Form(), key);
         window.Click("bDone");
         QCOMPARE(QString::fromStdString(Form()->Session().KeyService()->HeldModifiers()),
                  QString());
@@ -270,9 +281,9 @@ private slots:
         QCOMPARE(QString::fromStdString(Form()->Session().KeyService()->HeldModifiers()),
                  QString());
         if (pressAgain) {
-            QTest::keyPress(Form()->windowHandle(), key);
+            HoldDownKey(Form(), key);
         } else {
-            QTest::keyRelease(Form()->windowHandle(), key);
+            LetGoOfKey(Form(), key);
         }
         QCOMPARE(Shown(), shown);
         window.Click("bCancel");

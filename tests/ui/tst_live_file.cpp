@@ -115,9 +115,9 @@ private slots:
             }
         }
         QCOMPARE(asked.caption, QStringLiteral("Save"));
-        QCOMPARE(asked.message, window.Pedals() + QStringLiteral(" was changed outside the editor "
-                                                                 "since it was loaded. Save over "
-                                                                 "it?"));
+        QCOMPARE(asked.message,
+                 Native(window.Pedals()) + QStringLiteral(" was changed outside the editor since "
+                                                          "it was loaded. Save over it?"));
         QCOMPARE(asked.picture, DialogPictureQuestion);
         QCOMPARE(asked.buttons, (QStringList{QStringLiteral("Yes"), QStringLiteral("No")}));
         QCOMPARE(ReadFile(window.Pedals()), afterwards);
@@ -132,11 +132,17 @@ private slots:
     }
 
     void aPathWithMarkupIsShownAsItStands() {
+#ifdef _WIN32
+        // Windows allows no "<" or ">" in a name: markup written with entities instead.
+        const QString folder = window.Active() + QStringLiteral("/&lt;b&gt;A&B&lt;i&gt;");
+#else
         const QString folder = window.Active() + QStringLiteral("/<b>A&B</b>");
+#endif
         QVERIFY(QDir().mkpath(folder));
         const QString file = folder + QStringLiteral("/pedals.txt");
         WriteFile(file, kFile);
-        window.Start(QString(), file.toStdString());
+        // As the command line gives it: in the system's form.
+        window.Start(QString(), Native(file).toStdString());
         SetAction(1, kB);
         WriteFile(file, "[lpedal]>[q]\r\n");
         TSeenMessage asked;
@@ -145,7 +151,8 @@ private slots:
             window.Click("bSave");
             QVERIFY(question.Answered());
         }
-        QVERIFY(asked.message.startsWith(file + QStringLiteral(" was changed outside")));
+        QVERIFY2(asked.message.startsWith(Native(file) + QStringLiteral(" was changed outside")),
+                 qPrintable(asked.message));
     }
 
     void comingBackReadsAFileChangedOutsideWhenNothingIsUnsaved() {
@@ -171,11 +178,11 @@ private slots:
 
     void aUnitPulledOutIsShownAndOnlySaveAsWrites() {
         const QString file = MakeUnit(QStringLiteral("VM2"), kFile);
-        window.Start(QString(), file.toStdString());
+        window.Start(QString(), Native(file).toStdString());
         Form()->UnitWatcher()->SetPlaces(media.Places());
         SetAction(1, kB);
         QVERIFY(QDir(media.Path() + QStringLiteral("/VM2")).removeRecursively());
-        QTRY_COMPARE(window.FileNameLabel(), file + QStringLiteral(" (unit removed)"));
+        QTRY_COMPARE(window.FileNameLabel(), Native(file) + QStringLiteral(" (unit removed)"));
 
         TSeenMessage refused;
         {
@@ -183,8 +190,8 @@ private slots:
             window.Click("bSave");
             QVERIFY(answer.Answered());
         }
-        QCOMPARE(refused.message, QStringLiteral("File is not valid: ") + file);
-        QCOMPARE(window.FileNameLabel(), file + QStringLiteral(" (unit removed)"));
+        QCOMPARE(refused.message, QStringLiteral("File is not valid: ") + Native(file));
+        QCOMPARE(window.FileNameLabel(), Native(file) + QStringLiteral(" (unit removed)"));
 
         {
             TModalAnswer save(ChooseInFileDialog(window.Pedals()));
@@ -194,10 +201,10 @@ private slots:
         }
         QCOMPARE(ReadFile(window.Pedals()),
                  QByteArray("[lpedal]>[b]\r\n# note\r\n[mpedal]>[F5]\r\n"));
-        QCOMPARE(window.FileNameLabel(), window.Pedals());
+        QCOMPARE(window.FileNameLabel(), Native(window.Pedals()));
         // Looking again leaves the saved file's label alone.
         Form()->UnitWatcher()->Look();
-        QCOMPARE(window.FileNameLabel(), window.Pedals());
+        QCOMPARE(window.FileNameLabel(), Native(window.Pedals()));
     }
 
     void aUnitPluggedInWhileNoFileIsInUseIsOpened() {
@@ -220,7 +227,7 @@ private slots:
         Form()->UnitWatcher()->Look();
 
         QVERIFY(QDir(media.Path() + QStringLiteral("/One")).removeRecursively());
-        QTRY_COMPARE(window.FileNameLabel(), two);
+        QTRY_COMPARE(window.FileNameLabel(), Native(two));
         QCOMPARE(window.Box(1)->toPlainText(), QStringLiteral("[a]"));
         QCOMPARE(window.Box(2)->toPlainText(), QStringLiteral("[F5]"));
         QVERIFY(!window.Button("bSave")->isEnabled());
@@ -229,7 +236,7 @@ private slots:
         // the file line says which of the two is in use.
         MakeUnit(QStringLiteral("Three"), "[lpedal]>[b]\r\n");
         Form()->UnitWatcher()->Look();
-        QCOMPARE(window.FileNameLabel(), two + QStringLiteral(" (unit Two, one of 2 plugged in)"));
+        QCOMPARE(window.FileNameLabel(), Native(two) + QStringLiteral(" (unit Two, one of 2 plugged in)"));
         QCOMPARE(window.Box(1)->toPlainText(), QStringLiteral("[a]"));
     }
 

@@ -1,3 +1,4 @@
+#include "key_typing.h"
 #include "keys/key_service.h"
 #include "session/edit_session.h"
 #include "ui/action_box.h"
@@ -43,7 +44,7 @@ private:
         return tester;
     }
     static void Type(QWidget* target, const Keystroke& stroke) {
-        QTest::keyClick(target->windowHandle(), stroke.key, stroke.modifiers);
+        TypeKey(target, stroke.key, stroke.modifiers);
     }
     // The steps and input of each row, without its time.
     static QStringList Rows(const TPedalTester* tester) {

@@ -4,6 +4,7 @@
 #include "config/setup_store.h"
 #include "document/starter_setups.h"
 #include "file_dialog_helper.h"
+#include "key_typing.h"
 #include "modal_helper.h"
 #include "session/edit_session.h"
 #include "ui/action_box.h"
@@ -94,7 +95,7 @@ private:
     void Press(Qt::Key key) {
         Form()->activateWindow();
         QTRY_VERIFY(Form()->isActiveWindow());
-        QTest::keyClick(Form()->windowHandle(), key, Qt::ControlModifier);
+        TypeKey(Form(), key, Qt::ControlModifier);
     }
 
 private slots:

@@ -12,15 +12,36 @@ namespace {
 const QString kPicture = QStringLiteral(":/ui/unit.svg");
 const QString kPixels = QStringLiteral(":/ui/unit.pixels");
 
-// The largest difference of one colour channel between two pictures of the same size.
-int LargestDifference(const QImage& a, const QImage& b) {
-    int largest = 0;
+// Whether the pixel lies on an edge of the picture: its neighbours are not all its colour.
+bool OnAnEdge(const QImage& image, int x, int y) {
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            const QPoint at(x + dx, y + dy);
+            if (image.rect().contains(at) && image.pixel(at) != image.pixel(x, y)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// The largest difference of one colour channel between two pictures of the same size, inside
+// the first one's areas of one colour and on its edges.
+struct TLargestDifference {
+    int inside = 0;
+    int onEdges = 0;
+};
+TLargestDifference LargestDifference(const QImage& a, const QImage& b) {
+    TLargestDifference largest;
     for (int y = 0; y < a.height(); ++y) {
         for (int x = 0; x < a.width(); ++x) {
             const QRgb p = a.pixel(x, y);
             const QRgb q = b.pixel(x, y);
-            largest = std::max({largest, std::abs(qRed(p) - qRed(q)),
-                                std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
+            const int difference =
+                std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                          std::abs(qBlue(p) - qBlue(q))});
+            int& kept = OnAnEdge(a, x, y) ? largest.onEdges : largest.inside;
+            kept = std::max(kept, difference);
         }
     }
     return largest;
@@ -39,6 +60,15 @@ int NonWhitePixels(const QImage& image) {
 // Blending the prepared pixels over the background rounds a little differently from rendering
 // the picture over it; anything more is another picture.
 constexpr int kRoundingTolerance = 1;
+#ifdef _WIN32
+// The build machine's Qt Svg prepares the pixels, while Qt for Windows renders with a later
+// release's Qt Svg built for Qt 6.4: it smooths the curved edges (the rounded corners and the
+// circles) a little differently, which moves their partly covered pixels by up to a fifth of
+// their range (52 of 255 measured), and nowhere else. Areas of one colour still agree.
+constexpr int kEdgeTolerance = 64;
+#else
+constexpr int kEdgeTolerance = kRoundingTolerance;
+#endif
 
 } // namespace
 
@@ -65,7 +95,11 @@ private slots:
         const QImage fromDrawing = ShotOverWhite(rendered);
         QVERIFY(!rendered.DrewPixels());
         QVERIFY(NonWhitePixels(fromDrawing) > fromDrawing.width() * fromDrawing.height() / 4);
-        QVERIFY(LargestDifference(fromPixels, fromDrawing) <= kRoundingTolerance);
+        const TLargestDifference difference = LargestDifference(fromPixels, fromDrawing);
+        QVERIFY2(difference.inside <= kRoundingTolerance,
+                 qPrintable(QString::number(difference.inside)));
+        QVERIFY2(difference.onEdges <= kEdgeTolerance,
+                 qPrintable(QString::number(difference.onEdges)));
     }
 
     // At another size the pixels do not fit: the picture is rendered at that size instead.

@@ -3,6 +3,7 @@
 #include "config/file_io_testing.h"
 #include "config/unit_drive.h"
 #include "config/version_store.h"
+#include "key_typing.h"
 #include "modal_helper.h"
 #include "session/edit_session.h"
 #include "support/qt_text.h"
@@ -21,6 +22,10 @@
 #include <QTest>
 
 namespace {
+
+// A drive's name with markup in it, written with entities since Windows allows no "<" or ">" in
+// a name: shown as plain text, it reads as it stands.
+const QString kMarkupUnit = QStringLiteral("&lt;i&gt;VM2 &amp; two");
 
 constexpr std::uint16_t kB = 66;
 
@@ -93,7 +98,7 @@ private slots:
         // The program sits on no unit's drive.
         QVERIFY(QDir(window.Active()).removeRecursively());
         MakeUnit(QStringLiteral("VM2"), "[lpedal]>[a]\r\n", "VM2\r\nFirmware v2.1.7\r\n");
-        MakeUnit(QStringLiteral("<i>VM2 &amp; two"), "[lpedal]>[F5]\r\n");
+        MakeUnit(kMarkupUnit, "[lpedal]>[F5]\r\n");
         QStringList offered;
         QString title;
         TModalAnswer choose([&](QWidget* modal) {
@@ -112,16 +117,15 @@ private slots:
         QCOMPARE(title, QStringLiteral("Choose a unit"));
         // In the order of their folders' names.
         QCOMPARE(offered,
-                 (QStringList{QStringLiteral("<i>VM2 &amp; two \u2013 %1 \u2013 firmware not "
-                                             "found")
-                                  .arg(CoreRoot(QStringLiteral("<i>VM2 &amp; two"))),
+                 (QStringList{(kMarkupUnit + QStringLiteral(" \u2013 %1 \u2013 firmware not found"))
+                                  .arg(CoreRoot(kMarkupUnit)),
                               QStringLiteral("VM2 \u2013 %1 \u2013 firmware 2.1.7")
                                   .arg(CoreRoot(QStringLiteral("VM2")))}));
         QCOMPARE(window.Box(1)->toPlainText(), QStringLiteral("[F5]"));
         // The file line says which unit is in use, as it stands.
         QCOMPARE(window.FileNameLabel(),
-                 CorePedals(QStringLiteral("<i>VM2 &amp; two")) +
-                     QStringLiteral(" (unit <i>VM2 &amp; two, one of 2 plugged in)"));
+                 CorePedals(kMarkupUnit) +
+                     QStringLiteral(" (unit %1, one of 2 plugged in)").arg(kMarkupUnit));
         QCOMPARE(window.Find<QLabel>("lblFileName")->textFormat(), Qt::PlainText);
     }
 
@@ -201,7 +205,7 @@ private slots:
                  QStringLiteral("No unit is plugged in: there is nothing to write to."));
         window.Configure(1);
         window.Click("bMultipleKeys");
-        QTest::keyClick(Form()->windowHandle(), Qt::Key_U, Qt::ControlModifier | Qt::ShiftModifier);
+        TypeKey(Form(), Qt::Key_U, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(window.EditingArea()->toPlainText(), QStringLiteral("{shift+ctrl+u}"));
         window.Click("bCancel");
         QCOMPARE(window.Button("bWriteToEveryUnit")->accessibleName(),

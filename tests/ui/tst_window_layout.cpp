@@ -172,6 +172,14 @@ private slots:
             QVERIFY2(button->geometry().right() < row->width(), qPrintable(button->objectName()));
         }
     }
+
+    // The lines that an edit may show beside the editing area cover nothing either.
+    void linesShownDuringAnEditCoverNothing() {
+        for (const char* line : {"lblLayoutHint", "lblShortcutsKept"}) {
+            window.Find<QWidget>(line)->show();
+        }
+        nothingAddedCoversAPlacedControl();
+    }
 };
 
 QTEST_MAIN(TestWindowLayout)

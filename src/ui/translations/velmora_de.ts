@@ -245,6 +245,18 @@
         <source>Done</source>
         <translation>Fertig</translation>
     </message>
+    <message>
+        <source>Desktop shortcuts</source>
+        <translation>Tastenkürzel des Desktops</translation>
+    </message>
+    <message>
+        <source>Your desktop keeps Super, Alt+Tab and its other shortcuts: pick them from Special Actions</source>
+        <translation>Ihr Desktop behält Super, Alt+Tab und seine anderen Kürzel: wählen Sie sie unter Sonderaktionen</translation>
+    </message>
+    <message>
+        <source>The desktop does not hand its own shortcuts (Super, Alt+Tab, Print) to the editor, so they do not reach the action: Special Actions adds Alt + Tab and Windows combinations.</source>
+        <translation>Der Desktop gibt seine eigenen Kürzel (Super, Alt+Tab, Druck) nicht an den Editor weiter, sie erreichen die Aktion also nicht: Sonderaktionen fügt Alt + Tab und Windows-Kombinationen hinzu.</translation>
+    </message>
 </context>
 <context>
     <name>TFileBar</name>

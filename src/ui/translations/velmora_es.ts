@@ -245,6 +245,18 @@
         <source>Done</source>
         <translation>Listo</translation>
     </message>
+    <message>
+        <source>Desktop shortcuts</source>
+        <translation>Atajos del escritorio</translation>
+    </message>
+    <message>
+        <source>Your desktop keeps Super, Alt+Tab and its other shortcuts: pick them from Special Actions</source>
+        <translation>Su escritorio se queda con Super, Alt+Tab y sus otros atajos: elíjalos en Especiales</translation>
+    </message>
+    <message>
+        <source>The desktop does not hand its own shortcuts (Super, Alt+Tab, Print) to the editor, so they do not reach the action: Special Actions adds Alt + Tab and Windows combinations.</source>
+        <translation>El escritorio no pasa sus propios atajos (Super, Alt+Tab, Impr) al editor, así que no llegan a la acción: Especiales añade Alt + Tab y combinaciones de Windows.</translation>
+    </message>
 </context>
 <context>
     <name>TFileBar</name>

@@ -245,6 +245,18 @@
         <source>Done</source>
         <translation>Terminé</translation>
     </message>
+    <message>
+        <source>Desktop shortcuts</source>
+        <translation>Raccourcis du bureau</translation>
+    </message>
+    <message>
+        <source>Your desktop keeps Super, Alt+Tab and its other shortcuts: pick them from Special Actions</source>
+        <translation>Le bureau garde Super, Alt+Tab et ses autres raccourcis : prenez-les dans Autres actions</translation>
+    </message>
+    <message>
+        <source>The desktop does not hand its own shortcuts (Super, Alt+Tab, Print) to the editor, so they do not reach the action: Special Actions adds Alt + Tab and Windows combinations.</source>
+        <translation>Le bureau ne transmet pas ses propres raccourcis (Super, Alt+Tab, Impr) à l&apos;éditeur, ils n&apos;arrivent donc pas à l&apos;action : Autres actions ajoute Alt + Tab et les combinaisons Windows.</translation>
+    </message>
 </context>
 <context>
     <name>TFileBar</name>

@@ -1,0 +1,27 @@
+#include "support/window_place.h"
+
+#include <QMargins>
+#include <QRect>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+#include <algorithm>
+
+void CentreOnScreen(QWidget& window) {
+    const QWindow* handle = window.windowHandle();
+    const QScreen* screen = window.screen();
+    if (handle == nullptr || screen == nullptr) {
+        return;
+    }
+    const QMargins frame = handle->frameMargins();
+    if (frame.isNull()) {
+        return;
+    }
+    const QRect free = screen->availableGeometry();
+    QRect outer = QRect(QPoint(), window.size()).marginsAdded(frame);
+    outer.moveCenter(free.center());
+    outer.moveTopLeft(
+        QPoint(std::max(outer.left(), free.left()), std::max(outer.top(), free.top())));
+    // The window's own geometry is its client area, inside the frame.
+    window.setGeometry(QRect(outer.topLeft() + QPoint(frame.left(), frame.top()), window.size()));
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <memory>
+
+class QKeyEvent;
+
+// Whether a key event's native code names the key's place on the keyboard, which is what the
+// capture records. It does for a keyboard whose keymap numbers the keys as a standard keyboard
+// does, whatever its layout; it does not for one whose keymap numbers keys of its own (virtual
+// and on-screen keyboards, some remote desktops), whose keys are known only by what they type.
+// Where the window system tells nothing of keymaps, every code names a place.
+class TKeyPlaces {
+public:
+    virtual ~TKeyPlaces() = default;
+
+    virtual bool NamesPlace(const QKeyEvent& /*event*/) { return true; }
+};
+
+// The window system's own, for as long as it is kept (key_places_*.cpp).
+std::unique_ptr<TKeyPlaces> WatchKeyPlaces();
