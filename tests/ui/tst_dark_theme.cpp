@@ -5,6 +5,7 @@
 // drawn by the style fainter than its readable colour and reaches the contrast asked of things
 // that are not text.
 #include "dark_theme.h"
+#include "key_typing.h"
 #include "modal_helper.h"
 #include "session/edit_session.h"
 #include "support/contrast.h"
@@ -224,8 +225,7 @@ private slots:
 
 private:
     void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const {
-        Form()->activateWindow();
-        QTest::keyClick(Form()->windowHandle(), Qt::Key(key), modifiers);
+        TypeKey(Form(), Qt::Key(key), modifiers);
     }
 };
 

@@ -2,6 +2,7 @@
 // Tab through its controls in reading order with the focus shown, Space and Enter on them, a
 // box's commands by the menu key; and the ways out of what takes every key: Escape held for a
 // second during an edit and in the pedal tester.
+#include "key_typing.h"
 #include "keys/key_service.h"
 #include "modal_helper.h"
 #include "session/edit_session.h"
@@ -116,7 +117,7 @@ private:
         QVERIFY(QTest::qWaitForWindowActive(Form()));
     }
     static void Press(QWidget* in, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QTest::keyClick(in->windowHandle(), Qt::Key(key), modifiers);
+        TypeKey(in, Qt::Key(key), modifiers);
     }
     void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const {
         Press(Form(), key, modifiers);
@@ -139,7 +140,7 @@ private:
     }
     QString EditedText() const { return window.EditingArea()->toPlainText(); }
     // Holds Escape down until what the hold opens is shown.
-    void HoldEscape(QWidget* in) const { QTest::keyPress(in->windowHandle(), Qt::Key_Escape); }
+    void HoldEscape(QWidget* in) const { HoldDownKey(in, Qt::Key_Escape); }
 
 private slots:
     void init() { window.ResetDrive(); }
@@ -455,8 +456,7 @@ private slots:
     void theMenuKeyOpensTheBoxCommands() {
         Start();
         TabTo("memoJack1");
-        QContextMenuEvent asked(QContextMenuEvent::Keyboard, QPoint(0, 0), QPoint(0, 0));
-        QApplication::sendEvent(window.Box(4), &asked);
+        AskContextMenuByKeyboard(window.Box(4));
         QMenu* menu = ShownPopup();
         QVERIFY(menu != nullptr);
         QCOMPARE(menu->objectName(), QStringLiteral("pmInput"));
@@ -477,7 +477,7 @@ private slots:
         {
             TPopupAnswer macro([&shownWhileOpen, this](QMenu* menu) {
                 shownWhileOpen = menu->objectName() + QLatin1Char(' ') + EditedText();
-                QTest::keyRelease(menu->windowHandle(), Qt::Key_Escape);
+                LetGoOfKey(menu, Qt::Key_Escape);
                 // Multiple Actions (Macro): the fourth, after Done, Cancel and Single Action.
                 for (int i = 0; i < 4; ++i) {
                     Press(menu, Qt::Key_Down);
@@ -499,7 +499,7 @@ private slots:
         {
             TPopupAnswer done([&shownWhileOpen, this](QMenu* menu) {
                 shownWhileOpen = EditedText();
-                QTest::keyRelease(menu->windowHandle(), Qt::Key_Escape);
+                LetGoOfKey(menu, Qt::Key_Escape);
                 Press(menu, Qt::Key_Down);
                 Press(menu, Qt::Key_Return);
             });
@@ -523,7 +523,7 @@ private slots:
         {
             TPopupAnswer close([&shownWhileOpen, this](QMenu* menu) {
                 shownWhileOpen = EditedText();
-                QTest::keyRelease(menu->windowHandle(), Qt::Key_Escape);
+                LetGoOfKey(menu, Qt::Key_Escape);
                 Press(menu, Qt::Key_Escape);
             });
             HoldEscape(Form());
@@ -550,7 +550,7 @@ private slots:
         HoldEscape(tester);
         auto* close = tester->findChild<QPushButton*>(QStringLiteral("bTesterClose"));
         QTRY_VERIFY_WITH_TIMEOUT(close->hasFocus(), kHoldPatience);
-        QTest::keyRelease(tester->windowHandle(), Qt::Key_Escape);
+        LetGoOfKey(tester, Qt::Key_Escape);
         tester->EndBurst();
         QCOMPARE(tester->RowTexts().size(), 1);
         const auto* note = tester->findChild<QLabel*>(QStringLiteral("lblTesterKeys"));
@@ -566,7 +566,7 @@ private slots:
         // Once more, and Close by Space.
         HoldEscape(tester);
         QTRY_VERIFY_WITH_TIMEOUT(close->hasFocus(), kHoldPatience);
-        QTest::keyRelease(tester->windowHandle(), Qt::Key_Escape);
+        LetGoOfKey(tester, Qt::Key_Escape);
         Press(tester, Qt::Key_Space);
         QTRY_VERIFY(!tester->isVisible());
     }
