@@ -9,12 +9,11 @@
 set -uo pipefail
 
 program=$1
-failures=0
-passes=0
 # How long a step may wait for what it needs before the case fails.
 patience=30
 
 source "$(dirname "$0")/../common/xvfb_session.sh"
+source "$(dirname "$0")/../common/e2e_checks.sh"
 begin_scratch
 trap end_session EXIT
 start_xvfb || exit 1
@@ -88,30 +87,8 @@ menu_choose() {
   wait_until "$1 to close" popup_gone
 }
 
-# expect CASE EXPECTED_BYTES: the unit's pedals.txt, byte for byte (printf %b escapes).
-expect() {
-  if [ "$(od -An -c "$drive/active/pedals.txt" 2>&1)" == "$(printf '%b' "$2" | od -An -c)" ]; then
-    echo "PASS $1"
-    passes=$((passes + 1))
-  else
-    echo "FAIL $1: expected $(printf '%b' "$2" | od -An -c | tr -s ' ')"
-    echo "     got $(od -An -c "$drive/active/pedals.txt" 2>&1 | tr -s ' ')"
-    failures=$((failures + 1))
-  fi
-}
-
-# pass_if CASE COMMAND...: a case that passes when the command succeeds.
-pass_if() {
-  local what=$1
-  shift
-  if "$@"; then
-    echo "PASS $what"
-    passes=$((passes + 1))
-  else
-    echo "FAIL $what"
-    failures=$((failures + 1))
-  fi
-}
+# expect CASE EXPECTED_BYTES: the unit's pedals.txt.
+expect() { expect_file "$1" "$drive/active/pedals.txt" "$2"; }
 
 wait_for_end_quietly() {
   app_ended() { ! kill -0 "$app" 2>/dev/null; }
@@ -149,15 +126,15 @@ wait_until "the tester" tester_ready || { cat "$drive/out.log"; exit 1; }
 # A key read as a pedal's shows that the tester takes the keys.
 keys $K_B
 has_row() { [ -s "$drive/rows.txt" ]; }
-pass_if "the tester opened by its key takes the keys" wait_until "the tester's first row" has_row
+check "the tester opened by its key takes the keys" wait_until "the tester's first row" has_row
 # Escape held hands the keys to the tester's buttons, Close first: Space presses it.
 hold_escape_in_tester
 keys $K_SPACE
 tester_gone() { ! xdotool search --onlyvisible --name '^Test the pedals$' >/dev/null 2>&1; }
-pass_if "the tester left with the keys alone" wait_until "the tester to close" tester_gone
+check "the tester left with the keys alone" wait_until "the tester to close" tester_gone
 refocus
 ctrl q
-pass_if "the program ended by its key" wait_for_end_quietly
+check "the program ended by its key" wait_for_end_quietly
 
 # ---- Tab to a Configure button and to a box, Space, the menu key ----
 # From the first control (Open another file): Save as, Exit program, Help, then the picture's
@@ -179,7 +156,6 @@ answer Save "$K_ENTER"
 expect "a Configure button and a box's commands reached with Tab" "[lpedal]>\r\n[mpedal]>[c]\r\n"
 refocus
 ctrl q
-pass_if "the program ended by its key again" wait_for_end_quietly
+check "the program ended by its key again" wait_for_end_quietly
 
-echo "keyboard only e2e: $passes passed, $failures failed"
-[ "$failures" -eq 0 ]
+verdict "keyboard only e2e"
