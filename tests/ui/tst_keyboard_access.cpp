@@ -122,6 +122,8 @@ private:
     void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const {
         Press(Form(), key, modifiers);
     }
+    // Keys typed while a menu is open go to the window too, as the system delivers them: the
+    // menu takes them from there.
     // Types the command's first key into the window.
     void PressKeysOf(TCommand command) const {
         const QKeyCombination keys = CommandKeys(command).constFirst()[0];
@@ -212,7 +214,7 @@ private slots:
     void theBoxMenuShowsTheKeys() {
         Start();
         TabTo("memoLeft");
-        Press(Qt::Key_F10, Qt::ShiftModifier);
+        AskContextMenuByKeyboard(window.Box(1));
         QMenu* menu = ShownPopup();
         QVERIFY(menu != nullptr);
         QCOMPARE(menu->objectName(), QStringLiteral("pmInput"));
@@ -229,7 +231,7 @@ private slots:
                         ->text()
                         .endsWith(QLatin1Char('\t') + keys));
         }
-        Press(menu, Qt::Key_Escape);
+        Press(Qt::Key_Escape);
         QTRY_VERIFY(ShownPopup() == nullptr);
     }
 
@@ -461,8 +463,8 @@ private slots:
         QVERIFY(menu != nullptr);
         QCOMPARE(menu->objectName(), QStringLiteral("pmInput"));
         // The keys work in it: down to "Edit steps", Enter.
-        Press(menu, Qt::Key_Down);
-        Press(menu, Qt::Key_Return);
+        Press(Qt::Key_Down);
+        Press(Qt::Key_Return);
         QTRY_VERIFY(Form()->Session().EditingSteps());
         QCOMPARE(Form()->Session().EditedInput(), 4);
         window.Click("bCancel");
@@ -477,12 +479,12 @@ private slots:
         {
             TPopupAnswer macro([&shownWhileOpen, this](QMenu* menu) {
                 shownWhileOpen = menu->objectName() + QLatin1Char(' ') + EditedText();
-                LetGoOfKey(menu, Qt::Key_Escape);
+                LetGoOfKey(Form(), Qt::Key_Escape);
                 // Multiple Actions (Macro): the fourth, after Done, Cancel and Single Action.
                 for (int i = 0; i < 4; ++i) {
-                    Press(menu, Qt::Key_Down);
+                    Press(Qt::Key_Down);
                 }
-                Press(menu, Qt::Key_Return);
+                Press(Qt::Key_Return);
             });
             HoldEscape(Form());
             QCOMPARE(EditedText(), QStringLiteral("[escape]"));
@@ -497,11 +499,11 @@ private slots:
         Press(Qt::Key_Y);
         QCOMPARE(EditedText(), QStringLiteral("x{escape}y"));
         {
-            TPopupAnswer done([&shownWhileOpen, this](QMenu* menu) {
+            TPopupAnswer done([&shownWhileOpen, this](QMenu*) {
                 shownWhileOpen = EditedText();
-                LetGoOfKey(menu, Qt::Key_Escape);
-                Press(menu, Qt::Key_Down);
-                Press(menu, Qt::Key_Return);
+                LetGoOfKey(Form(), Qt::Key_Escape);
+                Press(Qt::Key_Down);
+                Press(Qt::Key_Return);
             });
             HoldEscape(Form());
             QTRY_VERIFY_WITH_TIMEOUT(done.Answered(), kHoldPatience);
@@ -521,10 +523,10 @@ private slots:
         Press(Qt::Key_Q);
         QString shownWhileOpen;
         {
-            TPopupAnswer close([&shownWhileOpen, this](QMenu* menu) {
+            TPopupAnswer close([&shownWhileOpen, this](QMenu*) {
                 shownWhileOpen = EditedText();
-                LetGoOfKey(menu, Qt::Key_Escape);
-                Press(menu, Qt::Key_Escape);
+                LetGoOfKey(Form(), Qt::Key_Escape);
+                Press(Qt::Key_Escape);
             });
             HoldEscape(Form());
             QTRY_VERIFY_WITH_TIMEOUT(close.Answered(), kHoldPatience);
