@@ -3,28 +3,30 @@
 passes=0
 failures=0
 
+pass() { # pass CASE
+  echo "PASS $1"
+  passes=$((passes + 1))
+}
+
+fail() { # fail CASE [WHY]
+  echo "FAIL $1${2:+: $2}"
+  failures=$((failures + 1))
+}
+
 # check CASE COMMAND...: passes when the command succeeds.
 check() {
   local what=$1
   shift
-  if "$@"; then
-    echo "PASS $what"
-    passes=$((passes + 1))
-  else
-    echo "FAIL $what"
-    failures=$((failures + 1))
-  fi
+  if "$@"; then pass "$what"; else fail "$what"; fi
 }
 
 # expect_file CASE FILE EXPECTED_BYTES: the whole file, byte for byte (printf %b escapes).
 expect_file() {
   if [ "$(od -An -c "$2" 2>&1)" == "$(printf '%b' "$3" | od -An -c)" ]; then
-    echo "PASS $1"
-    passes=$((passes + 1))
+    pass "$1"
   else
-    echo "FAIL $1: expected $(printf '%b' "$3" | od -An -c | tr -s ' ')"
+    fail "$1" "expected $(printf '%b' "$3" | od -An -c | tr -s ' ')"
     echo "     got $(od -An -c "$2" 2>&1 | tr -s ' ')"
-    failures=$((failures + 1))
   fi
 }
 

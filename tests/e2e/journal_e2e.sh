@@ -7,11 +7,10 @@
 set -uo pipefail
 
 program=$1
-failures=0
-passes=0
 patience=30
 
 source "$(dirname "$0")/../common/xvfb_session.sh"
+source "$(dirname "$0")/../common/e2e_checks.sh"
 begin_scratch
 trap end_session EXIT
 start_xvfb || exit 1
@@ -20,18 +19,6 @@ K_ENTER=36 K_B=56 K_ESC=Escape
 P_LEFT="93 462" P_DONE="1037 141" P_SAVE="200 67" P_EXIT="414 67"
 journals=$XDG_DATA_HOME/velmora-setwright/journals
 original='[lpedal]>[a]\r\n# note\r\n'
-
-check() { # check CASE COMMAND...: passes when the command succeeds
-  local what=$1
-  shift
-  if "$@"; then
-    echo "PASS $what"
-    passes=$((passes + 1))
-  else
-    echo "FAIL $what"
-    failures=$((failures + 1))
-  fi
-}
 
 # launch: starts the program on the drive; the window is looked for by show_window, since a
 # question may come before it.
@@ -46,7 +33,8 @@ app_gone() { ! kill -0 "$app" 2>/dev/null; }
 journal_count() { find "$journals" -name '*.journal' 2>/dev/null | wc -l; }
 journal_holds_change() { grep -qx '\[lpedal\]>\[b\]' "$journals"/*.journal 2>/dev/null; }
 no_journal() { [ "$(journal_count)" -eq 0 ]; }
-file_is() { [ "$(od -An -c "$drive/active/pedals.txt")" == "$(printf '%b' "$1" | od -An -c)" ]; }
+# expect CASE EXPECTED_BYTES: the unit's pedals.txt.
+expect() { expect_file "$1" "$drive/active/pedals.txt" "$2"; }
 
 # crash NAME: a new drive, the left pedal given B by Configure, a key and Done, then the program
 # killed without a chance to clean up.
@@ -65,7 +53,7 @@ crash() {
   kill -KILL "$app"
   wait "$app" 2>/dev/null
   app=""
-  check "$1: the file is as it was after the crash" file_is "$original"
+  expect "$1: the file is as it was after the crash" "$original"
 }
 
 # Yes: the change comes back unsaved, and Save writes it.
@@ -77,10 +65,10 @@ if crash restored; then
   answer Save "$K_ENTER"
   click "$P_EXIT"
   wait_for_end
-  check "restored: the saved file holds the change" file_is '[lpedal]>[b]\r\n# note\r\n'
+  expect "restored: the saved file holds the change" '[lpedal]>[b]\r\n# note\r\n'
   check "restored: the save took the journal away" no_journal
 else
-  failures=$((failures + 1))
+  fail "restored: the change made before the crash"
 fi
 
 # No: the journal goes, the file stays, and nothing is asked at the next start.
@@ -94,10 +82,9 @@ if crash dropped; then
   # Nothing is left unsaved: Exit ends the program without a question.
   check "dropped: Exit ends the program" wait_until "the editor to end" app_gone
   wait_for_end
-  check "dropped: the file is unchanged" file_is "$original"
+  expect "dropped: the file is unchanged" "$original"
 else
-  failures=$((failures + 1))
+  fail "dropped: the change made before the crash"
 fi
 
-echo "e2e: $passes passed, $failures failed"
-[ "$failures" -eq 0 ]
+verdict "e2e"

@@ -8,12 +8,11 @@ set -uo pipefail
 
 program=$1
 menu_tool=${2:-}
-failures=0
-passes=0
 # How long a step may wait for what it needs before the case fails.
 patience=30
 
 source "$(dirname "$0")/../common/xvfb_session.sh"
+source "$(dirname "$0")/../common/e2e_checks.sh"
 begin_scratch
 trap end_session EXIT
 start_xvfb || exit 1
@@ -71,18 +70,6 @@ save_and_quit() {
   answer Save "$K_ENTER"
   click "$P_EXIT"
   wait_for_end
-}
-
-# expect_file CASE FILE EXPECTED_BYTES: the whole file, byte for byte (printf %b escapes).
-expect_file() {
-  if [ "$(od -An -c "$2" 2>&1)" == "$(printf '%b' "$3" | od -An -c)" ]; then
-    echo "PASS $1"
-    passes=$((passes + 1))
-  else
-    echo "FAIL $1: expected $(printf '%b' "$3" | od -An -c | tr -s ' ')"
-    echo "     got $(od -An -c "$2" 2>&1 | tr -s ' ')"
-    failures=$((failures + 1))
-  fi
 }
 
 # expect CASE EXPECTED_BYTES: the unit's pedals.txt.
@@ -314,13 +301,10 @@ if [ -n "$menu_tool" ]; then
   kept=$(find "$XDG_DATA_HOME/velmora-setwright/versions" -path '*/changed-outside_active_pedals.txt_*' \
     -name '*.txt' | sort | head -1)
   if [ -n "$kept" ] && cmp -s "$kept" "$drive/active/pedals.txt"; then
-    echo "PASS the saved bytes are the kept version's"
-    passes=$((passes + 1))
+    pass "the saved bytes are the kept version's"
   else
-    echo "FAIL the saved bytes are not the kept version's (${kept:-none kept})"
-    failures=$((failures + 1))
+    fail "the saved bytes are the kept version's" "${kept:-none kept}"
   fi
 fi
 
-echo "e2e: $passes passed, $failures failed"
-[ "$failures" -eq 0 ]
+verdict "e2e"

@@ -8,12 +8,11 @@ set -uo pipefail
 
 program=$1
 geometry_tool=$2
-failures=0
-passes=0
 # How long a step may wait for what it needs before the case fails.
 patience=30
 
 source "$(dirname "$0")/../common/xvfb_session.sh"
+source "$(dirname "$0")/../common/e2e_checks.sh"
 begin_scratch
 trap end_session EXIT
 start_xvfb || exit 1
@@ -57,11 +56,9 @@ expect_row() {
   local last
   last=$(sed -n "${2}p" "$rows" | cut -f2-)
   if [ "$last" == "$(printf '%b' "$3")" ]; then
-    echo "PASS $1"
-    passes=$((passes + 1))
+    pass "$1"
   else
-    echo "FAIL $1: expected '$(printf '%b' "$3")', got '$last'"
-    failures=$((failures + 1))
+    fail "$1" "expected '$(printf '%b' "$3")', got '$last'"
   fi
 }
 
@@ -82,5 +79,4 @@ expect_row "no input" 4 'C\tno input sends this'
 kill "$app" 2>/dev/null
 wait "$app" 2>/dev/null
 app=""
-echo "tester e2e: $passes passed, $failures failed"
-[ "$failures" -eq 0 ]
+verdict "tester e2e"
