@@ -30,6 +30,9 @@ expect_file() {
   fi
 }
 
+# expect CASE EXPECTED_BYTES: the unit's pedals.txt on the drive in $drive.
+expect() { expect_file "$1" "$drive/active/pedals.txt" "$2"; }
+
 # verdict NAME: the counts, and success exactly when no case failed.
 verdict() {
   echo "$1: $passes passed, $failures failed"

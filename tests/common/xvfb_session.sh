@@ -1,6 +1,6 @@
 # Shared by the scripts that run the real editor under a virtual X server (and, for the waits
-# and the session bus, under a Wayland compositor). Source it, call begin_scratch, and set
-# $patience (seconds a wait may take).
+# and the session bus, under a Wayland compositor). Source it, call begin_xvfb_run (or
+# begin_scratch where another display is used), and set $patience (seconds a wait may take).
 
 # begin_scratch: makes the scratch folder $work, and sends the run's data folder (where saves
 # keep earlier versions) there instead of the user's own. The program speaks English, whose
@@ -29,6 +29,14 @@ wait_until() {
     fi
     sleep 0.02
   done
+}
+
+# begin_xvfb_run: the scratch folder and an X server of the run's own, both ended when the
+# script ends.
+begin_xvfb_run() {
+  begin_scratch
+  trap end_session EXIT
+  start_xvfb
 }
 
 # start_xvfb: starts a server on a free display, sets $xvfb to its process and exports DISPLAY

@@ -11,9 +11,7 @@ patience=30
 
 source "$(dirname "$0")/../common/xvfb_session.sh"
 source "$(dirname "$0")/../common/e2e_checks.sh"
-begin_scratch
-trap end_session EXIT
-start_xvfb || exit 1
+begin_xvfb_run || exit 1
 
 K_ENTER=36 K_B=56 K_ESC=Escape
 P_LEFT="93 462" P_DONE="1037 141" P_SAVE="200 67" P_EXIT="414 67"
@@ -33,9 +31,6 @@ app_gone() { ! kill -0 "$app" 2>/dev/null; }
 journal_count() { find "$journals" -name '*.journal' 2>/dev/null | wc -l; }
 journal_holds_change() { grep -qx '\[lpedal\]>\[b\]' "$journals"/*.journal 2>/dev/null; }
 no_journal() { [ "$(journal_count)" -eq 0 ]; }
-# expect CASE EXPECTED_BYTES: the unit's pedals.txt.
-expect() { expect_file "$1" "$drive/active/pedals.txt" "$2"; }
-
 # crash NAME: a new drive, the left pedal given B by Configure, a key and Done, then the program
 # killed without a chance to clean up.
 crash() {

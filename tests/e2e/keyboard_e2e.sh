@@ -13,9 +13,7 @@ patience=30
 
 source "$(dirname "$0")/../common/xvfb_session.sh"
 source "$(dirname "$0")/../common/e2e_checks.sh"
-begin_scratch
-trap end_session EXIT
-start_xvfb || exit 1
+begin_xvfb_run || exit 1
 
 # X key codes (evdev code + 8) of the keys used below. xdotool reads a one-digit number as the
 # key that types that digit, so Escape (code 9) goes by its unambiguous name.
@@ -71,9 +69,6 @@ save_and_quit() {
   click "$P_EXIT"
   wait_for_end
 }
-
-# expect CASE EXPECTED_BYTES: the unit's pedals.txt.
-expect() { expect_file "$1" "$drive/active/pedals.txt" "$2"; }
 
 # The road of one change: Ctrl+C in a macro on the left pedal.
 start road "[lpedal]>[a]\r\n"

@@ -14,9 +14,7 @@ patience=30
 
 source "$(dirname "$0")/../common/xvfb_session.sh"
 source "$(dirname "$0")/../common/e2e_checks.sh"
-begin_scratch
-trap end_session EXIT
-start_xvfb || exit 1
+begin_xvfb_run || exit 1
 
 # X key codes (evdev code + 8) of the keys used below. xdotool reads a one-digit number as the
 # key that types that digit, so Escape (code 9) goes by its name.
@@ -86,9 +84,6 @@ menu_choose() {
   xdotool key $K_ENTER
   wait_until "$1 to close" popup_gone
 }
-
-# expect CASE EXPECTED_BYTES: the unit's pedals.txt.
-expect() { expect_file "$1" "$drive/active/pedals.txt" "$2"; }
 
 wait_for_end_quietly() {
   app_ended() { ! kill -0 "$app" 2>/dev/null; }

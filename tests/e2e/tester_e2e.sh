@@ -13,9 +13,7 @@ patience=30
 
 source "$(dirname "$0")/../common/xvfb_session.sh"
 source "$(dirname "$0")/../common/e2e_checks.sh"
-begin_scratch
-trap end_session EXIT
-start_xvfb || exit 1
+begin_xvfb_run || exit 1
 
 # X key codes (evdev code + 8).
 K_TAB=23 K_LCTRL=37 K_LSHIFT=50 K_C=54 K_B=56 K_H=43 K_I=31

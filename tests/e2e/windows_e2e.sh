@@ -91,8 +91,6 @@ save_and_quit() {
   wait_for_end
 }
 
-expect() { expect_file "$1" "$drive/active/pedals.txt" "$2"; }
-
 # Keys that act on windows become steps: Tab, Enter, Escape, a lone Shift, Alt+F4 (which the
 # system would turn into closing the window) and Print Screen (whose press Windows does not
 # report, counted once at its release).
