@@ -2,14 +2,25 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <utility>
 
 TEscapeHold::TEscapeHold(QObject* parent) : QObject(parent) {
-    timer.setSingleShot(true);
-    timer.setInterval(kHoldTime);
-    connect(&timer, &QTimer::timeout, this, [this] {
-        afterHold = true;
-        emit Held();
+    holdTimer.setSingleShot(true);
+    holdTimer.setInterval(kHoldTime);
+    connect(&holdTimer, &QTimer::timeout, this, [this] {
+        if (ReleasePending()) {
+            holdDue = true;
+        } else {
+            Fire();
+        }
     });
+    // Not from inside a key's event: what the hold opens may run an event loop of its own.
+    fireTimer.setSingleShot(true);
+    fireTimer.setInterval(0);
+    connect(&fireTimer, &QTimer::timeout, this, &TEscapeHold::Fire);
+    releaseTimer.setSingleShot(true);
+    releaseTimer.setInterval(kRepeatGap);
+    connect(&releaseTimer, &QTimer::timeout, this, &TEscapeHold::Released);
     qApp->installEventFilter(this);
 }
 
@@ -18,12 +29,39 @@ TEscapeHold::~TEscapeHold() {
 }
 
 void TEscapeHold::Pressed() {
+    // The capture takes a press for a new one only once the key was really let go.
+    Cancel();
     afterHold = false;
-    timer.start();
+    holdTimer.start();
 }
 
 void TEscapeHold::Cancel() {
-    timer.stop();
+    holdTimer.stop();
+    fireTimer.stop();
+    releaseTimer.stop();
+    holdDue = false;
+}
+
+void TEscapeHold::Fire() {
+    holdDue = false;
+    afterHold = true;
+    emit Held();
+}
+
+void TEscapeHold::Released() {
+    Cancel();
+    afterHold = false;
+}
+
+bool TEscapeHold::ReleasePending() const {
+    return releaseTimer.isActive();
+}
+
+void TEscapeHold::StillHeld() {
+    releaseTimer.stop();
+    if (std::exchange(holdDue, false)) {
+        fireTimer.start();
+    }
 }
 
 bool TEscapeHold::eventFilter(QObject* watched, QEvent* event) {
@@ -36,14 +74,29 @@ bool TEscapeHold::eventFilter(QObject* watched, QEvent* event) {
     if (key->key() != Qt::Key_Escape) {
         return QObject::eventFilter(watched, event);
     }
-    if (type == QEvent::KeyRelease && !key->isAutoRepeat()) {
-        // The capture sees the release too: its registers must learn that the key is up.
-        timer.stop();
-        afterHold = false;
+    // The capture sees every release too: its registers must learn when the key is up.
+    if (type == QEvent::KeyRelease) {
+        if (key->isAutoRepeat() || ReleasePending()) {
+            // A release after a release: the first was half of a repeat.
+            StillHeld();
+        }
+        if (!key->isAutoRepeat() &&
+            (holdTimer.isActive() || fireTimer.isActive() || holdDue || afterHold)) {
+            pendingTimestamp = key->timestamp();
+            releaseTimer.start();
+        }
         return QObject::eventFilter(watched, event);
     }
+    if (ReleasePending()) {
+        if (key->timestamp() != pendingTimestamp) {
+            // A new press: the key was let go in between.
+            Released();
+            return QObject::eventFilter(watched, event);
+        }
+        StillHeld();
+    }
     // The key still held repeats: what the hold opened must not take it for a new press.
-    if (afterHold && key->isAutoRepeat()) {
+    if (afterHold) {
         event->accept();
         return true;
     }

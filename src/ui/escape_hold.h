@@ -13,6 +13,10 @@ class TEscapeHold : public QObject {
 
 public:
     static constexpr std::chrono::milliseconds kHoldTime{1000};
+    // X11 repeats a held key as a release and a press of one timestamp, and marks the release
+    // as a repeat only when the press has already arrived; on a busy machine it often has not.
+    // A release is taken as real only when no other release or press follows it this soon.
+    static constexpr std::chrono::milliseconds kRepeatGap{250};
 
     explicit TEscapeHold(QObject* parent);
     ~TEscapeHold() override;
@@ -31,6 +35,17 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QTimer timer;
+    void Fire();
+    void Released();
+    // A release came and nothing since: it is either the key let go or half of a repeat.
+    bool ReleasePending() const;
+    void StillHeld();
+
+    QTimer holdTimer;
+    QTimer fireTimer;
+    QTimer releaseTimer;
+    quint64 pendingTimestamp = 0;
+    // The hold time passed while a release was pending: the hold counts if the key repeats.
+    bool holdDue = false;
     bool afterHold = false;
 };

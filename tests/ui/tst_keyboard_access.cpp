@@ -5,6 +5,7 @@
 #include "key_typing.h"
 #include "keys/key_service.h"
 #include "modal_helper.h"
+#include "platform_skips.h"
 #include "session/edit_session.h"
 #include "ui/action_box.h"
 #include "ui/escape_hold.h"
@@ -19,6 +20,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
@@ -95,6 +97,59 @@ private:
     bool answered = false;
 };
 
+// Escape held down as X11 reports it on a busy machine: each repeat a release and a press of
+// one moment, neither marked as a repeat, delivered where the system sends keys (the open
+// menu, else the window). It lets go after the time given, and then presses Escape once more.
+class TUnmarkedRepeats {
+public:
+    static constexpr int kInterval = 40;
+
+    TUnmarkedRepeats(QWidget* window, int letGoAfter) : window(window), letGoAfter(letGoAfter) {
+        clock.start();
+        Send(QEvent::KeyPress, 0);
+        timer.setInterval(kInterval);
+        QObject::connect(&timer, &QTimer::timeout, &timer, [this] { Tick(); });
+        timer.start();
+    }
+    bool Finished() const { return finished; }
+    bool MenuOpened() const { return opened; }
+    // The menu was open still when the key was let go.
+    bool OpenAtRelease() const { return openAtRelease; }
+
+private:
+    void Send(QEvent::Type type, qint64 at) const {
+        QWidget* target = QApplication::activePopupWidget();
+        QKeyEvent event(type, Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"));
+        event.setTimestamp(static_cast<quint64>(kStart + at));
+        QApplication::sendEvent(target != nullptr ? target : window, &event);
+    }
+    void Tick() {
+        const qint64 now = clock.elapsed();
+        opened = opened || ShownPopup() != nullptr;
+        if (now < letGoAfter) {
+            Send(QEvent::KeyRelease, now);
+            Send(QEvent::KeyPress, now);
+            return;
+        }
+        timer.stop();
+        openAtRelease = ShownPopup() != nullptr;
+        Send(QEvent::KeyRelease, now);
+        // A new press, a moment later.
+        Send(QEvent::KeyPress, now + 300);
+        Send(QEvent::KeyRelease, now + 350);
+        finished = true;
+    }
+
+    static constexpr qint64 kStart = 100000;
+    QWidget* window;
+    const qint64 letGoAfter;
+    QElapsedTimer clock;
+    QTimer timer;
+    bool opened = false;
+    bool openAtRelease = false;
+    bool finished = false;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(TCommand)
@@ -143,6 +198,12 @@ private:
     QString EditedText() const { return window.EditingArea()->toPlainText(); }
     // Holds Escape down until what the hold opens is shown.
     void HoldEscape(QWidget* in) const { HoldDownKey(in, Qt::Key_Escape); }
+    // Lets go of it, and the next key comes a moment later, as from a hand: a release and a
+    // press of one moment are a repeat of the key still held.
+    static void LetGoOfEscape(QWidget* in) {
+        LetGoOfKey(in, Qt::Key_Escape);
+        QTest::qWait(50);
+    }
 
 private slots:
     void init() { window.ResetDrive(); }
@@ -479,7 +540,7 @@ private slots:
         {
             TPopupAnswer macro([&shownWhileOpen, this](QMenu* menu) {
                 shownWhileOpen = menu->objectName() + QLatin1Char(' ') + EditedText();
-                LetGoOfKey(Form(), Qt::Key_Escape);
+                LetGoOfEscape(Form());
                 // Multiple Actions (Macro): the fourth, after Done, Cancel and Single Action.
                 for (int i = 0; i < 4; ++i) {
                     Press(Qt::Key_Down);
@@ -501,7 +562,7 @@ private slots:
         {
             TPopupAnswer done([&shownWhileOpen, this](QMenu*) {
                 shownWhileOpen = EditedText();
-                LetGoOfKey(Form(), Qt::Key_Escape);
+                LetGoOfEscape(Form());
                 Press(Qt::Key_Down);
                 Press(Qt::Key_Return);
             });
@@ -525,7 +586,7 @@ private slots:
         {
             TPopupAnswer close([&shownWhileOpen, this](QMenu*) {
                 shownWhileOpen = EditedText();
-                LetGoOfKey(Form(), Qt::Key_Escape);
+                LetGoOfEscape(Form());
                 Press(Qt::Key_Escape);
             });
             HoldEscape(Form());
@@ -536,6 +597,38 @@ private slots:
         QVERIFY(Form()->Session().Editing());
         Press(Qt::Key_W);
         QCOMPARE(EditedText(), QStringLiteral("[w]"));
+        window.Click("bCancel");
+    }
+
+    // A repeat that the system did not mark is no release: the hold still counts, and what it
+    // opened stays open while the key repeats; a release that nothing follows ends the hold.
+    void escapeHeldThroughUnmarkedRepeats_data() {
+        QTest::addColumn<int>("letGoAfter"); // ms
+        QTest::addColumn<bool>("opens");
+        QTest::addColumn<QString>("edited");
+        QTest::newRow("held for a second and a half") << 1500 << true << QStringLiteral("[q]");
+        QTest::newRow("let go after half a second") << 500 << false << QStringLiteral("[escape]");
+    }
+    void escapeHeldThroughUnmarkedRepeats() {
+#ifdef _WIN32
+        QSKIP(kSkipKeyRepeatsMarkedBySystem);
+#endif
+        QFETCH(int, letGoAfter);
+        QFETCH(bool, opens);
+        QFETCH(QString, edited);
+        Start();
+        PressKeysOf(TCommand::ConfigureLeft);
+        Press(Qt::Key_Q);
+        const TUnmarkedRepeats held(Form(), letGoAfter);
+        QTRY_VERIFY_WITH_TIMEOUT(held.Finished(), kHoldPatience);
+        QCOMPARE(held.MenuOpened(), opens);
+        QCOMPARE(held.OpenAtRelease(), opens);
+        // The press after the release closes the commands; the edit goes on.
+        QTRY_VERIFY(ShownPopup() == nullptr);
+        QTest::qWait(static_cast<int>(TEscapeHold::kHoldTime.count()));
+        QVERIFY(ShownPopup() == nullptr);
+        QVERIFY(Form()->Session().Editing());
+        QCOMPARE(EditedText(), edited);
         window.Click("bCancel");
     }
 
@@ -552,7 +645,7 @@ private slots:
         HoldEscape(tester);
         auto* close = tester->findChild<QPushButton*>(QStringLiteral("bTesterClose"));
         QTRY_VERIFY_WITH_TIMEOUT(close->hasFocus(), kHoldPatience);
-        LetGoOfKey(tester, Qt::Key_Escape);
+        LetGoOfEscape(tester);
         tester->EndBurst();
         QCOMPARE(tester->RowTexts().size(), 1);
         const auto* note = tester->findChild<QLabel*>(QStringLiteral("lblTesterKeys"));
@@ -568,7 +661,7 @@ private slots:
         // Once more, and Close by Space.
         HoldEscape(tester);
         QTRY_VERIFY_WITH_TIMEOUT(close->hasFocus(), kHoldPatience);
-        LetGoOfKey(tester, Qt::Key_Escape);
+        LetGoOfEscape(tester);
         Press(tester, Qt::Key_Space);
         QTRY_VERIFY(!tester->isVisible());
     }
