@@ -43,10 +43,9 @@ int main(int argc, char* argv[]) {
     InstallTranslations(QLocale::system());
     SetApplicationTitle();
     // Qt gives the data folder with "/": the paths the program shows are in the system's form.
-    const std::vector<std::string> unitDrives =
-        LocateUnitAndLogFolder(UnitDriveSearchPlaces(),
-                               ToCore(QDir::toNativeSeparators(QStandardPaths::writableLocation(
-                                   QStandardPaths::GenericDataLocation))));
+    const std::vector<std::string> unitDrives = LocateUnitAndLogFolder(
+        UnitDriveSearchPlaces(), ToCore(QDir::toNativeSeparators(QStandardPaths::writableLocation(
+                                     QStandardPaths::GenericDataLocation))));
 
     TFormKeyPress form(ToCore(line.File), unitDrives);
     ExitAfterFirstPaintIfAsked(form);

@@ -168,14 +168,14 @@ void TEditingPanel::MakeEditButtons(QWidget& panel) {
 
 void TEditingPanel::MakeLayoutHint(QWidget& panel) {
     // In the free gap between Cancel and Done.
-    lblLayoutHint = HintLine(panel, "lblLayoutHint", QRect(254, 128, 146, 27),
-                             tr("Keyboard layout hint"));
+    lblLayoutHint =
+        HintLine(panel, "lblLayoutHint", QRect(254, 128, 146, 27), tr("Keyboard layout hint"));
 }
 
 void TEditingPanel::MakeShortcutsLine(QWidget& panel) {
     // Under the editing buttons, beside the first input's mark and above its box.
-    lblShortcutsKept = HintLine(panel, "lblShortcutsKept", QRect(162, 156, 323, 24),
-                                tr("Desktop shortcuts"));
+    lblShortcutsKept =
+        HintLine(panel, "lblShortcutsKept", QRect(162, 156, 323, 24), tr("Desktop shortcuts"));
     lblShortcutsKept->setText(
         tr("Your desktop keeps Super, Alt+Tab and its other shortcuts: pick them from Special "
            "Actions"));

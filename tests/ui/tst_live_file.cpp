@@ -236,7 +236,8 @@ private slots:
         // the file line says which of the two is in use.
         MakeUnit(QStringLiteral("Three"), "[lpedal]>[b]\r\n");
         Form()->UnitWatcher()->Look();
-        QCOMPARE(window.FileNameLabel(), Native(two) + QStringLiteral(" (unit Two, one of 2 plugged in)"));
+        QCOMPARE(window.FileNameLabel(),
+                 Native(two) + QStringLiteral(" (unit Two, one of 2 plugged in)"));
         QCOMPARE(window.Box(1)->toPlainText(), QStringLiteral("[a]"));
     }
 
