@@ -50,6 +50,7 @@ void TEscapeHold::Fire() {
 
 void TEscapeHold::Released() {
     Cancel();
+    repeatSeen = false;
     afterHold = false;
 }
 
@@ -87,13 +88,23 @@ bool TEscapeHold::eventFilter(QObject* watched, QEvent* event) {
         }
         return QObject::eventFilter(watched, event);
     }
-    if (ReleasePending()) {
-        if (key->timestamp() != pendingTimestamp) {
+    // A press comes as a shortcut check and then the press itself, of one timestamp.
+    bool repeat = key->isAutoRepeat() || (repeatSeen && key->timestamp() == repeatTimestamp);
+    const bool releasePending = ReleasePending();
+    if (releasePending) {
+        repeat = key->timestamp() == pendingTimestamp;
+        if (repeat) {
+            repeatSeen = true;
+            repeatTimestamp = pendingTimestamp;
+            StillHeld();
+        }
+    }
+    if (!repeat) {
+        if (releasePending || afterHold) {
             // A new press: the key was let go in between.
             Released();
-            return QObject::eventFilter(watched, event);
         }
-        StillHeld();
+        return QObject::eventFilter(watched, event);
     }
     // The key still held repeats: what the hold opened must not take it for a new press.
     if (afterHold) {

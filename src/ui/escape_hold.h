@@ -45,6 +45,9 @@ private:
     QTimer fireTimer;
     QTimer releaseTimer;
     quint64 pendingTimestamp = 0;
+    // The last press found to be half of a repeat.
+    quint64 repeatTimestamp = 0;
+    bool repeatSeen = false;
     // The hold time passed while a release was pending: the hold counts if the key repeats.
     bool holdDue = false;
     bool afterHold = false;
