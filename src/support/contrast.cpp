@@ -16,14 +16,14 @@ double Luminance(const QColor& colour) {
            0.0722 * Linear(rgb.blueF());
 }
 
+} // namespace
+
 QColor Mixed(const QColor& from, const QColor& to, double amount) {
     auto mix = [amount](double a, double b) { return a + (b - a) * amount; };
     return QColor::fromRgbF(static_cast<float>(mix(from.redF(), to.redF())),
                             static_cast<float>(mix(from.greenF(), to.greenF())),
                             static_cast<float>(mix(from.blueF(), to.blueF())));
 }
-
-} // namespace
 
 double ContrastRatio(const QColor& a, const QColor& b) {
     const double la = Luminance(a);

@@ -16,6 +16,8 @@ double ContrastRatio(const QColor& a, const QColor& b);
 // readable one unless said) against the background by a margin, keeping its hue.
 QColor Readable(const QColor& colour, const QColor& background,
                 double contrast = kReadableContrast);
+// The colour that far (0 to 1) on the way from one colour to the other.
+QColor Mixed(const QColor& from, const QColor& to, double amount);
 // The text that reads best on the background: black or white.
 QColor TextOn(const QColor& background);
 // A dark theme: its windows are darker than their text.

@@ -228,11 +228,7 @@ void TActionBox::SetBackground(const QColor& color) {
     const QColor themeText = look::Theme().color(QPalette::Text);
     p.setColor(QPalette::Text,
                ContrastRatio(themeText, color) >= kReadableContrast ? themeText : TextOn(color));
-    p.setColor(QPalette::PlaceholderText,
-               Readable(QColor::fromRgbF((themeText.redF() + color.redF()) / 2,
-                                         (themeText.greenF() + color.greenF()) / 2,
-                                         (themeText.blueF() + color.blueF()) / 2),
-                        color));
+    p.setColor(QPalette::PlaceholderText, Readable(Mixed(themeText, color, 0.5), color));
     setPalette(p);
     // What the box shows takes the new colours, when they changed.
     if ((p.color(QPalette::Text) != text || look::RangeColour(color) != range) &&

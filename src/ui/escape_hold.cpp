@@ -50,7 +50,7 @@ void TEscapeHold::Fire() {
 
 void TEscapeHold::Released() {
     Cancel();
-    repeatSeen = false;
+    repeatTimestamp.reset();
     afterHold = false;
 }
 
@@ -89,12 +89,11 @@ bool TEscapeHold::eventFilter(QObject* watched, QEvent* event) {
         return QObject::eventFilter(watched, event);
     }
     // A press comes as a shortcut check and then the press itself, of one timestamp.
-    bool repeat = key->isAutoRepeat() || (repeatSeen && key->timestamp() == repeatTimestamp);
+    bool repeat = key->isAutoRepeat() || repeatTimestamp == key->timestamp();
     const bool releasePending = ReleasePending();
     if (releasePending) {
         repeat = key->timestamp() == pendingTimestamp;
         if (repeat) {
-            repeatSeen = true;
             repeatTimestamp = pendingTimestamp;
             StillHeld();
         }

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QTimer>
 #include <chrono>
+#include <optional>
 
 // The way out of a window that takes every key: Escape held down alone for a second. A pedal
 // taps its keys, and a user typing an action taps Escape too; holding it that long is neither.
@@ -45,9 +46,8 @@ private:
     QTimer fireTimer;
     QTimer releaseTimer;
     quint64 pendingTimestamp = 0;
-    // The last press found to be half of a repeat.
-    quint64 repeatTimestamp = 0;
-    bool repeatSeen = false;
+    // The timestamp of the last press found to be half of a repeat.
+    std::optional<quint64> repeatTimestamp;
     // The hold time passed while a release was pending: the hold counts if the key repeats.
     bool holdDue = false;
     bool afterHold = false;

@@ -18,12 +18,6 @@ struct TLook {
     QColor outline;
 };
 
-QColor Mixed(const QColor& from, const QColor& to, double amount) {
-    auto mix = [amount](double a, double b) { return static_cast<float>(a + (b - a) * amount); };
-    return QColor::fromRgbF(mix(from.redF(), to.redF()), mix(from.greenF(), to.greenF()),
-                            mix(from.blueF(), to.blueF()));
-}
-
 // The button's colours in each state: the window's own on a light desktop; under a dark theme
 // the theme's button face and text, with the outline and the states made from them.
 struct TFlatColours {
