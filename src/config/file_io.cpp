@@ -41,6 +41,7 @@ namespace file_io {
 namespace {
 
 ReadBackFilter readBackFilter = nullptr;
+BeforeReadBackHook beforeReadBackHook = nullptr;
 
 } // namespace
 
@@ -66,6 +67,12 @@ void CheckKept(std::string_view meant, std::string readBack) {
     throw FileError(std::string(kDriveDidNotKeepMessage) + detail);
 }
 
+void BeforeReadBack(const fs::path& temporary) {
+    if (beforeReadBackHook != nullptr) {
+        beforeReadBackHook(FromFsPath(temporary));
+    }
+}
+
 std::string TemporaryName(std::mt19937& random) {
     std::uniform_int_distribution<unsigned> digit(0, 35);
     constexpr std::string_view alphabet = "0123456789abcdefghijklmnopqrstuvwxyz";
@@ -83,6 +90,10 @@ using file_io::ThrowTooLarge;
 
 void SetReadBackFilterForTests(ReadBackFilter filter) {
     file_io::readBackFilter = filter;
+}
+
+void SetBeforeReadBackHookForTests(BeforeReadBackHook hook) {
+    file_io::beforeReadBackHook = hook;
 }
 
 namespace {

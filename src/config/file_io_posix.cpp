@@ -234,6 +234,7 @@ void file_io::WriteOverFile(const fs::path& target, const fs::path& folder,
         }
         // A drive may accept a write and keep something else. What it holds is compared with
         // what was meant before the rename, so that a difference leaves the old file whole.
+        file_io::BeforeReadBack(temporary);
         file_io::CheckKept(content, ReadBack(temporary, content.size()));
         if (std::rename(temporary.c_str(), target.c_str()) != 0) {
             ThrowErrno(errno);

@@ -30,6 +30,10 @@ std::FILE* OpenFileToRead(const std::filesystem::path& file);
 // kDriveDidNotKeepMessage and where they differ when they do.
 void CheckKept(std::string_view meant, std::string readBack);
 
+// Gives the tests' hook (config/file_io_testing.h) the temporary file just written, before it is
+// read back.
+void BeforeReadBack(const std::filesystem::path& temporary);
+
 // POSIX systems: opens a file to read what the drive holds rather than what the system's cache
 // remembers of it, as far as the system and the file system allow; with direct false, without
 // the direct reads that need aligned buffers. aligned tells that reads need a buffer, offset and

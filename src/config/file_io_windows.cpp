@@ -189,6 +189,7 @@ void file_io::WriteOverFile(const fs::path& target, const fs::path& folder,
         }
         // A drive may accept a write and keep something else. What it holds is compared with
         // what was meant before the rename, so that a difference leaves the old file whole.
+        file_io::BeforeReadBack(temporary);
         file_io::CheckKept(content, ReadBack(temporary, content.size()));
         if (fs::is_regular_file(old)) {
             // The new file keeps the old one's attributes.
