@@ -73,17 +73,35 @@ void BeforeReadBack(const fs::path& temporary) {
     }
 }
 
+namespace {
+
+constexpr std::string_view kTemporaryStart = ".setwright-";
+constexpr std::string_view kTemporaryEnd = ".tmp";
+constexpr std::string_view kTemporaryAlphabet = "0123456789abcdefghijklmnopqrstuvwxyz";
+constexpr std::size_t kTemporaryRandomLength = 8;
+
+} // namespace
+
 std::string TemporaryName(std::mt19937& random) {
-    std::uniform_int_distribution<unsigned> digit(0, 35);
-    constexpr std::string_view alphabet = "0123456789abcdefghijklmnopqrstuvwxyz";
-    std::string name = ".setwright-";
-    for (int i = 0; i < 8; ++i) {
-        name += alphabet[digit(random)];
+    std::uniform_int_distribution<std::size_t> digit(0, kTemporaryAlphabet.size() - 1);
+    std::string name(kTemporaryStart);
+    for (std::size_t i = 0; i < kTemporaryRandomLength; ++i) {
+        name += kTemporaryAlphabet[digit(random)];
     }
-    return name + ".tmp";
+    return name.append(kTemporaryEnd);
 }
 
 } // namespace file_io
+
+bool IsTemporaryName(std::string_view name) {
+    using namespace file_io;
+    if (name.size() != kTemporaryStart.size() + kTemporaryRandomLength + kTemporaryEnd.size() ||
+        !name.starts_with(kTemporaryStart) || !name.ends_with(kTemporaryEnd)) {
+        return false;
+    }
+    const std::string_view random = name.substr(kTemporaryStart.size(), kTemporaryRandomLength);
+    return random.find_first_not_of(kTemporaryAlphabet) == std::string_view::npos;
+}
 
 using file_io::ThrowErrno;
 using file_io::ThrowTooLarge;
@@ -113,8 +131,8 @@ private:
     std::FILE* stream_;
 };
 
-// The file that a path finally names: symbolic links are followed, each relative one from the
-// folder that holds it, to the first path that is not a link (which need not exist yet).
+} // namespace
+
 fs::path FinalTarget(fs::path path) {
     for (int hops = 0; hops <= kMaxLinks; ++hops) {
         std::error_code ec;
@@ -129,8 +147,6 @@ fs::path FinalTarget(fs::path path) {
     }
     ThrowErrno(ELOOP);
 }
-
-} // namespace
 
 std::string ReadWholeStream(std::FILE* stream) {
     std::string content;

@@ -33,6 +33,15 @@ inline constexpr std::string_view kDriveDidNotKeepMessage =
 // temporary file is removed and FileError carries the system's message.
 void ReplaceFileContent(const std::string& path, std::string_view content);
 
+// The file that a path finally names: symbolic links are followed, each relative one from the
+// folder that holds it, to the first path that is not a link (which need not exist yet). Throws
+// FileError for a loop of links.
+std::filesystem::path FinalTarget(std::filesystem::path path);
+
+// True for a name of the temporary files that a save writes beside its file before renaming
+// it: ".setwright-", eight of 0-9 and a-z, ".tmp".
+bool IsTemporaryName(std::string_view name);
+
 // Creates the folder, and those it lies in, unless it is there. Throws FileError when it is not
 // a folder afterwards.
 void MakeFolder(const std::filesystem::path& folder);

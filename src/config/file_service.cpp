@@ -98,10 +98,12 @@ void TFileService::Load(const std::string& path, std::string& errorText) {
     try {
         // Read and parsed aside, so that a failure at any point, running out of memory
         // included, leaves the records as they were.
-        std::vector<std::string> lines = SplitLines(ReadWholeFile(FullPath()));
+        const std::string bytes = ReadWholeFile(FullPath());
+        std::vector<std::string> lines = SplitLines(bytes);
         PerInput<TPedalText> pedals = ParseLines(lines);
         Lines = std::move(lines);
         Pedals = std::move(pedals);
+        Stamp = StampOfBytes(bytes);
         loadFailed_ = false;
     } catch (const std::bad_alloc&) {
         loadFailed_ = true;
@@ -118,13 +120,23 @@ void TFileService::LoadBytes(std::string_view bytes) {
     PerInput<TPedalText> pedals = ParseLines(lines);
     Lines = std::move(lines);
     Pedals = std::move(pedals);
+    Stamp = StampOfBytes(bytes);
     loadFailed_ = false;
 }
 
 bool TFileService::Save(std::string& errorText) {
     errorText.clear();
     try {
-        ReplaceFileContent(FullPath(), PrepareSave());
+        const std::string content = PrepareSave();
+        // What the program could not read back is not written: the unit's file would be lost
+        // to the editor and the tool alike.
+        if (content.size() > kMaxConfigFileBytes) {
+            throw FileError("the file would be " + std::to_string(content.size()) +
+                            " bytes, larger than the 16 MiB a configuration file may be; "
+                            "nothing written");
+        }
+        ReplaceFileContent(FullPath(), content);
+        Stamp = StampOfBytes(content);
     } catch (const std::exception& failure) {
         errorText = "Error saving file: " + Folder + FileName + ", " + failure.what();
         LogError(failure, errorText, "");

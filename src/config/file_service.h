@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/file_stamp.h"
 #include "config/pedal_records.h"
 
 #include <exception>
@@ -21,6 +22,9 @@ public:
     // Inputs whose lines a save leaves exactly as they are in Lines: an action that has not
     // changed since it was read keeps its spelling, and what reading it could not take in.
     PerInput<bool> KeepLines{};
+    // The bytes of the file as last read or written, so that a change on disk since can be told
+    // without reading the file again.
+    TFileStamp Stamp;
 
     std::string FullPath() const;
     // True when a save may write FullPath in place: a file exists there and its last load did
@@ -37,8 +41,9 @@ public:
     // Takes the lines and records from a file's bytes read elsewhere (standard input), as Load
     // takes them from the file. Folder and FileName stay as they are.
     void LoadBytes(std::string_view bytes);
-    // Writes the records into their lines and the file; true when it was written. A failure is
-    // logged and its text left in errorText for the caller to show.
+    // Writes the records into their lines and the file; true when it was written. A file that
+    // would be larger than a load reads is not written. A failure is logged and its text left in
+    // errorText for the caller to show.
     bool Save(std::string& errorText);
 
     // Puts the records into Lines as Save does (when there are no lines, nothing having been read,

@@ -1,8 +1,13 @@
 #include "config/file_stamp.h"
 
 #include "config/file_io.h"
+#include "config/paths.h"
 
 #include <exception>
+#include <filesystem>
+#include <system_error>
+
+namespace fs = std::filesystem;
 
 std::uint64_t Fnv1a64(std::string_view bytes) {
     std::uint64_t hash = 14695981039346656037ULL;
@@ -13,15 +18,21 @@ std::uint64_t Fnv1a64(std::string_view bytes) {
     return hash;
 }
 
-TFileStamp StampOfFile(const std::string& path) {
-    TFileStamp stamp;
-    try {
-        const std::string bytes = ReadWholeFile(path);
-        stamp.Exists = true;
-        stamp.Size = bytes.size();
-        stamp.Hash = Fnv1a64(bytes);
-    } catch (const std::exception&) {
-        // Unreadable counts as gone: a save will say why when it tries.
+TFileStamp StampOfBytes(std::string_view bytes) {
+    return {true, bytes.size(), Fnv1a64(bytes)};
+}
+
+TFileStamp StampOfFile(const std::string& path, std::string* readError) {
+    if (readError != nullptr) {
+        readError->clear();
     }
-    return stamp;
+    try {
+        return StampOfBytes(ReadWholeFile(path));
+    } catch (const std::exception& failure) {
+        std::error_code ec;
+        if (readError != nullptr && fs::exists(ToFsPath(path), ec)) {
+            *readError = failure.what();
+        }
+    }
+    return {};
 }

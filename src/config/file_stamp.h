@@ -19,6 +19,10 @@ struct TFileStamp {
     bool operator==(const TFileStamp&) const = default;
 };
 
+// The stamp of a file that holds these bytes.
+TFileStamp StampOfBytes(std::string_view bytes);
+
 // The stamp of the file's bytes as they are now on disk. A file that does not exist, or cannot
-// be read, has a stamp with Exists false.
-TFileStamp StampOfFile(const std::string& path);
+// be read, has a stamp with Exists false; readError, when given, then gets why it could not be
+// read, and stays empty for a file that is simply not there.
+TFileStamp StampOfFile(const std::string& path, std::string* readError = nullptr);

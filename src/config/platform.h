@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <ctime>
 #include <string>
@@ -44,3 +45,14 @@ bool SameFileName(std::string_view a, std::string_view b);
 // Linux $XDG_DATA_HOME or ~/.local/share, on macOS ~/Library/Application Support, on Windows
 // the local application data folder. Empty when the system does not tell.
 std::string UserDataFolder();
+
+// An open lock file, as the system's own handle.
+using TLockHandle = std::intptr_t;
+enum class TLockTry { Locked, Busy, Failed };
+
+// Opens the file at path, making it when it is not there, and takes the system's exclusive
+// advisory lock on it without waiting (flock on POSIX, LockFileEx on Windows): Locked with the
+// handle, Busy when another open of the file holds the lock, Failed when the file cannot be
+// opened or locked. UnlockFile lets go of the lock and closes the handle.
+TLockTry TryLockFile(const std::string& path, TLockHandle& handle);
+void UnlockFile(TLockHandle handle);

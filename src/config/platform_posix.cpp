@@ -4,10 +4,13 @@
 #include "config/unit_drive.h"
 
 #include <cctype>
+#include <cerrno>
 #include <ctime>
+#include <fcntl.h>
 #include <iomanip>
 #include <locale>
 #include <sstream>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace {
@@ -83,4 +86,27 @@ bool IsWritableFolder(const std::string& folder) {
 
 bool SameFileName(std::string_view a, std::string_view b) {
     return a == b;
+}
+
+TLockTry TryLockFile(const std::string& path, TLockHandle& handle) {
+    const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY, 0600);
+    if (fd < 0) {
+        return TLockTry::Failed;
+    }
+    int result = 0;
+    do {
+        result = flock(fd, LOCK_EX | LOCK_NB);
+    } while (result != 0 && errno == EINTR);
+    if (result != 0) {
+        const bool busy = errno == EWOULDBLOCK;
+        close(fd);
+        return busy ? TLockTry::Busy : TLockTry::Failed;
+    }
+    handle = fd;
+    return TLockTry::Locked;
+}
+
+void UnlockFile(TLockHandle handle) {
+    // Closing the only descriptor of the open file lets go of its lock.
+    close(static_cast<int>(handle));
 }

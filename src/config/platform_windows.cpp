@@ -176,3 +176,26 @@ std::string UserDataFolder() {
     const wchar_t* data = _wgetenv(L"LOCALAPPDATA");
     return data != nullptr ? Utf8Of(data) : std::string();
 }
+
+TLockTry TryLockFile(const std::string& path, TLockHandle& handle) {
+    const HANDLE file = CreateFileW(ToFsPath(path).c_str(), GENERIC_READ | GENERIC_WRITE,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        return TLockTry::Failed;
+    }
+    OVERLAPPED whole{};
+    if (!LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD,
+                    MAXDWORD, &whole)) {
+        const bool busy = GetLastError() == ERROR_LOCK_VIOLATION;
+        CloseHandle(file);
+        return busy ? TLockTry::Busy : TLockTry::Failed;
+    }
+    handle = reinterpret_cast<TLockHandle>(file);
+    return TLockTry::Locked;
+}
+
+void UnlockFile(TLockHandle handle) {
+    // Closing the handle lets go of the locks taken through it.
+    CloseHandle(reinterpret_cast<HANDLE>(handle));
+}

@@ -3,6 +3,7 @@
 #include "config/error_log.h"
 #include "config/file_error.h"
 #include "config/file_io.h"
+#include "config/save_lock.h"
 #include "config/version_store.h"
 #include "keys/action_check.h"
 #include "keys/key_table.h"
@@ -13,15 +14,20 @@
 #include <new>
 #include <optional>
 #include <system_error>
+#include <utility>
 
 TPedalDocument::TPedalDocument() {
     BuildKeyTable(keys_.Keys);
 }
 
 TLoadResult TPedalDocument::Load(const std::string& path, std::string& errorText) {
-    // Taken before the read: a change in between then shows as a change at the next save
-    // instead of going unseen.
-    TFileStamp stamp = StampOfFile(path);
+    {
+        // What a killed save left in the folder goes, unless another process is saving there.
+        const TFolderLock lock(path, TFolderLock::TWait::NotAtAll);
+        if (lock.Held()) {
+            RemoveStaleTemporaryFiles(path);
+        }
+    }
     file_.Load(path, errorText);
     if (!errorText.empty()) {
         return TLoadResult::Failed;
@@ -35,8 +41,9 @@ TLoadResult TPedalDocument::Load(const std::string& path, std::string& errorText
         file_ = TFileService();
         return TLoadResult::OutOfMemory;
     }
-    stamp_ = stamp;
+    stamp_ = file_.Stamp;
     stampPath_ = file_.FullPath();
+    accepted_.reset();
     return TLoadResult::Loaded;
 }
 
@@ -136,7 +143,35 @@ void TPedalDocument::StoreTexts() {
     file_.Pedals = ActionTexts();
 }
 
-bool TPedalDocument::Save(std::string& errorText) {
+TSaveResult TPedalDocument::Save(std::string& errorText) {
+    errorText.clear();
+    const std::string path = file_.FullPath();
+    const std::optional<TFileStamp> accepted = std::exchange(accepted_, std::nullopt);
+    std::optional<TFolderLock> lock;
+    try {
+        lock.emplace(path);
+    } catch (const std::exception& failure) {
+        errorText = "Error saving file: " + path + ", " + failure.what();
+        LogError(failure, errorText, "");
+        return TSaveResult::Failed;
+    }
+    RemoveStaleTemporaryFiles(path);
+    // Checked while no other of the program's saves can write the file: what another wrote
+    // since this document read it is not written over unasked.
+    if (!stampPath_.empty() && stampPath_ == path) {
+        std::string readError;
+        const TFileStamp now = StampOfFile(path, &readError);
+        if (!readError.empty()) {
+            const FileError failure(readError);
+            errorText = "Error saving file: " + path + ", " + readError;
+            LogError(failure, errorText, "");
+            return TSaveResult::Failed;
+        }
+        // A file that is gone holds nothing to lose: it is written anew.
+        if (now.Exists && now != accepted.value_or(stamp_)) {
+            return TSaveResult::ChangedOutside;
+        }
+    }
     for (int n = kFirstInput; n <= kLastInput; ++n) {
         // An action that is still what the file gave keeps its lines exactly as they are.
         file_.KeepLines[n] = MatchesFile(n);
@@ -144,7 +179,6 @@ bool TPedalDocument::Save(std::string& errorText) {
     StoreTexts();
     // The bytes replaced are taken now and kept only once the save has written the file: a
     // failed save replaces nothing and leaves no version behind.
-    const std::string path = file_.FullPath();
     std::optional<std::string> replaced;
     if (TFileService::IsExistingFile(path)) {
         try {
@@ -154,7 +188,7 @@ bool TPedalDocument::Save(std::string& errorText) {
         }
     }
     if (!file_.Save(errorText)) {
-        return false;
+        return TSaveResult::Failed;
     }
     if (replaced) {
         try {
@@ -169,9 +203,13 @@ bool TPedalDocument::Save(std::string& errorText) {
         }
     }
     stampPath_ = file_.FullPath();
-    stamp_ = StampOfFile(stampPath_);
+    stamp_ = file_.Stamp;
     DropJournal();
-    return true;
+    return TSaveResult::Saved;
+}
+
+void TPedalDocument::AcceptDiskChange() {
+    accepted_ = StampOfFile(stampPath_);
 }
 
 PerInput<TPedalText> TPedalDocument::ActionTexts() const {
@@ -196,12 +234,20 @@ TActionsWritten TPedalDocument::WriteActions(const PerInput<TPedalText>& actions
         return written;
     }
     ApplyStep(changes);
-    if (ChangeOnDisk() != TDiskChange::None) {
+    if (ChangeOnDisk() == TDiskChange::Gone) {
         written.Outcome = TActionsWritten::TOutcome::ChangedOutside;
-    } else if (!Save(written.Error)) {
-        written.Outcome = TActionsWritten::TOutcome::Failed;
-    } else {
+        return written;
+    }
+    switch (Save(written.Error)) {
+    case TSaveResult::Saved:
         written.Outcome = TActionsWritten::TOutcome::Written;
+        break;
+    case TSaveResult::ChangedOutside:
+        written.Outcome = TActionsWritten::TOutcome::ChangedOutside;
+        break;
+    case TSaveResult::Failed:
+        written.Outcome = TActionsWritten::TOutcome::Failed;
+        break;
     }
     return written;
 }
@@ -258,11 +304,18 @@ void TPedalDocument::LogVersionFailure(const std::string& path, const std::excep
     LogError(failure, "Error keeping an earlier version of " + path + ", " + failure.what(), "");
 }
 
-TDiskChange TPedalDocument::ChangeOnDisk() const {
+TDiskChange TPedalDocument::ChangeOnDisk(std::string* readError) const {
     if (stampPath_.empty() || stampPath_ != file_.FullPath()) {
         return TDiskChange::None;
     }
-    const TFileStamp now = StampOfFile(stampPath_);
+    std::string error;
+    const TFileStamp now = StampOfFile(stampPath_, &error);
+    if (!error.empty()) {
+        if (readError != nullptr) {
+            *readError = error;
+        }
+        return TDiskChange::Unreadable;
+    }
     if (!now.Exists) {
         return TDiskChange::Gone;
     }

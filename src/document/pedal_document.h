@@ -8,6 +8,7 @@
 #include "keys/key_service.h"
 
 #include <exception>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -17,7 +18,14 @@
 enum class TLoadResult { Loaded, Failed, OutOfMemory };
 
 // How the file in use stands on disk against what the document last read or wrote.
-enum class TDiskChange { None, Changed, Gone };
+enum class TDiskChange { None, Changed, Gone, Unreadable };
+
+// How a save ended.
+enum class TSaveResult {
+    Saved,
+    ChangedOutside, // the file changed on disk since it was read: nothing written
+    Failed,         // the save failed: the file is as it was
+};
 
 // One thing in an input's line that reading leaves out or that a save would change.
 struct TLineProblem {
@@ -102,14 +110,21 @@ public:
     bool RestoreJournal(const TJournal& journal);
 
     // Writes every list into its record and the file, each unchanged input's lines as they
-    // were; on success the lists become what the file holds. False otherwise, with errorText
-    // (logged already) for the caller to show. The bytes the save replaces are kept as an
-    // earlier version; when that fails, the failure is logged and the save goes on.
-    bool Save(std::string& errorText);
+    // were; on success the lists become what the file holds. Saves of the files of one folder
+    // by the program's processes take turns (TFolderLock), and a file that changed on disk since
+    // the document read or wrote it, or since AcceptDiskChange, is not written over
+    // (ChangedOutside). Failed with errorText (logged already) for the caller to show. The bytes
+    // the save replaces are kept as an earlier version; when that fails, the failure is logged
+    // and the save goes on.
+    TSaveResult Save(std::string& errorText);
+    // The user chose to save over the file as it now is on disk: the next save writes over that,
+    // and over nothing else.
+    void AcceptDiskChange();
     // Whether the file in use has changed on disk, or gone, since the document last read or
-    // wrote it. None for a file the document has not read or written (a new file, another path
+    // wrote it; Unreadable, with why in readError when given, when it is there but cannot be
+    // read. None for a file the document has not read or written (a new file, another path
     // chosen for Save as).
-    TDiskChange ChangeOnDisk() const;
+    TDiskChange ChangeOnDisk(std::string* readError = nullptr) const;
     // Rewrites every input's record and lines from its list, as a save would with no line kept,
     // and returns the file's bytes; the document no longer holds the file's own spellings.
     std::string Normalize();
@@ -143,6 +158,8 @@ private:
     // The file as last read or written, and which file that was.
     TFileStamp stamp_;
     std::string stampPath_;
+    // The file as the user agreed to save over it, for the next save.
+    std::optional<TFileStamp> accepted_;
     // The file whose journal KeepJournal wrote and no save or DropJournal has removed since.
     std::string journalFile_;
 };

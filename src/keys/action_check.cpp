@@ -14,13 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
-namespace {
-
-// A piece of the text in quotes, cut short so that one message stays one readable line. The cut
-// never splits a UTF-8 character; control characters (C0, DEL and C1) and bytes that are not
-// part of a valid UTF-8 character are written as \xHH, so that nothing from the file acts on
-// the terminal that shows the message.
-std::string Quote(std::string_view piece) {
+std::string QuoteForMessage(std::string_view piece) {
     constexpr std::size_t kMaxShown = 40;
     constexpr char kHex[] = "0123456789ABCDEF";
     std::string quoted = "\"";
@@ -51,6 +45,8 @@ std::string Quote(std::string_view piece) {
     quoted += pos < piece.size() ? "...\"" : "\"";
     return quoted;
 }
+
+namespace {
 
 // One thing that a macro makes the unit do, as far as its meaning goes: a key goes down while
 // some modifiers are held, a key comes up, or the separator comes while some modifiers are
@@ -274,26 +270,29 @@ private:
 
     void ReportGap(std::size_t from, std::size_t open) {
         if (open > from) {
-            Add(from, "text between items is skipped: " + Quote(text_.substr(from, open - from)));
+            Add(from, "text between items is skipped: " +
+                          QuoteForMessage(text_.substr(from, open - from)));
         }
     }
 
     void ReportStop(const TMacroItem& item, std::size_t pos) {
         const std::string_view rest = text_.substr(pos);
         if (item.Open == std::string_view::npos && item.Close == std::string_view::npos) {
-            Add(pos, "text after the last item is not read: " + Quote(rest));
+            Add(pos, "text after the last item is not read: " + QuoteForMessage(rest));
         } else if (item.Close == std::string_view::npos) {
-            Add(pos, "missing \"}\": " + Quote(rest) + " is not read");
+            Add(pos, "missing \"}\": " + QuoteForMessage(rest) + " is not read");
         } else if (item.Open == std::string_view::npos || item.Close < item.Open) {
-            Add(pos, "\"}\" without \"{\" ends the macro: " + Quote(rest) + " is not read");
+            Add(pos,
+                "\"}\" without \"{\" ends the macro: " + QuoteForMessage(rest) + " is not read");
         } else {
             ReportGap(pos, item.Open);
             const std::string_view unread = text_.substr(item.Close + 1);
-            std::string message = "empty item " +
-                                  Quote(text_.substr(item.Open, item.Close - item.Open + 1)) +
-                                  " ends the macro";
+            std::string message =
+                "empty item " +
+                QuoteForMessage(text_.substr(item.Open, item.Close - item.Open + 1)) +
+                " ends the macro";
             if (!unread.empty()) {
-                message += "; " + Quote(unread) + " is not read";
+                message += "; " + QuoteForMessage(unread) + " is not read";
             }
             Add(item.Open, std::move(message));
         }
@@ -303,8 +302,8 @@ private:
         const std::string_view whole = text_.substr(item.Open, item.Close - item.Open + 1);
         const TKey* key = service_.FindByToken(item.Token);
         if (key == nullptr) {
-            Add(item.Open,
-                "unknown key " + Quote(item.Token) + " in " + Quote(whole) + " is skipped");
+            Add(item.Open, "unknown key " + QuoteForMessage(item.Token) + " in " +
+                               QuoteForMessage(whole) + " is skipped");
             return;
         }
         deeds_.Take(item, *key, said_);
@@ -338,7 +337,8 @@ private:
         if (!held.AroundKeys) {
             return;
         }
-        std::string message = Quote(held.Item) + " is held around keys that do not keep it";
+        std::string message =
+            QuoteForMessage(held.Item) + " is held around keys that do not keep it";
         if (const TKey* plain = service_.FindByCode(UnsidedModifier(held.Code))) {
             message.append(" (use \"{-").append(plain->Token).append("}\")");
         }
@@ -385,22 +385,23 @@ private:
             // Up right after its own Down: what was held over other deeds becomes a tap.
             const bool tap = lastSaved_.has_value() && lastSaved_->Kind == TDeed::TKind::Down &&
                              lastSaved_->Code == becomes->Code;
-            Add(at.Pos, tap ? "a save turns the press " + Quote(at.Item) +
+            Add(at.Pos, tap ? "a save turns the press " + QuoteForMessage(at.Item) +
                                   " into a tap: the key no longer stays down over what follows"
-                            : "a save releases " + Quote(at.Item) +
+                            : "a save releases " + QuoteForMessage(at.Item) +
                                   " sooner: the key no longer stays down over what follows");
         } else if (was != nullptr && was->Kind == TDeed::TKind::Separator) {
-            Add(was->Pos, "a save drops or moves the separator " + Quote(was->Item));
+            Add(was->Pos, "a save drops or moves the separator " + QuoteForMessage(was->Item));
         } else if (becomes != nullptr && becomes->Kind == TDeed::TKind::Down &&
                    service_.FindByCode(becomes->Code) != nullptr) {
             Add(becomes->Pos, "a save adds a tap \"{" +
                                   std::string(service_.FindByCode(becomes->Code)->Token) +
-                                  "}\" for " + Quote(becomes->Item));
+                                  "}\" for " + QuoteForMessage(becomes->Item));
         } else {
             const TDeed* press =
                 was != nullptr && was->Kind == TDeed::TKind::Up ? pressOf(was->Code) : nullptr;
             const TDeed& at = press != nullptr ? *press : (was != nullptr ? *was : *becomes);
-            Add(at.Pos, "a save changes what the macro does from " + Quote(at.Item) + " on");
+            Add(at.Pos,
+                "a save changes what the macro does from " + QuoteForMessage(at.Item) + " on");
         }
     }
 
@@ -418,9 +419,10 @@ private:
             }
         }
         if (onlyLost && !lost.empty()) {
-            Add(was.Pos, "a save drops the held " + Quote(lost) + " around " + Quote(was.Item));
+            Add(was.Pos, "a save drops the held " + QuoteForMessage(lost) + " around " +
+                             QuoteForMessage(was.Item));
         } else {
-            Add(was.Pos, "a save changes the modifiers held around " + Quote(was.Item));
+            Add(was.Pos, "a save changes the modifiers held around " + QuoteForMessage(was.Item));
         }
     }
 
@@ -443,19 +445,19 @@ std::vector<TActionProblem> CheckSingle(const TKeyService& service, std::string_
     std::vector<TActionProblem> problems;
     const TSingleItem item = ReadSingleItem(text);
     if (item.Close == std::string_view::npos) {
-        problems.push_back({0, "missing \"]\": " + Quote(text) + " is not read"});
+        problems.push_back({0, "missing \"]\": " + QuoteForMessage(text) + " is not read"});
         return problems;
     }
     if (item.Token.empty()) {
         problems.push_back({0, "empty key \"[]\": the input has no action"});
     } else if (service.FindByToken(item.Token) == nullptr) {
-        problems.push_back({0, "unknown key " + Quote(item.Token) + " in " +
-                                   Quote(text.substr(0, item.Close + 1)) +
+        problems.push_back({0, "unknown key " + QuoteForMessage(item.Token) + " in " +
+                                   QuoteForMessage(text.substr(0, item.Close + 1)) +
                                    ": the input has no action"});
     }
     if (item.Close + 1 < text.size()) {
-        problems.push_back({item.Close + 1,
-                            "text after \"]\" is not read: " + Quote(text.substr(item.Close + 1))});
+        problems.push_back({item.Close + 1, "text after \"]\" is not read: " +
+                                                QuoteForMessage(text.substr(item.Close + 1))});
     }
     return problems;
 }
@@ -468,12 +470,12 @@ std::vector<TActionProblem> CheckActionText(TKeyService& service, const TPedalTe
         return {};
     }
     if (action.IsMacro && !IsMacroText(text)) {
-        return {{0, "the input is a macro, whose text must begin with \"{\": " + Quote(text) +
-                        " is not read"}};
+        return {{0, "the input is a macro, whose text must begin with \"{\": " +
+                        QuoteForMessage(text) + " is not read"}};
     }
     if (!action.IsMacro && text.front() != '[') {
-        return {
-            {0, "the input is a single key, written \"[key]\": " + Quote(text) + " is not read"}};
+        return {{0, "the input is a single key, written \"[key]\": " + QuoteForMessage(text) +
+                        " is not read"}};
     }
     return action.IsMacro ? TMacroChecker(service, text).Run() : CheckSingle(service, text);
 }

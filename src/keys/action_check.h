@@ -10,6 +10,12 @@
 
 class TKeyService;
 
+// A piece of a text from outside in double quotes, cut short so that one message stays one
+// readable line. The cut never splits a UTF-8 character; control characters (C0, DEL and C1) and
+// bytes that are not part of a valid UTF-8 character are written as \xHH, so that nothing from
+// the text acts on the terminal that shows the message.
+std::string QuoteForMessage(std::string_view piece);
+
 // Something in an action text that reading it skips or drops.
 struct TActionProblem {
     std::size_t Pos = 0; // where in the text it begins

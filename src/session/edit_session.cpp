@@ -502,29 +502,41 @@ bool TEditSession::SaveAs() {
 }
 
 bool TEditSession::SaveConfigFile() {
-    if (!document_->File().IsValid()) {
-        user_.Tell(TNotice::FileMissing, document_->File().FullPath());
-        return false;
+    for (;;) {
+        if (!document_->File().IsValid()) {
+            user_.Tell(TNotice::FileMissing, document_->File().FullPath());
+            return false;
+        }
+        if (!AskApplyChanges(true) || !ConfirmSaveOverOutsideChange()) {
+            return false;
+        }
+        std::string error;
+        switch (document_->Save(error)) {
+        case TSaveResult::Saved:
+            user_.Tell(TNotice::Saved, {});
+            ShowPath();
+            SetChangeState(0);
+            return true;
+        case TSaveResult::Failed:
+            user_.Tell(TNotice::SaveFailed, error);
+            return false;
+        case TSaveResult::ChangedOutside:
+            // Another program wrote the file since the question, or it was not asked: it is
+            // asked about what the file holds now.
+            break;
+        }
     }
-    if (!AskApplyChanges(true) || !ConfirmSaveOverOutsideChange()) {
-        return false;
-    }
-    std::string error;
-    if (!document_->Save(error)) {
-        user_.Tell(TNotice::SaveFailed, error);
-        return false;
-    }
-    user_.Tell(TNotice::Saved, {});
-    ShowPath();
-    SetChangeState(0);
-    return true;
 }
 
 bool TEditSession::ConfirmSaveOverOutsideChange() {
     if (document_->ChangeOnDisk() != TDiskChange::Changed) {
         return true;
     }
-    return user_.AskSaveOverOutsideChange(document_->File().FullPath());
+    if (!user_.AskSaveOverOutsideChange(document_->File().FullPath())) {
+        return false;
+    }
+    document_->AcceptDiskChange();
+    return true;
 }
 
 bool TEditSession::CanClose() {
@@ -654,7 +666,16 @@ TActionsWritten TEditSession::SaveFileInUseForUnits() {
         written.Outcome = TActionsWritten::TOutcome::ChangedOutside;
         return written;
     }
-    if (!document_->Save(written.Error)) {
+    if (change == TDiskChange::Changed) {
+        document_->AcceptDiskChange();
+    }
+    switch (document_->Save(written.Error)) {
+    case TSaveResult::Saved:
+        break;
+    case TSaveResult::ChangedOutside:
+        written.Outcome = TActionsWritten::TOutcome::ChangedOutside;
+        return written;
+    case TSaveResult::Failed:
         written.Outcome = TActionsWritten::TOutcome::Failed;
         return written;
     }

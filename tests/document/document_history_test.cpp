@@ -123,11 +123,11 @@ TEST_F(DocumentHistoryTest, HistorySurvivesASaveAndGoesWithTheNextLoad) {
     step.emplace_back(1, ListOf({'Z'}, false));
     ASSERT_TRUE(document.ApplyStep(step));
     std::string error;
-    ASSERT_TRUE(document.Save(error)) << error;
+    ASSERT_EQ(document.Save(error), TSaveResult::Saved) << error;
     ASSERT_TRUE(document.CanUndo());
     ASSERT_TRUE(document.Undo());
     EXPECT_FALSE(document.MatchesFile(1)); // the file now holds z
-    ASSERT_TRUE(document.Save(error)) << error;
+    ASSERT_EQ(document.Save(error), TSaveResult::Saved) << error;
     EXPECT_EQ(ReadBytes(pedals), kHistoryFile.substr(0, 9) + "[a]" + kHistoryFile.substr(12));
 
     ASSERT_TRUE(document.ApplyStep(step));
@@ -147,7 +147,7 @@ TEST_F(DocumentHistoryTest, UndoingEveryStepLetsASaveWriteTheFileUnchanged) {
     while (document.Undo()) {
     }
     std::string error;
-    ASSERT_TRUE(document.Save(error)) << error;
+    ASSERT_EQ(document.Save(error), TSaveResult::Saved) << error;
     EXPECT_EQ(ReadBytes(pedals), kHistoryFile);
 }
 
@@ -226,7 +226,7 @@ TEST_F(DocumentHistoryTest, RandomRunsKeepUndoAndRedoExactInverses) {
                 at += at + 1 < states.size() ? 1 : 0;
                 break;
             case 6:
-                ASSERT_TRUE(document.Save(error)) << error;
+                ASSERT_EQ(document.Save(error), TSaveResult::Saved) << error;
                 if (at == savedAt) {
                     ASSERT_EQ(ReadBytes(pedals), savedBytes) << "op " << op;
                 }
@@ -264,7 +264,7 @@ TEST_F(DocumentHistoryTest, RandomRunsKeepUndoAndRedoExactInverses) {
                 ++at;
             }
             ASSERT_EQ(Differences(states[at]), "");
-            ASSERT_TRUE(document.Save(error)) << error;
+            ASSERT_EQ(document.Save(error), TSaveResult::Saved) << error;
             EXPECT_EQ(ReadBytes(pedals), savedBytes);
         }
     }

@@ -40,7 +40,7 @@ TEST_F(DocumentJournalTest, TheJournalFollowsEachChangeAndIsMadeOnTheFileAsRead)
 TEST_F(DocumentJournalTest, ASaveOrADropRemovesTheJournal) {
     Change({'Q'});
     std::string error;
-    ASSERT_TRUE(document.Save(error)) << error;
+    ASSERT_EQ(document.Save(error), TSaveResult::Saved) << error;
     EXPECT_FALSE(std::filesystem::exists(JournalPath(pedals)));
 
     Change({'R'});
@@ -106,7 +106,7 @@ TEST_F(DocumentJournalTest, AJournalThatCannotBeWrittenIsLoggedAndEditingGoesOn)
     EXPECT_NE(logs[0].find("Error keeping the unsaved changes of " + pedals), std::string::npos)
         << logs[0];
     std::string error;
-    EXPECT_TRUE(document.Save(error)) << error;
+    EXPECT_EQ(document.Save(error), TSaveResult::Saved) << error;
 }
 
 } // namespace

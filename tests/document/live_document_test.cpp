@@ -36,7 +36,7 @@ protected:
     }
     bool Save() {
         std::string error;
-        const bool saved = document.Save(error);
+        const bool saved = document.Save(error) == TSaveResult::Saved;
         EXPECT_EQ(saved, error.empty()) << error;
         return saved;
     }
@@ -84,10 +84,19 @@ TEST_F(LiveDocumentTest, ASaveOrALoadMakesTheFileTheOneKnownAgain) {
     EXPECT_EQ(document.ChangeOnDisk(), TDiskChange::None);
     EXPECT_EQ(document.Actions(1).Items(0)->Code, 'Z');
 
+    // Changed on disk since the load: a save writes over it only once the user agreed.
     WriteBytes(pedals, "[lpedal]>[y]\r\n");
     document.Apply(1, ListOf('Q'));
+    EXPECT_EQ(document.Save(error), TSaveResult::ChangedOutside);
+    EXPECT_EQ(error, "");
+    EXPECT_EQ(ReadBytes(pedals), "[lpedal]>[y]\r\n");
+    document.AcceptDiskChange();
+    WriteBytes(pedals, "[lpedal]>[x]\r\n");
+    EXPECT_EQ(document.Save(error), TSaveResult::ChangedOutside) << "changed again since";
+    document.AcceptDiskChange();
     ASSERT_TRUE(Save());
     EXPECT_EQ(document.ChangeOnDisk(), TDiskChange::None);
+    EXPECT_EQ(ReadBytes(pedals), "[lpedal]>[q]\r\n");
 }
 
 TEST_F(LiveDocumentTest, AnotherPathOrBytesFromElsewhereAreNotChecked) {
@@ -133,7 +142,7 @@ TEST_F(LiveDocumentTest, ASaveThatTheDriveDidNotKeepKeepsNoVersion) {
     document.Apply(1, ListOf('Q'));
     SetReadBackFilterForTests([](std::string& bytes) { bytes[1] = 'm'; });
     std::string error;
-    const bool saved = document.Save(error);
+    const bool saved = document.Save(error) == TSaveResult::Saved;
     SetReadBackFilterForTests(nullptr);
 
     EXPECT_FALSE(saved);

@@ -63,7 +63,7 @@ TEST_F(PedalDocumentTest, SaveRewritesOnlyTheLinesOfChangedInputs) {
     EXPECT_FALSE(document.MatchesFile(2));
 
     std::string error;
-    ASSERT_TRUE(document.Save(error)) << error;
+    ASSERT_EQ(document.Save(error), TSaveResult::Saved) << error;
     EXPECT_EQ(ReadBytes(pedals), "[lpedal]>[A]\r\n"
                                  "[mpedal]>[z]\r\n"
                                  "# a note\r\n"
@@ -81,7 +81,7 @@ TEST_F(PedalDocumentTest, AnActionChangedBackKeepsItsLines) {
     ASSERT_TRUE(document.Apply(3, ListOf({'Q'}, true)));
     ASSERT_TRUE(document.Apply(3, original));
     std::string error;
-    ASSERT_TRUE(document.Save(error)) << error;
+    ASSERT_EQ(document.Save(error), TSaveResult::Saved) << error;
     EXPECT_EQ(ReadBytes(pedals), kFile);
 }
 
@@ -90,14 +90,14 @@ TEST_F(PedalDocumentTest, AFailedSaveKeepsTheChangeUnsaved) {
     ASSERT_TRUE(document.Apply(1, ListOf({'Q'}, false)));
     std::filesystem::remove_all(drive.Path() / "active");
     std::string error;
-    EXPECT_FALSE(document.Save(error));
+    EXPECT_EQ(document.Save(error), TSaveResult::Failed);
     EXPECT_NE(error, "");
     EXPECT_FALSE(document.MatchesFile(1));
 
     // Once it can be written, the change goes to the file.
     std::filesystem::create_directory(drive.Path() / "active");
     WriteBytes(pedals, kFile);
-    ASSERT_TRUE(document.Save(error)) << error;
+    ASSERT_EQ(document.Save(error), TSaveResult::Saved) << error;
     EXPECT_EQ(ReadBytes(pedals).substr(0, 14), "[lpedal]>[q]\r\n");
 }
 

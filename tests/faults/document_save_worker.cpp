@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
     }
 
     arm();
-    const bool saved = document.Save(error);
+    const bool saved = document.Save(error) == TSaveResult::Saved;
     finish();
 
     if (saved) {

@@ -205,6 +205,11 @@ TState StateOf(const fs::path& file, const fs::path& data) {
     }
     std::error_code ec;
     for (fs::recursive_directory_iterator it(data, ec), end; !ec && it != end; it.increment(ec)) {
+        // The lock files that keep saves apart are no versions.
+        if (it->is_directory() && it->path().filename() == "locks") {
+            it.disable_recursion_pending();
+            continue;
+        }
         if (!it->is_regular_file()) {
             continue;
         }

@@ -12,6 +12,7 @@
 #include <iterator>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -80,7 +81,11 @@ protected:
     // The kept versions' files, whatever their group folder is called.
     std::vector<fs::path> KeptFiles() const {
         std::vector<fs::path> files;
-        for (const auto& entry : fs::recursive_directory_iterator(folder_ / "data")) {
+        const fs::path versions = folder_ / "data" / "velmora-setwright" / "versions";
+        if (!fs::exists(versions)) {
+            return {};
+        }
+        for (const auto& entry : fs::recursive_directory_iterator(versions)) {
             if (entry.is_regular_file()) {
                 files.push_back(entry.path());
             }
@@ -142,13 +147,13 @@ TEST_F(LiveCommandsTest, SetRefusesWithOneLineAndWritesNothing) {
     const std::string missing = Utf8Text(folder_ / "files" / "missing.txt");
     const std::vector<TRefusal> rows = {
         {{"set", pedals_, "knee", "[a]"},
-         "velmora-pedals: set: unknown input 'knee' (lpedal, mpedal, rpedal, jack1, jack2, "
+         "velmora-pedals: set: unknown input \"knee\" (lpedal, mpedal, rpedal, jack1, jack2, "
          "jack3, jack4)\n"},
         {{"set", pedals_, "lpedal", "escape"},
-         "velmora-pedals: set: the action 'escape' gives no step\n"},
+         "velmora-pedals: set: the action \"escape\" gives no step\n"},
         {{"set", pedals_, "lpedal", "[nosuchkey]"},
-         "velmora-pedals: set: the action '[nosuchkey]' gives no step\n"},
-        {{"set", pedals_, "lpedal", ""}, "velmora-pedals: set: the action '' gives no step\n"},
+         "velmora-pedals: set: the action \"[nosuchkey]\" gives no step\n"},
+        {{"set", pedals_, "lpedal", ""}, "velmora-pedals: set: the action \"\" gives no step\n"},
         {{"set", missing, "lpedal", "[a]"},
          "velmora-pedals: cannot read " + missing + ": no such file\n"},
         {{"set", "-", "lpedal", "[a]"},
@@ -161,7 +166,7 @@ TEST_F(LiveCommandsTest, SetRefusesWithOneLineAndWritesNothing) {
     // What the editor would drop from an action is refused too, with the check's own words.
     const TRun partly = Run({"set", pedals_, "mpedal", "{a}{nosuchkey}"});
     EXPECT_EQ(partly.status, 2);
-    EXPECT_EQ(partly.err.rfind("velmora-pedals: set: the action '{a}{nosuchkey}': ", 0), 0u)
+    EXPECT_EQ(partly.err.rfind("velmora-pedals: set: the action \"{a}{nosuchkey}\": ", 0), 0u)
         << partly.err;
     EXPECT_EQ(std::count(partly.err.begin(), partly.err.end(), '\n'), 1);
     EXPECT_EQ(ReadBytes(Utf8Path(pedals_)), kFile);
@@ -330,7 +335,70 @@ TEST_F(LiveCommandsTest, ApplyRefusesWhatIsNoSetupAndWritesNothing) {
          "velmora-pedals: apply: FILE must be a file, not standard input\n"},
     };
     ExpectRefused(rows);
-    EXPECT_EQ(KeptFiles().size(), 2u); // the two setups, no version
+    EXPECT_TRUE(KeptFiles().empty());
 }
 
 } // namespace
+
+namespace {
+
+// The number N of the input's "[FN]" action in a file's bytes; 0 for none.
+int FunctionKeyOf(const std::string& bytes, const std::string& prefix) {
+    const std::size_t at = bytes.rfind(prefix + "[F");
+    return at == std::string::npos ? 0 : std::atoi(bytes.c_str() + at + prefix.size() + 2);
+}
+
+} // namespace
+
+TEST_F(LiveCommandsTest, TwoSetsAtOnceTakeTurnsAndLoseNothing) {
+    // Two users' scripts set two inputs of one file at the same time, each its input to F1, F2,
+    // ... in turn. A save that wrote over another's, from what it had read before the other
+    // saved, would take the other's input back to an older key: read in the order they were
+    // written, the kept versions and the file then show an input's number going down.
+    constexpr int kSets = 20;
+    const auto setLoop = [this](const std::string& input, const fs::path& outputs) {
+        fs::create_directories(outputs);
+        std::vector<int> statuses;
+        for (int i = 1; i <= kSets; ++i) {
+            const std::string action = "[f" + std::to_string(i) + "]";
+            statuses.push_back(
+                RunProgram(VELMORA_PEDALS_PROGRAM, {"set", pedals_, input, action}, outputs)
+                    .status);
+        }
+        return statuses;
+    };
+    std::vector<int> left;
+    std::vector<int> middle;
+    {
+        std::thread other([&] { middle = setLoop("mpedal", folder_ / "middle"); });
+        left = setLoop("lpedal", folder_ / "left");
+        other.join();
+    }
+    EXPECT_EQ(left, std::vector<int>(kSets, 0));
+    EXPECT_EQ(middle, std::vector<int>(kSets, 0));
+
+    // Newest first, the time then the version's path.
+    const TRun listed = Run({"versions", pedals_});
+    ASSERT_EQ(listed.status, 0) << listed.err;
+    std::vector<std::string> written;
+    std::size_t start = 0;
+    for (std::size_t end; (end = listed.out.find('\n', start)) != std::string::npos;
+         start = end + 1) {
+        const std::string line = listed.out.substr(start, end - start);
+        written.insert(written.begin(), ReadBytes(Utf8Path(line.substr(line.find('\t') + 1))));
+    }
+    ASSERT_EQ(written.size(), static_cast<std::size_t>(2 * kSets)) << "a version for each set";
+    written.push_back(ReadBytes(Utf8Path(pedals_)));
+    int lastLeft = 0;
+    int lastMiddle = 0;
+    for (std::size_t i = 0; i < written.size(); ++i) {
+        const int l = FunctionKeyOf(written[i], "[lpedal]>");
+        const int m = FunctionKeyOf(written[i], "[mpedal]>");
+        EXPECT_GE(l, lastLeft) << "save " << i << " took the left pedal back";
+        EXPECT_GE(m, lastMiddle) << "save " << i << " took the middle pedal back";
+        lastLeft = l;
+        lastMiddle = m;
+    }
+    EXPECT_EQ(lastLeft, kSets);
+    EXPECT_EQ(lastMiddle, kSets);
+}

@@ -5,6 +5,7 @@
 #include "config/paths.h"
 #include "config/pedal_records.h"
 #include "config/platform.h"
+#include "config/save_lock.h"
 #include "config/unit_drive.h"
 #include "config/version_store.h"
 #include "document/setups.h"
@@ -14,6 +15,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <new>
+#include <optional>
 #include <system_error>
 
 namespace {
@@ -46,6 +48,18 @@ std::string Ranges(const TPedalsPos& ranges) {
         text += std::to_string(range.StartPos) + "-" + std::to_string(range.EndPos);
     }
     return text;
+}
+
+// Takes the save lock of the file's folder into lock; false with why in errorText when another
+// process held it too long.
+bool LockFolder(const std::string& path, std::optional<TFolderLock>& lock, std::string& errorText) {
+    try {
+        lock.emplace(path);
+        return true;
+    } catch (const std::exception& failure) {
+        errorText = path + ": " + failure.what();
+        return false;
+    }
 }
 
 std::string ShownPath(const std::string& path) {
@@ -130,31 +144,36 @@ bool SetAction(TPedalDocument& document, const std::string& path, std::string_vi
     }
     const int input = InputOfTag(tag);
     if (input == kNoInput) {
-        errorText = "set: unknown input '" + std::string(tag) +
-                    "' (lpedal, mpedal, rpedal, jack1, jack2, jack3, jack4)";
+        errorText = "set: unknown input " + QuoteForMessage(tag) +
+                    " (lpedal, mpedal, rpedal, jack1, jack2, jack3, jack4)";
         return false;
     }
-    if (!LoadPedalFile(document, path, errorText)) {
+    // Held from the read to the save: another of the program's saves of the folder waits for
+    // this one instead of being written over.
+    std::optional<TFolderLock> lock;
+    if (!LockFolder(path, lock, errorText) || !LoadPedalFile(document, path, errorText)) {
         return false;
     }
     TWholeAction read = ReadWholeAction(document.Keys(), action);
     if (read.Problem == TWholeAction::TProblem::NoStep) {
-        errorText = "set: the action '" + std::string(action) + "' gives no step";
+        errorText = "set: the action " + QuoteForMessage(action) + " gives no step";
         return false;
     }
     if (read.Problem == TWholeAction::TProblem::NotRead) {
-        errorText = "set: the action '" + std::string(action) + "': " + read.Message;
+        errorText = "set: the action " + QuoteForMessage(action) + ": " + read.Message;
         return false;
     }
     document.Apply(input, read.List);
-    if (document.ChangeOnDisk() != TDiskChange::None) {
+    switch (document.Save(errorText)) {
+    case TSaveResult::Saved:
+        return true;
+    case TSaveResult::ChangedOutside:
         errorText = "set: " + path + " was changed outside while it was being set; nothing written";
         return false;
+    case TSaveResult::Failed:
+        break;
     }
-    if (!document.Save(errorText)) {
-        return false;
-    }
-    return true;
+    return false;
 }
 
 std::string VersionsReport(const std::string& path) {
@@ -254,7 +273,9 @@ bool ApplySetup(std::string_view setupName, const std::vector<std::string>& file
         std::string errorText;
         if (path == kStandardInput) {
             errorText = "apply: FILE must be a file, not standard input";
-        } else if (LoadPedalFile(document, path, errorText)) {
+        } else if (std::optional<TFolderLock> lock;
+                   LockFolder(path, lock, errorText) && LoadPedalFile(document, path, errorText)) {
+            // The lock is held from the read to the save, as for set.
             const TActionsWritten written = document.WriteActions(actions);
             switch (written.Outcome) {
             case TActionsWritten::TOutcome::Unchanged:
