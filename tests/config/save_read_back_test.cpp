@@ -5,6 +5,7 @@
 #include "config/file_error.h"
 #include "config/file_io.h"
 #include "config/file_io_testing.h"
+#include "config/file_service.h"
 #include "config/paths.h"
 #include "temp_folder.h"
 
@@ -183,5 +184,44 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) {
         return std::to_string(std::get<0>(info.param)) + "Bytes" + std::get<1>(info.param).name;
     });
+
+// As the editor saves: a file of two whole blocks, which the drive keeps one block longer. The
+// save reports the file and the drive's message, logs it, and leaves the old file as it was.
+TEST(LongerOnTheDriveServiceTest, TheSaveReportsTheDriveAndKeepsTheOldFile) {
+    TempFolder drive;
+    SetAppPaths(MakeAppPaths(drive.File("editor")));
+    fs::create_directory(drive.Path() / "active");
+    const std::string pedals = drive.File("active/pedals.txt");
+    const std::string original = "[lpedal]>[a]\r\nnote\r\n";
+    WriteBytes(ToFsPath(pedals), original);
+    TFileService service;
+    std::string error;
+    service.Load(pedals, error);
+    ASSERT_EQ(error, "");
+    // "[lpedal]>" and its line end, then the note's line: 17 bytes besides the keys.
+    service.Pedals[1] = {std::string(2 * kBlock - 17, 'x'), false};
+    hookRun = HookRun{};
+    hookRun.growBy = kBlock;
+    SetBeforeReadBackHookForTests(GrowTheTemporaryFile);
+
+    const bool saved = service.Save(error);
+    SetBeforeReadBackHookForTests(nullptr);
+
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(hookRun.failure, "");
+    const std::string expected = "Error saving file: " + pedals + ", " +
+                                 std::string(kDriveDidNotKeepMessage) +
+                                 "8192 bytes written, 12288 read back";
+    EXPECT_EQ(error, expected);
+    const std::vector<std::string> logs = EntryNames(drive.Path() / "Logs");
+    ASSERT_EQ(logs.size(), 1u);
+    const std::string log = ReadBytes(drive.Path() / "Logs" / logs[0]);
+    EXPECT_EQ(log.substr(0, log.find("\r\n")), expected);
+    EXPECT_EQ(ReadBytes(ToFsPath(pedals)), original);
+    EXPECT_EQ(EntryNames(drive.Path() / "active"), std::vector<std::string>{"pedals.txt"});
+
+    ASSERT_TRUE(service.Save(error)) << error;
+    EXPECT_EQ(ReadBytes(ToFsPath(pedals)).size(), 2 * kBlock);
+}
 
 } // namespace
