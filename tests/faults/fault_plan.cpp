@@ -1,11 +1,12 @@
 // Preloaded with libfiu's POSIX wrappers into a program that saves: counts each system call of a
 // save as it is made and, as VELMORA_FAULT_PLAN says, fails the Nth call of one with an error,
-// ends the process with SIGKILL just before it, or changes what the Nth read gave. libfiu has no
-// wrappers for fchmod and fchown, so they are wrapped here as fault points of their own.
+// ends the process with SIGKILL just before it, changes what the Nth read gave, or makes a save's
+// temporary file longer on the drive before it is read back. libfiu has no wrappers for fchmod
+// and fchown, so they are wrapped here as fault points of their own.
 //
 // VELMORA_FAULT_PLAN holds "census:FILE" (count only; the counts go to FILE as "call count"
-// lines) or entries "fail:CALL:N:ERRNO", "kill:CALL:N", "flip:read:N" separated by ";". With
-// VELMORA_FAULT_LATER set, counting starts at velmora_fault_arm() and ends at
+// lines) or entries "fail:CALL:N:ERRNO", "kill:CALL:N", "flip:read:N", "grow:BYTES" separated by
+// ";". With VELMORA_FAULT_LATER set, counting starts at velmora_fault_arm() and ends at
 // velmora_fault_finish(), which a program calls around the save alone; otherwise it runs from the
 // program's start to its end.
 #include "fault_calls.h"
@@ -16,9 +17,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <fiu-control.h>
 #include <fiu.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace {
@@ -39,6 +42,8 @@ long counts[kFaultCallCount] = {};
 bool armed = false;
 bool flipPending = false;
 const char* censusFile = nullptr;
+long growBytes = 0;
+char grownPath[4096] = "";
 
 int CallIndex(const char* point) {
     for (int i = 0; i < kFaultCallCount; ++i) {
@@ -90,6 +95,10 @@ bool ParseEntry(char* entry) {
     if (n == 2 && std::strcmp(fields[0], "census") == 0) {
         censusFile = fields[1];
         return true;
+    }
+    if (n == 2 && std::strcmp(fields[0], "grow") == 0) {
+        growBytes = std::atol(fields[1]);
+        return growBytes > 0;
     }
     if (n < 3 || faultCount == kMaxFaults) {
         return false;
@@ -159,6 +168,47 @@ template <typename F> F Next(const char* name) {
     return reinterpret_cast<F>(dlsym(RTLD_NEXT, name));
 }
 
+// A drive that keeps a longer file than it was given: the first read of a save's temporary file
+// (the read-back's, after the file was written, flushed and closed) finds it growBytes longer,
+// zeros appended and synced. Made with the system calls themselves, so that neither libfiu nor
+// the counts see them.
+void GrowIfTemporary(int fd) {
+    char link[64];
+    std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+    char path[sizeof grownPath];
+    const long length = syscall(SYS_readlinkat, AT_FDCWD, link, path, sizeof path - 1);
+    if (length <= 0) {
+        return;
+    }
+    path[length] = '\0';
+    const char* slash = std::strrchr(path, '/');
+    const char* name = slash != nullptr ? slash + 1 : path;
+    const std::size_t nameLength = std::strlen(name);
+    if (std::strncmp(name, ".setwright-", 11) != 0 || nameLength < 4 ||
+        std::strcmp(name + nameLength - 4, ".tmp") != 0 || std::strcmp(path, grownPath) == 0) {
+        return;
+    }
+    std::snprintf(grownPath, sizeof grownPath, "%s", path);
+    const long out = syscall(SYS_openat, AT_FDCWD, path, O_WRONLY | O_APPEND | O_CLOEXEC);
+    if (out < 0) {
+        std::fprintf(stderr, "fault plan: cannot grow %s\n", path);
+        std::_Exit(125);
+    }
+    static const char zeros[4096] = {};
+    constexpr long kChunk = sizeof zeros;
+    for (long left = growBytes; left > 0;) {
+        const long chunk = left < kChunk ? left : kChunk;
+        const long written = syscall(SYS_write, out, zeros, chunk);
+        if (written <= 0) {
+            std::fprintf(stderr, "fault plan: cannot grow %s\n", path);
+            std::_Exit(125);
+        }
+        left -= written;
+    }
+    syscall(SYS_fsync, out);
+    syscall(SYS_close, out);
+}
+
 } // namespace
 
 extern "C" {
@@ -199,9 +249,12 @@ __attribute__((visibility("default"))) int fchown(int fd, uid_t owner, gid_t gro
 
 // Reaches libfiu's read wrapper, preloaded after this library, which counts the call; a read
 // planned to be changed then gets one byte of what it read changed, as a drive that kept
-// something else would give it.
+// something else would give it. A planned growth is made before the read.
 __attribute__((visibility("default"))) ssize_t read(int fd, void* buffer, size_t size) {
     static const auto next = Next<ssize_t (*)(int, void*, size_t)>("read");
+    if (growBytes > 0 && armed) {
+        GrowIfTemporary(fd);
+    }
     const ssize_t n = next(fd, buffer, size);
     if (flipPending && n > 0) {
         flipPending = false;

@@ -231,6 +231,7 @@ struct TCase {
     std::string Reason;           // empty: any
     bool ReasonIsPrefix = false;  // the reason starts with it
     bool MustSave = false;        // an error that is retried: the save goes through
+    bool MustFail = false;        // the save must report a failure
     bool LeavesTemporary = false; // the temporary file could not be removed
     bool ReadsTheFile = false;    // a call that reads the file to load it or to stamp it
 };
@@ -246,7 +247,7 @@ protected:
         fs::remove_all(Data());
         fs::create_directories(File().parent_path());
         fs::create_directories(Data());
-        WriteBytes(File(), kOldBytes);
+        WriteBytes(File(), oldBytes);
     }
 
     // What is wrong with the outcome of one case; empty when nothing is.
@@ -255,8 +256,10 @@ protected:
         const TState state = StateOf(File(), Data());
         std::string problems;
         const auto problem = [&problems](const std::string& text) { problems += " " + text; };
-        if (state.Bytes != kOldBytes && state.Bytes != newBytes) {
-            problem("the file holds neither its old nor its new bytes: " + state.Bytes);
+        if (state.Bytes != oldBytes && state.Bytes != newBytes) {
+            problem("the file holds neither its old nor its new bytes: " +
+                    (state.Bytes.size() <= 200 ? state.Bytes
+                                               : std::to_string(state.Bytes.size()) + " bytes"));
         }
         if (!state.Temporary.empty() && !c.LeavesTemporary && !c.Kill) {
             problem("left " + state.Temporary.front());
@@ -272,6 +275,9 @@ protected:
             saved = state.Bytes == newBytes;
         } else if (end.Status == 0) {
             saved = true;
+            if (c.MustFail) {
+                problem("reported saved");
+            }
             if (state.Bytes != newBytes) {
                 problem("reported saved but the file holds the old bytes");
             }
@@ -289,7 +295,7 @@ protected:
                        (c.ReasonIsPrefix ? !reason.starts_with(c.Reason) : reason != c.Reason)) {
                 problem("the reason is '" + reason + "', not '" + c.Reason + "'");
             }
-            if (state.Bytes != kOldBytes) {
+            if (state.Bytes != oldBytes) {
                 problem("reported a failure, but the file was replaced");
             }
             if (c.MustSave) {
@@ -300,12 +306,14 @@ protected:
             problem("a version was kept by a save that did not complete");
         }
         if (state.Versions.size() > 1 ||
-            (state.Versions.size() == 1 && state.Versions[0] != kOldBytes)) {
+            (state.Versions.size() == 1 && state.Versions[0] != oldBytes)) {
             problem("the kept versions are not the one old file");
         }
         return problems;
     }
 
+    // What the file holds before each case.
+    std::string oldBytes = kOldBytes;
     TempFolder root;
 };
 
@@ -408,6 +416,72 @@ TEST_P(SaveFaultsTest, EveryCallFailedOrKilledLeavesTheFileWholeAndTheTruthTold)
               << "temporary files = " << cases.size() << " cases, "
               << (problems == 0 ? std::string("none failed") : std::to_string(problems) + " failed")
               << " (" << saves << " of them saved)\n";
+}
+
+// A drive that keeps the temporary file longer than it was given, by a byte or by a block, and
+// a new file of a few bytes or of exactly one block: read back directly, or through the cache
+// after each refusal of the direct open or read that a save gets past, the longer file fails the
+// save with the drive's message and the sizes, and the old file stays whole.
+TEST_P(SaveFaultsTest, ALongerFileOnTheDriveFailsTheSaveHoweverItIsReadBack) {
+    constexpr std::size_t kBlock = 4096;
+    const TSaver& saver = GetParam();
+    const fs::path census = Root() / "census.txt";
+    Reset();
+    ASSERT_EQ(saver.Save("census:" + census.string(), File(), Data(), Root()).Status, 0);
+    // The note's line is made longer so that the new file is one whole block.
+    const std::size_t added = ReadBytes(File()).size() - kOldBytes.size();
+    std::string blockOld = kOldBytes;
+    blockOld.insert(blockOld.find("\r\n{mpedal}"),
+                    std::string(kBlock - added - kOldBytes.size(), '.'));
+
+    for (const std::string& old : {kOldBytes, blockOld}) {
+        oldBytes = old;
+        Reset();
+        ASSERT_EQ(saver.Save("census:" + census.string(), File(), Data(), Root()).Status, 0);
+        const std::string newBytes = ReadBytes(File());
+        if (old == blockOld) {
+            ASSERT_EQ(newBytes.size(), kBlock);
+        }
+        const std::map<std::string, long> counts = ReadCensus(census);
+
+        // The ways of reading back: as it is, and after each refusal with EINVAL that the save
+        // still gets past (a file system that takes no direct open or no direct read).
+        std::vector<std::string> ways{""};
+        std::map<std::string, int> refusals;
+        for (const std::string call : {"open", "read"}) {
+            for (long n = 1; n <= counts.at(call); ++n) {
+                const std::string plan =
+                    "fail:" + call + ":" + std::to_string(n) + ":" + std::to_string(EINVAL);
+                Reset();
+                if (saver.Save(plan, File(), Data(), Root()).Status == 0) {
+                    ways.push_back(plan + ";");
+                    ++refusals[call];
+                }
+            }
+        }
+        EXPECT_GE(refusals["open"], 1) << newBytes.size() << " bytes";
+        EXPECT_GE(refusals["read"], 1) << newBytes.size() << " bytes";
+
+        std::cout << saver.Name << ", " << newBytes.size()
+                  << " bytes: read back directly and after " << refusals["open"]
+                  << " refused opens and " << refusals["read"] << " refused reads, x 2 growths\n";
+        for (const std::size_t growth : {std::size_t{1}, kBlock}) {
+            for (const std::string& way : ways) {
+                TCase c(way + "grow:" + std::to_string(growth));
+                c.MustFail = true;
+                c.Reason = std::string(kDriveDidNotKeepMessage) + std::to_string(newBytes.size()) +
+                           " bytes written, " + std::to_string(newBytes.size() + growth) +
+                           " read back";
+                Reset();
+                const TProcessEnd end = saver.Save(c.Plan, File(), Data(), Root());
+                const std::string found = Check(c, end, newBytes);
+                if (!found.empty()) {
+                    ADD_FAILURE() << saver.Name << " of " << newBytes.size() << " bytes with "
+                                  << c.Plan << ":" << found;
+                }
+            }
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
