@@ -21,11 +21,7 @@ int main(int argc, char* argv[]) {
     // The program's own options are read before the window system is reached, so that --help
     // and --version work without a display; the application object takes its own options
     // (-style, -platform, ...) from argv when it is made.
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i) {
-        arguments << QString::fromLocal8Bit(argv[i]);
-    }
-    const TCommandLine line = ReadCommandLine(WithoutToolkitOptions(arguments));
+    const TCommandLine line = ReadProgramCommandLine(argc, argv);
     switch (line.Action) {
     case TCommandLine::TAction::Refuse:
         std::fprintf(stderr, "%s\n", qPrintable(line.Output));
@@ -47,7 +43,7 @@ int main(int argc, char* argv[]) {
         UnitDriveSearchPlaces(), ToCore(QDir::toNativeSeparators(QStandardPaths::writableLocation(
                                      QStandardPaths::GenericDataLocation))));
 
-    TFormKeyPress form(ToCore(line.File), unitDrives);
+    TFormKeyPress form(line.File, unitDrives);
     ExitAfterFirstPaintIfAsked(form);
     form.show();
     return QApplication::exec();

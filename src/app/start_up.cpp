@@ -2,14 +2,19 @@
 
 #include "config/error_log.h"
 #include "config/paths.h"
+#include "config/platform.h"
 #include "config/unit_drive.h"
+#include "support/qt_text.h"
 #include "version.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <array>
+#include <filesystem>
+#include <system_error>
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -62,28 +67,51 @@ const TToolkitOption* ToolkitOption(QStringView argument, bool& valueAttached) {
     return nullptr;
 }
 
+// Where among the arguments the one file named is: after "--" if there is one, else the one
+// that is no option.
+qsizetype FileArgumentIndex(const QStringList& arguments, const QString& file) {
+    bool afterDashes = false;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        if (!afterDashes && arguments[i] == QStringLiteral("--")) {
+            afterDashes = true;
+        } else if (arguments[i] == file && (afterDashes || !file.startsWith(QLatin1Char('-')))) {
+            return i;
+        }
+    }
+    return -1;
+}
+
 } // namespace
 
-QStringList WithoutToolkitOptions(const QStringList& arguments) {
-    QStringList kept;
+QStringList WithoutToolkitOptions(const QStringList& arguments, std::vector<qsizetype>* kept) {
+    QStringList left;
+    const auto keep = [&](qsizetype i) {
+        left << arguments[i];
+        if (kept != nullptr) {
+            kept->push_back(i);
+        }
+    };
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
         if (i > 0 && argument == QStringLiteral("--")) {
-            kept << arguments.mid(i); // everything after it is a file
+            for (; i < arguments.size(); ++i) {
+                keep(i); // everything after it is a file
+            }
             break;
         }
         bool valueAttached = false;
         const TToolkitOption* option = i > 0 ? ToolkitOption(argument, valueAttached) : nullptr;
         if (option == nullptr) {
-            kept << argument;
+            keep(i);
         } else if (option->takesValue && !valueAttached) {
             ++i; // its value
         }
     }
-    return kept;
+    return left;
 }
 
-TCommandLine ReadCommandLine(const QStringList& arguments) {
+TCommandLine ReadCommandLine(const QStringList& arguments,
+                             const std::vector<std::string>* systemForms) {
     QCommandLineParser options;
     options.setApplicationDescription(
         QStringLiteral("Edits the pedal and jack actions of a Velmora unit."));
@@ -116,11 +144,39 @@ TCommandLine ReadCommandLine(const QStringList& arguments) {
         line.Output = QStringLiteral("Only one file can be opened; %1 were given.")
                           .arg(options.positionalArguments().size());
     } else if (!options.positionalArguments().isEmpty()) {
+        const QString& file = options.positionalArguments().constFirst();
+        std::string name = ToCore(file);
+        if (systemForms != nullptr) {
+            const qsizetype at = FileArgumentIndex(arguments, file);
+            if (at >= 0 && static_cast<std::size_t>(at) < systemForms->size()) {
+                name = (*systemForms)[static_cast<std::size_t>(at)];
+            }
+        }
         // The path as the system writes it: the file-name line and the messages show it.
-        line.File = QDir::toNativeSeparators(
-            QFileInfo(options.positionalArguments().constFirst()).absoluteFilePath());
+        std::error_code ec;
+        fs::path absolute = fs::absolute(ToFsPath(name), ec);
+        line.File =
+            FromFsPath((ec ? ToFsPath(name) : absolute).lexically_normal().make_preferred());
     }
     return line;
+}
+
+TCommandLine ReadProgramCommandLine(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    std::vector<qsizetype> kept;
+    const QStringList own = WithoutToolkitOptions(arguments, &kept);
+    const std::vector<std::string> given = ProgramArguments(argc, argv);
+    std::vector<std::string> systemForms;
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        // ProgramArguments leaves out the program itself.
+        const auto at = static_cast<std::size_t>(kept[i]);
+        systemForms.push_back(
+            at >= 1 && at <= given.size() ? given[at - 1] : ToCore(own[static_cast<qsizetype>(i)]));
+    }
+    return ReadCommandLine(own, &systemForms);
 }
 
 void SetApplicationTitle() {

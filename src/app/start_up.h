@@ -13,17 +13,26 @@ struct TCommandLine {
     // The help or version text to print, or why the command line is refused.
     QString Output;
     // The file to open instead of the unit's pedals.txt, as an absolute path in the system's
-    // own form; empty for none.
-    QString File;
+    // own form (the core's text of it); empty for none.
+    std::string File;
 };
 
 // The arguments less the options that the application object takes for itself (-style,
-// -platform, -reverse, -qwindowgeometry and the like) and their values.
-QStringList WithoutToolkitOptions(const QStringList& arguments);
+// -platform, -reverse, -qwindowgeometry and the like) and their values. kept, when given, gets
+// the index in arguments of each argument kept.
+QStringList WithoutToolkitOptions(const QStringList& arguments,
+                                  std::vector<qsizetype>* kept = nullptr);
 
 // Reads the program's own command line, arguments[0] being the program: --help, --version and
-// at most one file. Anything else is refused with the reason.
-TCommandLine ReadCommandLine(const QStringList& arguments);
+// at most one file. Anything else is refused with the reason. systemForms, when given, holds
+// each argument as the system gave it, for the file's name: a name that is not text in the
+// system's encoding (Latin-1 bytes on a drive mounted without UTF-8) is then opened as it is.
+TCommandLine ReadCommandLine(const QStringList& arguments,
+                             const std::vector<std::string>* systemForms = nullptr);
+
+// ReadCommandLine of the program's own argv, less the toolkit's options, with each argument's
+// system form (on Windows, the wide command line's).
+TCommandLine ReadProgramCommandLine(int argc, char** argv);
 
 // The application's title and version, under which the platform lists the running program.
 void SetApplicationTitle();

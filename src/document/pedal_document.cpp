@@ -209,7 +209,7 @@ TSaveResult TPedalDocument::Save(std::string& errorText) {
 }
 
 void TPedalDocument::AcceptDiskChange() {
-    accepted_ = StampOfFile(stampPath_);
+    accepted_ = seen_;
 }
 
 PerInput<TPedalText> TPedalDocument::ActionTexts() const {
@@ -310,6 +310,7 @@ TDiskChange TPedalDocument::ChangeOnDisk(std::string* readError) const {
     }
     std::string error;
     const TFileStamp now = StampOfFile(stampPath_, &error);
+    seen_ = now;
     if (!error.empty()) {
         if (readError != nullptr) {
             *readError = error;

@@ -117,8 +117,8 @@ public:
     // the save replaces are kept as an earlier version; when that fails, the failure is logged
     // and the save goes on.
     TSaveResult Save(std::string& errorText);
-    // The user chose to save over the file as it now is on disk: the next save writes over that,
-    // and over nothing else.
+    // The user chose to save over the file as the last ChangeOnDisk found it (what the question
+    // to the user was about): the next save writes over that, and over nothing written since.
     void AcceptDiskChange();
     // Whether the file in use has changed on disk, or gone, since the document last read or
     // wrote it; Unreadable, with why in readError when given, when it is there but cannot be
@@ -158,7 +158,9 @@ private:
     // The file as last read or written, and which file that was.
     TFileStamp stamp_;
     std::string stampPath_;
-    // The file as the user agreed to save over it, for the next save.
+    // The file as the last ChangeOnDisk found it, and as the user agreed to save over it, for
+    // the next save.
+    mutable TFileStamp seen_;
     std::optional<TFileStamp> accepted_;
     // The file whose journal KeepJournal wrote and no save or DropJournal has removed since.
     std::string journalFile_;

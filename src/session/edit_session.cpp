@@ -423,7 +423,10 @@ bool TEditSession::Open(const std::string& path) {
     }
     fileShown_ = {};
     view_.Refresh(TViewPart::FileName);
-    if (TFileService::IsExistingFile(path)) {
+    // What is there but is no file (a folder of that name) cannot be made a new file either: the
+    // load says why.
+    std::error_code ec;
+    if (TFileService::IsExistingFile(path) || std::filesystem::exists(ToFsPath(path), ec)) {
         std::string error;
         if (document_->Load(path, error) != TLoadResult::Loaded) {
             user_.Tell(TNotice::LoadFailed, error);
@@ -485,8 +488,13 @@ bool TEditSession::Save() {
     if (file.IsValid()) {
         return file.IsNew ? SaveAs() : SaveConfigFile();
     }
-    user_.Tell(TNotice::NotValid, file.FullPath());
+    user_.Tell(UnitGone() ? TNotice::UnitRemoved : TNotice::NotValid, file.FullPath());
     return false;
+}
+
+bool TEditSession::UnitGone() const {
+    const TFileService& file = document_->File();
+    return !file.IsNew && !file.FileName.empty() && !FolderExists(file.Folder);
 }
 
 bool TEditSession::SaveAs() {
@@ -504,7 +512,8 @@ bool TEditSession::SaveAs() {
 bool TEditSession::SaveConfigFile() {
     for (;;) {
         if (!document_->File().IsValid()) {
-            user_.Tell(TNotice::FileMissing, document_->File().FullPath());
+            user_.Tell(UnitGone() ? TNotice::UnitRemoved : TNotice::FileMissing,
+                       document_->File().FullPath());
             return false;
         }
         if (!AskApplyChanges(true) || !ConfirmSaveOverOutsideChange()) {

@@ -139,6 +139,8 @@ private:
     void ShowMarksAgainstFile();
     bool SaveConfigFile();
     bool ConfirmSaveOverOutsideChange();
+    // The file in use is one whose folder has gone: its unit was pulled out.
+    bool UnitGone() const;
     std::string ChooseFile(TFileChoice choice);
     void FollowJournal();
     void OfferJournal();

@@ -19,6 +19,7 @@ enum class TNotice {
     SaveFailed,  // the text: the file service's error text
     NotValid,    // the text: the file's path
     FileMissing, // the text: the file's path
+    UnitRemoved, // the text: the file's path, whose folder (its unit's drive) is not there
     Saved,
     NoFileInUse, // asked for the earlier versions of no file
     NoUnit,      // asked to write to every unit with none plugged in

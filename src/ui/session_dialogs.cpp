@@ -104,6 +104,13 @@ void TSessionDialogs::Tell(TNotice notice, const std::string& text) {
         ShowUserDialog(tr("Save"), tr("File does not exist: %1").arg(ShownAsIs(text)), dkError,
                        dbOK);
         break;
+    case TNotice::UnitRemoved:
+        ShowUserDialog(tr("Save"),
+                       tr("%1 cannot be saved: its unit is not plugged in. Plug the unit in "
+                          "again, then save.")
+                           .arg(ShownAsIs(text)),
+                       dkError, dbOK);
+        break;
     case TNotice::Saved:
         ShowUserDialog(tr("Save"),
                        tr("SAVE DONE.\n\nNOW CHANGE YOUR VM2 TO 'PLAY MODE' TO "

@@ -122,8 +122,23 @@ private slots:
         QCOMPARE(int(line.Action), action);
         QVERIFY2(output.isEmpty() ? line.Output.isEmpty() : line.Output.startsWith(output),
                  qPrintable(line.Output));
-        QCOMPARE(line.File, file);
+        QCOMPARE(QString::fromStdString(line.File), file);
     }
+
+#ifndef _WIN32
+    // A drive mounted without UTF-8 gives names in Latin-1 bytes, which are no text in a UTF-8
+    // locale: the name is opened as the system gave it, not as the locale's text of it.
+    void aFileNameThatIsNoTextIsTakenAsTheSystemGaveIt() {
+        std::string program = "velmora-setwright";
+        std::string style = "-style";
+        std::string fusion = "fusion";
+        std::string name = "units/\xe9t\xe9.txt";
+        char* argv[] = {program.data(), style.data(), fusion.data(), name.data()};
+        const TCommandLine line = ReadProgramCommandLine(4, argv);
+        QCOMPARE(int(line.Action), int(TAction::Run));
+        QCOMPARE(line.File, QDir::currentPath().toStdString() + "/" + name);
+    }
+#endif
 
     void theApplicationIsTitled() {
         SetApplicationTitle();

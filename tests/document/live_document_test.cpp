@@ -90,9 +90,12 @@ TEST_F(LiveDocumentTest, ASaveOrALoadMakesTheFileTheOneKnownAgain) {
     EXPECT_EQ(document.Save(error), TSaveResult::ChangedOutside);
     EXPECT_EQ(error, "");
     EXPECT_EQ(ReadBytes(pedals), "[lpedal]>[y]\r\n");
+    // The user agrees to what the check found; a change after the check is not agreed to.
+    ASSERT_EQ(document.ChangeOnDisk(), TDiskChange::Changed);
     document.AcceptDiskChange();
     WriteBytes(pedals, "[lpedal]>[x]\r\n");
     EXPECT_EQ(document.Save(error), TSaveResult::ChangedOutside) << "changed again since";
+    ASSERT_EQ(document.ChangeOnDisk(), TDiskChange::Changed);
     document.AcceptDiskChange();
     ASSERT_TRUE(Save());
     EXPECT_EQ(document.ChangeOnDisk(), TDiskChange::None);

@@ -357,6 +357,75 @@ TEST_F(EditSessionTest, SavingAsksBeforeItReplacesAndKeepsWhatDidNotSave) {
     }
 }
 
+TEST_F(EditSessionTest, AFileWrittenAgainAfterTheQuestionIsAskedAboutAgain) {
+    // Another program writes the file while the user reads the question about its first
+    // change: the save does not write over what the user has not seen.
+    class WrittenMeanwhile : public ScriptedUser {
+    public:
+        std::vector<std::string> Writes;
+        std::string Path;
+        bool AskSaveOverOutsideChange(const std::string& path) override {
+            if (!Writes.empty()) {
+                WriteBytes(Path, Writes.front());
+                Writes.erase(Writes.begin());
+            }
+            return ScriptedUser::AskSaveOverOutsideChange(path);
+        }
+    };
+    struct Row {
+        const char* name;
+        std::vector<std::string> answers;
+        std::string asked;
+        bool saved;
+    };
+    const std::string theirs = "[lpedal]>[x]\r\n";
+    const std::string theirsAgain = "[lpedal]>[y]\r\n";
+    const std::string ours = "[lpedal]>[c]\r\n# kept\r\n{mpedal}>{b}\r\n";
+    for (const Row& row :
+         {Row{"saved over the second change too", {"yes", "yes"}, "over? over? told:saved ", true},
+          Row{"the second change kept", {"yes", "no"}, "over? over? ", false}}) {
+        SCOPED_TRACE(row.name);
+        Reset();
+        WrittenMeanwhile user;
+        RecordingView view;
+        TEditSession session(user, view);
+        session.Start({});
+        session.Configure(1);
+        session.AddKeyToAction(KeyCode::Letter('C'), "");
+        session.Done();
+        WriteBytes(pedals, theirs);
+        user.Path = pedals;
+        user.Writes = {theirsAgain};
+        user.Answers.assign(row.answers.begin(), row.answers.end());
+
+        EXPECT_EQ(session.Save(), row.saved);
+
+        EXPECT_EQ(Words(user.Asked), row.asked);
+        EXPECT_EQ(ReadBytes(pedals), row.saved ? ours : theirsAgain);
+        EXPECT_EQ(session.ChangeState(), row.saved ? 0 : 1);
+    }
+}
+
+TEST_F(EditSessionTest, APulledUnitOrAFolderInPlaceOfTheFileIsToldAsSuch) {
+    {
+        TRun run;
+        run.StartAt(TBefore::Unsaved);
+        std::filesystem::remove_all(drive.Path() / "VM2" / "active");
+        EXPECT_FALSE(run.session.Save());
+        EXPECT_EQ(Words(run.user.Asked), "told:unit-removed ");
+        EXPECT_EQ(run.user.Told, std::vector<std::string>{pedals});
+        EXPECT_EQ(run.session.ChangeState(), 1);
+    }
+    // A folder named pedals.txt cannot be read, nor made a new file: the reason is told.
+    std::filesystem::create_directories(ToFsPath(pedals));
+    TRun run;
+    run.session.Start({});
+    EXPECT_EQ(Words(run.user.Asked), "told:load-failed ");
+    ASSERT_EQ(run.user.Told.size(), 1U);
+    EXPECT_EQ(run.user.Told[0].rfind("Error loading file: " + pedals + ", ", 0), 0U)
+        << run.user.Told[0];
+}
+
 TEST_F(EditSessionTest, KeysPassToAFileDialogWhileItIsOpen) {
     // A user who looks at the capture while the dialog is open.
     class Watching : public ScriptedUser {

@@ -11,7 +11,8 @@
 // A user who gives the answers of a script, in order, and notes every question and message as
 // a word: "apply?", "save?", "create?", "over?", "switch?", "restore?", "open-dialog",
 // "save-dialog", "choose-unit", "units-written", and "told:load-failed", "told:save-failed",
-// "told:not-valid", "told:missing", "told:saved", "told:no-file", "told:no-unit". A question
+// "told:not-valid", "told:missing", "told:unit-removed", "told:saved", "told:no-file",
+// "told:no-unit". A question
 // the script has no answer for fails the test.
 class ScriptedUser : public TSessionUser {
 public:
@@ -51,8 +52,8 @@ public:
     }
     void Tell(TNotice notice, const std::string& text) override {
         static const char* const kWords[] = {
-            "told:load-failed", "told:save-failed", "told:not-valid", "told:missing",
-            "told:saved",       "told:no-file",     "told:no-unit"};
+            "told:load-failed",  "told:save-failed", "told:not-valid", "told:missing",
+            "told:unit-removed", "told:saved",       "told:no-file",   "told:no-unit"};
         Asked.emplace_back(kWords[static_cast<int>(notice)]);
         Told.push_back(text);
     }

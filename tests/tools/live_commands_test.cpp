@@ -338,17 +338,11 @@ TEST_F(LiveCommandsTest, ApplyRefusesWhatIsNoSetupAndWritesNothing) {
     EXPECT_TRUE(KeptFiles().empty());
 }
 
-} // namespace
-
-namespace {
-
 // The number N of the input's "[FN]" action in a file's bytes; 0 for none.
 int FunctionKeyOf(const std::string& bytes, const std::string& prefix) {
     const std::size_t at = bytes.rfind(prefix + "[F");
     return at == std::string::npos ? 0 : std::atoi(bytes.c_str() + at + prefix.size() + 2);
 }
-
-} // namespace
 
 TEST_F(LiveCommandsTest, TwoSetsAtOnceTakeTurnsAndLoseNothing) {
     // Two users' scripts set two inputs of one file at the same time, each its input to F1, F2,
@@ -402,3 +396,5 @@ TEST_F(LiveCommandsTest, TwoSetsAtOnceTakeTurnsAndLoseNothing) {
     EXPECT_EQ(lastLeft, kSets);
     EXPECT_EQ(lastMiddle, kSets);
 }
+
+} // namespace

@@ -190,7 +190,10 @@ private slots:
             window.Click("bSave");
             QVERIFY(answer.Answered());
         }
-        QCOMPARE(refused.message, QStringLiteral("File is not valid: ") + Native(file));
+        // Said as the line above says it, with what to do.
+        QCOMPARE(refused.message,
+                 Native(file) + QStringLiteral(" cannot be saved: its unit is not plugged in. "
+                                               "Plug the unit in again, then save."));
         QCOMPARE(window.FileNameLabel(), Native(file) + QStringLiteral(" (unit removed)"));
 
         {

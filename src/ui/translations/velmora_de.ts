@@ -801,6 +801,10 @@ SCHALTEN SIE IHR VM2 JETZT IN DEN &apos;PLAY MODE&apos;, UM DIE ÄNDERUNGEN ZU �
         <source>No unit is plugged in: there is nothing to write to.</source>
         <translation>Kein Gerät ist angeschlossen: Es gibt nichts zu beschreiben.</translation>
     </message>
+    <message>
+        <source>%1 cannot be saved: its unit is not plugged in. Plug the unit in again, then save.</source>
+        <translation>%1 kann nicht gespeichert werden: sein Gerät ist nicht angeschlossen. Schließen Sie das Gerät wieder an und speichern Sie dann.</translation>
+    </message>
 </context>
 <context>
     <name>TSetupCommands</name>

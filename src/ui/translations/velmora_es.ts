@@ -801,6 +801,10 @@ PASE AHORA SU VM2 AL &apos;PLAY MODE&apos; PARA APLICAR LOS CAMBIOS.</translatio
         <source>No unit is plugged in: there is nothing to write to.</source>
         <translation>No hay ninguna unidad conectada: no hay dónde escribir.</translation>
     </message>
+    <message>
+        <source>%1 cannot be saved: its unit is not plugged in. Plug the unit in again, then save.</source>
+        <translation>%1 no se puede guardar: su unidad no está conectada. Vuelva a conectar la unidad y guarde.</translation>
+    </message>
 </context>
 <context>
     <name>TSetupCommands</name>

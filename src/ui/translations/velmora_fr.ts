@@ -801,6 +801,10 @@ PASSEZ MAINTENANT VOTRE VM2 EN &apos;PLAY MODE&apos; POUR APPLIQUER LES MODIFICA
         <source>No unit is plugged in: there is nothing to write to.</source>
         <translation>Aucun boîtier n&apos;est branché : il n&apos;y a rien où écrire.</translation>
     </message>
+    <message>
+        <source>%1 cannot be saved: its unit is not plugged in. Plug the unit in again, then save.</source>
+        <translation>%1 ne peut pas être enregistré : son boîtier n&apos;est pas branché. Rebranchez le boîtier, puis enregistrez.</translation>
+    </message>
 </context>
 <context>
     <name>TSetupCommands</name>
