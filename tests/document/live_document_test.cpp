@@ -57,6 +57,9 @@ const OutsideCase kOutsideCases[] = {
      TDiskChange::Changed},
     {"emptied", [](const std::string& p) { WriteBytes(p, ""); }, TDiskChange::Changed},
     {"removed", [](const std::string& p) { std::filesystem::remove(p); }, TDiskChange::Gone},
+    {"grown past what a load reads",
+     [](const std::string& p) { WriteBytes(p, std::string(kMaxConfigFileBytes + 1, '#')); },
+     TDiskChange::Unreadable},
     {"its folder removed",
      [](const std::string& p) {
          std::filesystem::remove_all(std::filesystem::path(p).parent_path());
@@ -100,6 +103,18 @@ TEST_F(LiveDocumentTest, ASaveOrALoadMakesTheFileTheOneKnownAgain) {
     ASSERT_TRUE(Save());
     EXPECT_EQ(document.ChangeOnDisk(), TDiskChange::None);
     EXPECT_EQ(ReadBytes(pedals), "[lpedal]>[q]\r\n");
+}
+
+TEST_F(LiveDocumentTest, AFileThatCannotBeReadAgainFailsTheSaveWithTheReadsOwnReason) {
+    WriteBytes(pedals, std::string(kMaxConfigFileBytes + 1, '#'));
+    std::string readError;
+    ASSERT_EQ(document.ChangeOnDisk(&readError), TDiskChange::Unreadable);
+    EXPECT_NE(readError, "");
+    document.Apply(1, ListOf('Q'));
+    std::string error;
+    EXPECT_EQ(document.Save(error), TSaveResult::Failed);
+    EXPECT_EQ(error, "Error saving file: " + pedals + ", " + readError);
+    EXPECT_EQ(std::filesystem::file_size(pedals), kMaxConfigFileBytes + 1);
 }
 
 TEST_F(LiveDocumentTest, AnotherPathOrBytesFromElsewhereAreNotChecked) {
