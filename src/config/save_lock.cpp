@@ -61,9 +61,13 @@ std::string LocksFolder() {
     return WithTrailingDelimiter(FromFsPath(versions.parent_path() / "locks"));
 }
 
+std::string LockFileOf(const std::string& filePath) {
+    return LocksFolder() + VersionGroupName(FromFsPath(SaveFolderOf(filePath))) + ".lock";
+}
+
 TFolderLock::TFolderLock(const std::string& filePath, TWait wait) {
     const std::string folder = FromFsPath(SaveFolderOf(filePath));
-    const std::string lockFile = LocksFolder() + VersionGroupName(folder) + ".lock";
+    const std::string lockFile = LockFileOf(filePath);
     std::lock_guard guard(HeldLocksMutex());
     auto held = HeldLocks().find(lockFile);
     if (held != HeldLocks().end()) {

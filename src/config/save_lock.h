@@ -37,6 +37,8 @@ private:
 
 // The folder of the lock files, ending in a delimiter: "locks" beside the versions folder.
 std::string LocksFolder();
+// The lock file of the folder that holds filePath's final target.
+std::string LockFileOf(const std::string& filePath);
 
 // Removes the temporary files that a save of the program's own left in the folder of filePath's
 // final target when it was killed: files of its temporary name pattern only, never another. The
