@@ -86,7 +86,7 @@ TEST_F(SaveLockTest, OnlyTheProgramsOwnTemporaryFilesAreRemoved) {
     };
     const std::vector<Row> rows = {
         {".setwright-0a1b2c3d.tmp", true},      {".setwright-zzzzzzzz.tmp", true},
-        {".setwright-0A1B2C3D.tmp", false}, // not a name the program makes
+        {".setwright-QRSTUVWX.tmp", false}, // not a name the program makes
         {".setwright-0a1b2c3.tmp", false},      {".setwright-0a1b2c3de.tmp", false},
         {".setwright-0a1b2c3d.tmp.bak", false}, {"setwright-0a1b2c3d.tmp", false},
         {".setwright-0a1b_c3d.tmp", false},     {"pedals.txt", false},
