@@ -473,11 +473,17 @@ bool TEditSession::AskSaveChanges() {
     if (changeState_ != 1) {
         return true;
     }
-    if (user_.AskSaveChanges()) {
+    switch (user_.AskSaveChanges()) {
+    case TSaveAnswer::Save:
         return Save();
+    case TSaveAnswer::Discard:
+        SetChangeState(0);
+        return true;
+    case TSaveAnswer::Cancel:
+        break;
     }
-    SetChangeState(0);
-    return true;
+    // Nothing happens: the window, the changes and their journal stay.
+    return false;
 }
 
 bool TEditSession::Save() {

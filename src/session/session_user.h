@@ -10,6 +10,9 @@
 // The user's answer to the question about an edit in progress.
 enum class TEditAnswer { Apply, Drop, Cancel };
 
+// The user's answer to the question about unsaved changes.
+enum class TSaveAnswer { Save, Discard, Cancel };
+
 // Which file dialog the session needs.
 enum class TFileChoice { Open, SaveAs };
 
@@ -39,8 +42,8 @@ public:
 
     // "Key modification in progress, apply changes?"
     virtual TEditAnswer AskApplyEdit() = 0;
-    // Unsaved changes are about to be lost; true: save them.
-    virtual bool AskSaveChanges() = 0;
+    // Unsaved changes are about to be lost: save them, let them go, or do nothing after all.
+    virtual TSaveAnswer AskSaveChanges() = 0;
     // The file to open does not exist; true: start a new one.
     virtual bool AskCreateFile() = 0;
     // The file was changed outside the editor since it was read; true: save over it.

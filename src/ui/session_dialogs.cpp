@@ -38,8 +38,18 @@ TEditAnswer TSessionDialogs::AskApplyEdit() {
     }
 }
 
-bool TSessionDialogs::AskSaveChanges() {
-    return Yes(tr("Save"), tr("Do you want to save changes to the pedal configuration file?"));
+TSaveAnswer TSessionDialogs::AskSaveChanges() {
+    // Escape and the close box answer Cancel: nothing is lost by a key pressed in passing.
+    switch (ShowUserDialog(tr("Save"),
+                           tr("Do you want to save changes to the pedal configuration file?"),
+                           dkQuestion, dbYes | dbNo | dbCancel)) {
+    case drYes:
+        return TSaveAnswer::Save;
+    case drNo:
+        return TSaveAnswer::Discard;
+    default:
+        return TSaveAnswer::Cancel;
+    }
 }
 
 bool TSessionDialogs::AskCreateFile() {

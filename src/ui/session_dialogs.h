@@ -16,7 +16,7 @@ public:
     explicit TSessionDialogs(QWidget& window);
 
     TEditAnswer AskApplyEdit() override;
-    bool AskSaveChanges() override;
+    TSaveAnswer AskSaveChanges() override;
     bool AskCreateFile() override;
     bool AskSaveOverOutsideChange(const std::string& path) override;
     bool AskSwitchMode() override;

@@ -2,7 +2,8 @@
 # Unsaved changes outliving a crash: the real editor under a virtual X server is given a change
 # by real clicks and keys, ended with SIGKILL and started again on the same unit drive, where it
 # offers the change back. Yes brings it back to be saved; No drops it and the file stays as it
-# was. The data folder (where the journal is kept) is the run's own, never the user's.
+# was. Escape at the question before closing keeps the window and the journal. The data folder
+# (where the journal is kept) is the run's own, never the user's.
 # Usage: journal_e2e.sh PROGRAM
 set -uo pipefail
 
@@ -80,6 +81,32 @@ if crash dropped; then
   expect "dropped: the file is unchanged" "$original"
 else
   fail "dropped: the change made before the crash"
+fi
+
+# Escape at the question before the window closes answers Cancel: the window stays, with the
+# change unsaved and its journal; the file is as it was.
+drive=$work/escaped
+mkdir -p "$drive/active"
+cp "$program" "$drive/velmora-setwright"
+printf '%b' "$original" >"$drive/active/pedals.txt"
+launch
+if show_window; then
+  click "$P_LEFT"
+  xdotool key "$K_B"
+  click "$P_DONE"
+  wait_until "the journal of the change" journal_holds_change
+  click "$P_EXIT"
+  answer Save "$K_ESC"
+  sleep 1
+  check "escaped: the editor goes on" kill -0 "$app"
+  check "escaped: the window is still there" main_window "$drive/out.log"
+  check "escaped: the change's journal stays" journal_holds_change
+  expect "escaped: the file is as it was" "$original"
+  kill "$app"
+  wait "$app" 2>/dev/null
+  app=""
+else
+  fail "escaped: the editor's window"
 fi
 
 verdict "e2e"

@@ -120,18 +120,29 @@ struct CloseRow {
     std::vector<std::string> asked;
     bool closes;
     bool written;
+    bool editing = false; // the edit still in progress
+    bool unsaved = false; // changes left unsaved, their journal kept
 };
 
 const CloseRow kCloseRows[] = {
     {"clean: closes without a question", TBefore::Clean, {}, {}, true, false},
     {"unsaved: Yes saves first", TBefore::Unsaved, {"yes"}, {"save?", "told:saved"}, true, true},
     {"unsaved: No drops the changes", TBefore::Unsaved, {"no"}, {"save?"}, true, false},
+    {"unsaved: Cancel (or Escape, or the close box) keeps the window and the changes",
+     TBefore::Unsaved,
+     {"cancel"},
+     {"save?"},
+     false,
+     false,
+     false,
+     true},
     {"edit: Cancel keeps the window and the edit",
      TBefore::Editing,
      {"cancel"},
      {"apply?"},
      false,
-     false},
+     false,
+     true},
     {"edit: Yes applies it, then Yes saves",
      TBefore::Editing,
      {"yes", "yes"},
@@ -144,6 +155,14 @@ const CloseRow kCloseRows[] = {
      {"apply?", "save?"},
      true,
      false},
+    {"edit: Yes applies it, then Cancel keeps the window and the change",
+     TBefore::Editing,
+     {"yes", "cancel"},
+     {"apply?", "save?"},
+     false,
+     false,
+     false,
+     true},
     {"edit: No drops it, nothing left to save", TBefore::Editing, {"no"}, {"apply?"}, true, false},
 };
 
@@ -163,9 +182,10 @@ TEST_F(EditSessionTest, ClosingAsksWhatItMustAndSavesWhatTheUserSays) {
         if (row.written) {
             EXPECT_EQ(ReadBytes(pedals), "[lpedal]>[c]\r\n# kept\r\n{mpedal}>{b}\r\n");
         }
-        EXPECT_EQ(run.session.Editing(), !row.closes);
-        // What is closed or saved leaves no journal to offer back.
-        EXPECT_FALSE(PendingJournal(pedals).has_value());
+        EXPECT_EQ(run.session.Editing(), row.editing);
+        EXPECT_EQ(run.session.ChangeState(), row.unsaved ? 1 : 0);
+        // What is closed or saved leaves no journal to offer back; what stays unsaved keeps it.
+        EXPECT_EQ(PendingJournal(pedals).has_value(), row.unsaved);
     }
 }
 
@@ -201,6 +221,13 @@ const OpenRow kOpenRows[] = {
      TBefore::Unsaved,
      {"no", ""},
      {"save?", "open-dialog"},
+     false,
+     1,
+     false},
+    {"unsaved: Cancel opens nothing and keeps the changes",
+     TBefore::Unsaved,
+     {"cancel"},
+     {"save?"},
      false,
      1,
      false},

@@ -31,7 +31,12 @@ public:
                : answer == "no" ? TEditAnswer::Drop
                                 : TEditAnswer::Cancel;
     }
-    bool AskSaveChanges() override { return Next("save?") == "yes"; }
+    TSaveAnswer AskSaveChanges() override {
+        const std::string answer = Next("save?");
+        return answer == "yes"  ? TSaveAnswer::Save
+               : answer == "no" ? TSaveAnswer::Discard
+                                : TSaveAnswer::Cancel;
+    }
     bool AskCreateFile() override { return Next("create?") == "yes"; }
     bool AskSaveOverOutsideChange(const std::string&) override { return Next("over?") == "yes"; }
     bool AskSwitchMode() override { return Next("switch?") == "yes"; }

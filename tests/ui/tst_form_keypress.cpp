@@ -352,7 +352,8 @@ private slots:
         QCOMPARE(asked.message,
                  QStringLiteral("Do you want to save changes to the pedal configuration file?"));
         QCOMPARE(asked.picture, DialogPictureQuestion);
-        QCOMPARE(asked.buttons, (QStringList{QStringLiteral("Yes"), QStringLiteral("No")}));
+        QCOMPARE(asked.buttons, (QStringList{QStringLiteral("Yes"), QStringLiteral("No"),
+                                             QStringLiteral("Cancel")}));
         QVERIFY(!Form()->isVisible());
         QVERIFY(Form()->Session().KeyService() == nullptr);
         QVERIFY(Form()->Session().Document() == nullptr);

@@ -129,6 +129,41 @@ private slots:
         QCOMPARE(ReadFile(window.Pedals()), fileAfterwards);
     }
 
+    // Escape, the question's close box and Cancel answer Cancel: the window stays with the
+    // changes unsaved and marked, and their journal; the next close asks again.
+    void cancellingTheCloseQuestionKeepsEverything_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Cancel") << QStringLiteral("Cancel");
+        QTest::newRow("Escape") << QStringLiteral("Escape");
+        QTest::newRow("the close box") << QStringLiteral("close box");
+    }
+    void cancellingTheCloseQuestionKeepsEverything() {
+        QFETCH(QString, how);
+        window.StartWith(kFile);
+        SetAction(1, kB);
+        QVERIFY(HasJournal(window.Pedals()));
+        {
+            TModalAnswer question(how == QStringLiteral("Cancel")   ? ClickButton(how)
+                                  : how == QStringLiteral("Escape") ? PressKey(Qt::Key_Escape)
+                                                                    : CloseByCloseBox());
+            window.Click("bExit");
+            QVERIFY(question.Answered());
+        }
+        QVERIFY(Form()->isVisible());
+        QCOMPARE(Form()->Session().ChangeState(), 1);
+        QVERIFY(Form()->Session().Marked(1));
+        QVERIFY(HasJournal(window.Pedals()));
+        QCOMPARE(ReadFile(window.Pedals()), kFile);
+        // And the same question comes again at the next close, whose No lets the window go.
+        {
+            TModalAnswer question(ClickButton(QStringLiteral("No")));
+            window.Click("bExit");
+            QVERIFY(question.Answered());
+        }
+        QVERIFY(!Form()->isVisible());
+        window.CloseAndRelease();
+    }
+
     void aJournalLeftBehindIsOfferedAtStart_data() {
         QTest::addColumn<QString>("folder");
         QTest::addColumn<QString>("answer");
