@@ -44,6 +44,9 @@ set_new=$'[lpedal]>[F5]\r\n# a note that stays as it is\r\n{mpedal}>{b}\r\n[rped
 apply_new=$'[lpedal]>[pup]\r\n# a note that stays as it is\r\n[mpedal]>\r\n[rpedal]>[pdown]\r\n[jack1]>\r\n'
 window_new=$'[lpedal]>[F5]\r\n# a note that stays as it is\r\n{mpedal}>{b}\r\n[rpedal]>[c]\r\n{jack1}>{-ctrl}{c}{+ctrl}\r\n'
 
+old_file=$work/old.txt
+printf '%s' "$old" >"$old_file"
+
 room_note="a save writes the new file beside the old one before it replaces it, so the drive needs room for both"
 unconfirmed_note="the save is not confirmed: the drive may or may not hold the new file"
 
@@ -58,8 +61,8 @@ begin_case() {
   case_started=$EPOCHREALTIME
 }
 end_case() {
-  local took
-  took=$(awk "BEGIN { printf \"%.1f\", $EPOCHREALTIME - $case_started }")
+  local took=$(((${EPOCHREALTIME/./} - ${case_started/./}) / 100000))
+  took="$((took / 10)).$((took % 10))"
   if [ ${#problems[@]} -eq 0 ]; then
     echo "ok    $case_name ($took s)"
     passed=$((passed + 1))
@@ -70,32 +73,40 @@ end_case() {
   fi
 }
 
+# Process starts are slow in User-mode Linux (tens of milliseconds each), so what the shell can
+# do itself it does: reading files, matching lines.
+
+# Sets the variable $1 to the bytes of file $2 (which hold no NUL).
+read_bytes() {
+  IFS= read -r -d '' "$1" <"$2"
+}
+
 # The drive: an image of FAT type $1 with the old file (and the attributes $2 given to it, for
 # mattrib), on a loop device under the device-mapper device "drive", mounted with options $3.
 insert_drive() {
-  local fat=$1 attributes=$2 options=$3 size
-  case $fat in
-  12) size=2M ;;
-  16) size=4M ;;
-  32) size=34M ;;
-  esac
-  rm -f "$img" "$snap"
-  rm -rf "$data"
-  mkdir -p "$data"
-  truncate -s "$size" "$img"
+  local fat=$1 attributes=$2 options=$3 kib mounted=""
   # Small clusters keep the images small; FAT32 needs 65525 of them at least.
-  mkfs.fat -F "$fat" -s 1 -n PEDALS "$img" >/dev/null || return 1
-  printf '%s' "$old" >"$work/old.txt"
-  mmd -i "$img" ::/active && mcopy -i "$img" "$work/old.txt" ::/active/pedals.txt || return 1
+  case $fat in
+  12) kib=2048 ;;
+  16) kib=4096 ;;
+  32) kib=34816 ;;
+  esac
+  sectors=$((kib * 2))
+  rm -rf "$img" "$snap" "$data" && mkdir "$data" || return 1
+  mkfs.fat -C -F "$fat" -s 1 -n PEDALS "$img" "$kib" >/dev/null || return 1
+  mmd -i "$img" ::/active && mcopy -i "$img" "$old_file" ::/active/pedals.txt || return 1
   if [ -n "$attributes" ]; then
     mattrib -i "$img" $attributes ::/active/pedals.txt || return 1
   fi
   loop=$(losetup -f --show "$img") || return 1
-  sectors=$(blockdev --getsz "$loop")
   dmsetup create drive --table "0 $sectors linear $loop 0" || return 1
   mount -t vfat ${options:+-o "$options"} /dev/mapper/drive "$mnt" || return 1
   # Nothing of a case may reach the folder under the mount point.
-  mountpoint -q "$mnt"
+  local device point rest
+  while read -r device point rest; do
+    [ "$point" = "$mnt" ] && mounted=yes
+  done </proc/mounts
+  [ -n "$mounted" ]
 }
 
 eject_drive() {
@@ -114,84 +125,106 @@ pull_command() {
 save() {
   local saver=$1
   shift
-  local env=(env XDG_DATA_HOME="$data" "$@")
-  case $saver in
-  set) "${env[@]}" "$tool" set "$file" lpedal '[f5]' >"$work/out" 2>"$work/err" ;;
-  apply) "${env[@]}" "$tool" apply 'Page turning' "$file" >"$work/out" 2>"$work/err" ;;
-  window) "${env[@]}" "$docsave" "$file" "$data/versions" >"$work/out" 2>"$work/err" ;;
-  esac
+  (
+    export XDG_DATA_HOME="$data" "$@"
+    case $saver in
+    set) exec "$tool" set "$file" lpedal '[f5]' ;;
+    apply) exec "$tool" apply 'Page turning' "$file" ;;
+    window) exec "$docsave" "$file" "$data/versions" ;;
+    esac
+  ) >"$work/out" 2>"$work/err"
   status=$?
-  out=$(cat "$work/out")
-  err=$(cat "$work/err")
-}
-
-new_bytes_of() {
-  case $1 in
-  set) printf '%s' "$set_new" ;;
-  apply) printf '%s' "$apply_new" ;;
-  window) printf '%s' "$window_new" ;;
-  esac
+  read_bytes out "$work/out"
+  read_bytes err "$work/err"
 }
 
 # The reason of a failed save: the rest of the line after "Error saving file: FILE, ".
 reason_of_failure() {
-  printf '%s\n%s\n' "$out" "$err" | sed -n "s|.*Error saving file: $file, ||p" | head -n 1
+  local line head="Error saving file: $file, "
+  while IFS= read -r line; do
+    if [[ $line == *"$head"* ]]; then
+      printf '%s' "${line#*"$head"}"
+      return
+    fi
+  done <<<"$out$err"
 }
 
 # fsck.fat -n of image $1 finds nothing; with $2 = mounted, what a mounted (or pulled) FAT file
 # system shows of itself is let through: the dirty bit set at mount (and its difference from the
 # FAT32 boot sector's backup) and the free-cluster count, which Linux writes at unmount.
 fsck_clean() {
-  local image=$1 state=$2 output rc residue
-  output=$(fsck.fat -n "$image" 2>&1)
+  local image=$1 state=$2 rc line residue=""
+  fsck.fat -n "$image" >"$work/fsck" 2>&1
   rc=$?
-  residue=$(printf '%s\n' "$output" | grep -v -E \
-    -e '^fsck\.fat [0-9.]+ \(' \
-    -e ': [0-9]+ files, [0-9]+/[0-9]+ clusters$' -e '^$')
-  if [ "$state" = mounted ]; then
-    residue=$(printf '%s\n' "$residue" | grep -v -x -E \
-      -e 'Dirty bit is set\. Fs was not properly unmounted and some data may be corrupt\.' \
-      -e ' Automatically removing dirty bit\.' \
-      -e 'There are differences between boot sector and its backup\.' \
-      -e 'This is mostly harmless\. Differences: \(offset:original/backup\)' \
-      -e '  65:01/00' -e '  Not automatically fixing this\.' \
-      -e 'Free cluster summary wrong \([0-9]+ vs\. really [0-9]+\)' -e '  Auto-correcting\.' \
-      -e 'Leaving filesystem unchanged\.')
-  elif [ "$rc" -ne 0 ]; then
+  while IFS= read -r line; do
+    if [[ -z $line || $line =~ ^fsck\.fat\ [0-9.]+\ \( ||
+      $line =~ :\ [0-9]+\ files,\ [0-9]+/[0-9]+\ clusters$ ]]; then
+      continue
+    fi
+    if [ "$state" = mounted ]; then
+      case $line in
+      'Dirty bit is set. Fs was not properly unmounted and some data may be corrupt.' | \
+        ' Automatically removing dirty bit.' | \
+        'There are differences between boot sector and its backup.' | \
+        'This is mostly harmless. Differences: (offset:original/backup)' | '  65:01/00' | \
+        '  Not automatically fixing this.' | 'Free cluster summary wrong ('*' vs. really '*')' | \
+        '  Auto-correcting.' | 'Leaving filesystem unchanged.')
+        continue
+        ;;
+      esac
+    fi
+    residue+="$line|"
+  done <"$work/fsck"
+  if [ "$state" != mounted ] && [ "$rc" -ne 0 ]; then
     problem "fsck.fat -n exits $rc on the drive after it was ejected"
   fi
   if [ -n "$residue" ]; then
-    problem "fsck.fat -n on the drive ($state) finds: $(printf '%s' "$residue" | tr '\n' '|')"
+    problem "fsck.fat -n on the drive ($state) finds: $residue"
   fi
+}
+
+# Shows the bytes of a file in a problem's line.
+shown() {
+  od -c "$1" | head -n 3 | tr '\n' '|'
 }
 
 # What another FAT reader (mtools) finds on image $1: the file's bytes are $2 and no temporary
 # file is beside it.
 drive_holds() {
-  local image=$1 bytes=$2 when=$3 listing
-  if ! mtype -i "$image" ::/active/pedals.txt >"$work/read" 2>"$work/read-err"; then
-    problem "mtools cannot read the file $when: $(tr '\n' '|' <"$work/read-err")"
-  elif [ "$(cat "$work/read"; echo .)" != "$bytes." ]; then
-    problem "mtools reads other bytes $when: $(od -c "$work/read" | head -n 3 | tr '\n' '|')"
-  elif [ -s "$work/read-err" ]; then
-    problem "mtools complains $when: $(tr '\n' '|' <"$work/read-err")"
+  local image=$1 bytes=$2 when=$3 got complaint listing
+  local read_ok=yes
+  mtype -i "$image" ::/active/pedals.txt >"$work/read" 2>"$work/read-err" || read_ok=""
+  read_bytes got "$work/read"
+  read_bytes complaint "$work/read-err"
+  if [ -z "$read_ok" ]; then
+    problem "mtools cannot read the file $when: ${complaint//$'\n'/|}"
+  elif [ "$got" != "$bytes" ]; then
+    problem "mtools reads other bytes $when: $(shown "$work/read")"
+  elif [ -n "$complaint" ]; then
+    problem "mtools complains $when: ${complaint//$'\n'/|}"
   fi
-  listing=$(mdir -b -a -i "$image" ::/active 2>&1)
-  if printf '%s\n' "$listing" | grep -q -i 'setwright'; then
-    problem "the drive holds a temporary file $when: $(printf '%s' "$listing" | tr '\n' ' ')"
+  mdir -b -a -i "$image" ::/active >"$work/listing" 2>&1
+  read_bytes listing "$work/listing"
+  if [[ ${listing,,} == *setwright* ]]; then
+    problem "the drive holds a temporary file $when: ${listing//$'\n'/ }"
   fi
 }
 
 # The file read through the mount holds $1, and no temporary file is beside it.
 mount_holds() {
-  local bytes=$1
-  if [ "$(cat "$file"; echo .)" != "$bytes." ]; then
-    problem "the file holds other bytes: $(od -c "$file" | head -n 3 | tr '\n' '|')"
+  local bytes=$1 got entry left=""
+  read_bytes got "$file"
+  if [ "$got" != "$bytes" ]; then
+    problem "the file holds other bytes: $(shown "$file")"
   fi
-  local left
-  left=$(ls -A "$mnt/active" | grep -v -x 'pedals.txt')
+  for entry in "$mnt/active"/* "$mnt/active"/.*; do
+    case ${entry##*/} in
+    pedals.txt | . | .. | '*' | '.*') ;;
+    *) left+=" ${entry##*/}" ;;
+    esac
+  done
   if [ -n "$left" ]; then
-    problem "left beside the file: $left"
+    problem "left beside the file:$left"
   fi
 }
 
@@ -221,6 +254,20 @@ expect_failed() {
   fi
 }
 
+# The file on image $1 has the attributes $2 (as mattrib sets them: +h +s).
+attributes_kept() {
+  local image=$1 attributes=$2 when=$3 shown attribute
+  [ -n "$attributes" ] || return 0
+  mattrib -i "$image" ::/active/pedals.txt >"$work/attributes" 2>&1
+  read_bytes shown "$work/attributes"
+  shown=${shown%%::*}
+  for attribute in ${attributes//+/}; do
+    if [[ $shown != *"${attribute^^}"* ]]; then
+      problem "the file lost the attribute $attribute $when: mattrib shows '$shown'"
+    fi
+  done
+}
+
 # A save that works, by saver $1 on FAT type $2 mounted with options $3, the old file having the
 # attributes $4 (mattrib's +h +s) which the new one keeps.
 case_save() {
@@ -234,25 +281,17 @@ case_save() {
   fi
   save "$saver"
   snapshot
-  local bytes
-  bytes=$(new_bytes_of "$saver"; echo .)
-  bytes=${bytes%.}
+  local new="${saver}_new"
+  local bytes=${!new}
   expect_saved "$saver"
   mount_holds "$bytes"
   drive_holds "$snap" "$bytes" "right after the save"
   fsck_clean "$snap" mounted
-  if [ -n "$attributes" ]; then
-    local shown
-    shown=$(mattrib -i "$snap" ::/active/pedals.txt | sed 's|::.*||')
-    for attribute in ${attributes//+/}; do
-      if [[ "$shown" != *"${attribute^^}"* ]]; then
-        problem "the new file lost the attribute $attribute: mattrib shows '$shown'"
-      fi
-    done
-  fi
+  attributes_kept "$snap" "$attributes" "right after the save"
   eject_drive
   drive_holds "$img" "$bytes" "after it was ejected"
   fsck_clean "$img" ejected
+  attributes_kept "$img" "$attributes" "after it was ejected"
   end_case
 }
 
@@ -319,9 +358,10 @@ case_pulled() {
   expect_failed "$note"
   eject_drive 2>/dev/null
   if [ "$at" != renamed ]; then
-    if ! mtype -i "$img" ::/active/pedals.txt >"$work/read" 2>&1 ||
-      [ "$(cat "$work/read"; echo .)" != "$old." ]; then
-      problem "the drive does not hold the old file: $(od -c "$work/read" | head -n 3 | tr '\n' '|')"
+    local got=""
+    mtype -i "$img" ::/active/pedals.txt >"$work/read" 2>&1 && read_bytes got "$work/read"
+    if [ "$got" != "$old" ]; then
+      problem "the drive does not hold the old file: $(shown "$work/read")"
     fi
     fsck_clean "$img" mounted
   fi
