@@ -141,9 +141,8 @@ void KeepAttributes(const fs::path& file, DWORD old) {
     if (now == INVALID_FILE_ATTRIBUTES) {
         ThrowSystemError(GetLastError());
     }
-    if ((now & kKept) == (old & kKept)) {
-        return;
-    }
+    // Set even when they look the same already: Wine shows a file whose name starts with a dot,
+    // as the temporary file's does, as hidden without keeping it so after the rename.
     DWORD wanted = (now & ~(kKept | FILE_ATTRIBUTE_NORMAL)) | (old & kKept);
     if (wanted == 0) {
         wanted = FILE_ATTRIBUTE_NORMAL;

@@ -842,9 +842,10 @@ TEST_F(FileServiceTest, ASaveKeepsTheHiddenSystemAndArchiveAttributes) {
 #else
     constexpr DWORD kKept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE;
     const std::wstring file = ToFsPath(pedals).wstring();
+    // Each has the archive attribute, which Wine gives every file whatever it is told.
     for (const DWORD attributes :
-         {DWORD{FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM}, DWORD{FILE_ATTRIBUTE_HIDDEN},
-          DWORD{FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE}, DWORD{FILE_ATTRIBUTE_NORMAL}}) {
+         {kKept, DWORD{FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE},
+          DWORD{FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE}, DWORD{FILE_ATTRIBUTE_ARCHIVE}}) {
         SCOPED_TRACE(attributes);
         LoadBytes("[lpedal]>[a]\r\nnote\r\n");
         ASSERT_TRUE(SetFileAttributesW(file.c_str(), attributes));
