@@ -20,6 +20,18 @@ namespace file_io {
     throw FileError(std::generic_category().message(error != 0 ? error : EIO));
 }
 
+[[noreturn]] void ThrowWriteError(int error) {
+    if (error == ENOSPC) {
+        throw FileError(std::generic_category().message(error) + std::string(kRoomForBothNote));
+    }
+    ThrowErrno(error);
+}
+
+[[noreturn]] void ThrowNotConfirmed(int error) {
+    throw FileError(std::generic_category().message(error != 0 ? error : EIO) +
+                    std::string(kNotConfirmedNote));
+}
+
 [[noreturn]] void ThrowTooLarge() {
     throw FileError("File is larger than 16 MiB, too large for a configuration file");
 }

@@ -24,13 +24,29 @@ std::string ReadWholeStream(std::FILE* stream);
 inline constexpr std::string_view kDriveDidNotKeepMessage =
     "The unit's drive did not keep what was written: ";
 
+// What the system's message of a full drive gets when the new file could not be written: a
+// drive with room for the new file alone may still be too full for a save.
+inline constexpr std::string_view kRoomForBothNote =
+    "; a save writes the new file beside the old one before it replaces it, so the drive needs "
+    "room for both";
+
+// What follows the system's message when the new file had already taken the old one's place
+// and could not then be written through to the drive: the save may or may not have happened.
+inline constexpr std::string_view kNotConfirmedNote =
+    " after the new file had replaced the old one; the save is not confirmed: the drive may or "
+    "may not hold the new file";
+
 // Replaces the file at path with content so that the old file stays whole until the new one is
 // complete: the content goes to a temporary file in the same folder, is flushed to disk, read
 // back past the system's cache where the file system allows it and compared with content (a
-// difference fails the save with kDriveDidNotKeepMessage), and then renamed over the old file. A
-// symbolic link is followed to its final target, which is the file replaced; the link stays. A file
-// that this process may not write is not replaced. On failure the old file is untouched, the
-// temporary file is removed and FileError carries the system's message.
+// difference fails the save with kDriveDidNotKeepMessage), given the old file's FAT hidden,
+// system (and on Windows archive) attributes, and then renamed over the old file; the new file
+// and its folder are then flushed to disk again, as a FAT file system writes a renamed file's
+// directory entry only with the file. A symbolic link is followed to its final target, which is
+// the file replaced; the link stays. A file that this process may not write is not replaced. On
+// a failure before the rename the old file is untouched, the temporary file is removed and
+// FileError carries the system's message (with kRoomForBothNote for a full drive); a failure of
+// the flush after the rename throws FileError with the system's message and kNotConfirmedNote.
 void ReplaceFileContent(const std::string& path, std::string_view content);
 
 // The file that a path finally names: symbolic links are followed, each relative one from the

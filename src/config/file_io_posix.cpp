@@ -73,7 +73,7 @@ void WriteAll(int fd, std::string_view content) {
             if (errno == EINTR) {
                 continue;
             }
-            ThrowErrno(errno);
+            file_io::ThrowWriteError(errno);
         }
         content.remove_prefix(static_cast<std::size_t>(n));
     }
@@ -110,8 +110,9 @@ ssize_t ReadInto(int fd, char* buffer, std::size_t capacity, bool aligned) {
 }
 
 // What the drive holds of a file that should hold expectedSize bytes: the whole file, or one
-// block more than expected when it is longer, which is enough to tell that it differs.
-std::string ReadBack(const fs::path& file, std::size_t expectedSize) {
+// block more than expected when it is longer, which is enough to tell that it differs. The
+// descriptor it was read through goes to opened, which the caller closes.
+std::string ReadBack(const fs::path& file, std::size_t expectedSize, int& opened) {
     constexpr std::size_t kBlock = file_io::kReadBackAlignment;
     const std::size_t capacity = (expectedSize / kBlock + 2) * kBlock;
     const std::unique_ptr<char[], AlignedFree> buffer(
@@ -125,6 +126,7 @@ std::string ReadBack(const fs::path& file, std::size_t expectedSize) {
         FdCloser closer(fd);
         const ssize_t got = ReadInto(fd, buffer.get(), capacity, aligned);
         if (got >= 0) {
+            opened = closer.Release();
             return std::string(buffer.get(), static_cast<std::size_t>(got));
         }
         // A file system may take the direct open and refuse the direct read itself (a block
@@ -136,13 +138,25 @@ std::string ReadBack(const fs::path& file, std::size_t expectedSize) {
     ThrowErrno(EINVAL);
 }
 
-// Makes the rename itself durable; a folder that cannot be synced is not an error of the save.
-void SyncFolder(const fs::path& folder) {
-    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        fsync(fd);
-        close(fd);
+// Writes the renamed file and its folder through to the drive; returns 0, or the error of the
+// first flush that failed. On FAT the renamed file's directory entry is written with the file,
+// not with the folder: until then the drive's entry still names the old file's clusters, which
+// the rename has freed. The folder's flush makes the rename durable where the folder holds it.
+int SyncRenamed(int file, const fs::path& folder) {
+    if (fsync(file) != 0) {
+        return errno;
     }
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        return errno;
+    }
+    FdCloser closer(fd);
+    // A file system that cannot flush a folder says so with EINVAL; it has nothing else to
+    // write for the rename.
+    if (fsync(fd) != 0 && errno != EINVAL) {
+        return errno;
+    }
+    return 0;
 }
 
 // Creates a new, empty temporary file in the folder, opened for writing. It gets the mode and,
@@ -221,27 +235,38 @@ void file_io::WriteOverFile(const fs::path& target, const fs::path& folder,
             ThrowErrno(errno);
         }
     }
+    const unsigned attributes = replacing ? file_io::FatAttributesToKeep(target) : 0;
     fs::path temporary;
     const int fd = CreateTemporaryFile(folder, replacing ? &old : nullptr, temporary);
+    // The new file as read back, kept open to write it through once more after the rename.
+    int readBack = -1;
     try {
         FdCloser closer(fd);
+        file_io::GiveFatAttributes(fd, attributes);
         WriteAll(fd, content);
         if (fsync(fd) != 0) {
-            ThrowErrno(errno);
+            file_io::ThrowWriteError(errno);
         }
         if (const int error = closer.Close(); error != 0) {
-            ThrowErrno(error);
+            file_io::ThrowWriteError(error);
         }
         // A drive may accept a write and keep something else. What it holds is compared with
         // what was meant before the rename, so that a difference leaves the old file whole.
         file_io::BeforeReadBack(temporary);
-        file_io::CheckKept(content, ReadBack(temporary, content.size()));
+        const std::string kept = ReadBack(temporary, content.size(), readBack);
+        FdCloser readBackCloser(readBack);
+        file_io::CheckKept(content, kept);
         if (std::rename(temporary.c_str(), target.c_str()) != 0) {
             ThrowErrno(errno);
         }
+        readBackCloser.Release();
     } catch (...) {
         unlink(temporary.c_str());
         throw;
     }
-    SyncFolder(folder);
+    FdCloser readBackCloser(readBack);
+    // The save is done only once the drive holds the new file under the old one's name.
+    if (const int error = SyncRenamed(readBack, folder); error != 0) {
+        file_io::ThrowNotConfirmed(error);
+    }
 }

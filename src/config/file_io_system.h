@@ -16,6 +16,12 @@ namespace file_io {
 [[noreturn]] void ThrowErrno(int error);
 [[noreturn]] void ThrowTooLarge();
 [[noreturn]] void ThrowNotRegular(std::filesystem::file_type type);
+// FileError for a failed write or flush of the temporary file: ThrowErrno's message, with
+// kRoomForBothNote when the drive is full.
+[[noreturn]] void ThrowWriteError(int error);
+// FileError for a failed flush once the new file has replaced the old one: ThrowErrno's message
+// with kNotConfirmedNote.
+[[noreturn]] void ThrowNotConfirmed(int error);
 
 // The name of a new temporary file: short and independent of the target's, so that a target
 // whose name is near the file system's limit still gets one.
@@ -41,6 +47,20 @@ void BeforeReadBack(const std::filesystem::path& temporary);
 // file_io_SYSTEM.cpp has its body.
 inline constexpr std::size_t kReadBackAlignment = 4096;
 int OpenUncached(const std::filesystem::path& file, bool direct, bool& aligned);
+
+// POSIX systems: the FAT attributes (hidden, system) of the file that a save replaces, which the
+// new file is to keep; 0 where the file system has none or they cannot be read. GiveFatAttributes
+// gives them to the open new file and throws FileError when the file system refuses. Linux has
+// them in file_io_linux.cpp; macOS keeps none of them here.
+#ifdef __APPLE__
+inline unsigned FatAttributesToKeep(const std::filesystem::path&) {
+    return 0;
+}
+inline void GiveFatAttributes(int, unsigned) {}
+#elif !defined(_WIN32)
+unsigned FatAttributesToKeep(const std::filesystem::path& file);
+void GiveFatAttributes(int fd, unsigned attributes);
+#endif
 
 // Writes content to a new temporary file in folder, flushes it to disk, reads it back and
 // compares (CheckKept), and renames it over target; on failure the temporary file is removed and

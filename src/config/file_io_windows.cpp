@@ -133,6 +133,26 @@ std::string ReadBack(const fs::path& file, std::size_t expectedSize) {
     ThrowErrno(EIO);
 }
 
+// Gives the new file the hidden, system and archive attributes as the old file had them: a unit
+// may mark its file hidden or system, and a new file gets neither by itself.
+void KeepAttributes(const fs::path& file, DWORD old) {
+    constexpr DWORD kKept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE;
+    const DWORD now = GetFileAttributesW(file.c_str());
+    if (now == INVALID_FILE_ATTRIBUTES) {
+        ThrowSystemError(GetLastError());
+    }
+    // Set even when they look the same already: Wine shows a file whose name starts with a dot,
+    // as the temporary file's does, as hidden without keeping it so after the rename.
+    DWORD wanted = (now & ~(kKept | FILE_ATTRIBUTE_NORMAL)) | (old & kKept);
+    if (wanted == 0) {
+        wanted = FILE_ATTRIBUTE_NORMAL;
+    }
+    if (!SetFileAttributesW(file.c_str(), wanted)) {
+        throw FileError("Cannot keep the file's hidden and system attributes: " +
+                        std::system_category().message(static_cast<int>(GetLastError())));
+    }
+}
+
 } // namespace
 
 std::FILE* file_io::OpenFileToRead(const fs::path& file) {
@@ -175,17 +195,17 @@ void file_io::WriteOverFile(const fs::path& target, const fs::path& folder,
         FileCloser closer(handle);
         errno = 0;
         if (std::fwrite(content.data(), 1, content.size(), handle) != content.size()) {
-            ThrowErrno(errno);
+            file_io::ThrowWriteError(errno);
         }
         errno = 0;
         if (std::fflush(handle) != 0) {
-            ThrowErrno(errno);
+            file_io::ThrowWriteError(errno);
         }
         if (_commit(_fileno(handle)) != 0) {
-            ThrowErrno(errno);
+            file_io::ThrowWriteError(errno);
         }
         if (const int error = closer.Close(); error != 0) {
-            ThrowErrno(error);
+            file_io::ThrowWriteError(error);
         }
         // A drive may accept a write and keep something else. What it holds is compared with
         // what was meant before the rename, so that a difference leaves the old file whole.
@@ -194,6 +214,9 @@ void file_io::WriteOverFile(const fs::path& target, const fs::path& folder,
         if (fs::is_regular_file(old)) {
             // The new file keeps the old one's attributes.
             fs::permissions(temporary, old.permissions(), ec);
+            if (attributes != INVALID_FILE_ATTRIBUTES) {
+                KeepAttributes(temporary, attributes);
+            }
         }
         fs::rename(temporary, target, ec);
         if (ec) {

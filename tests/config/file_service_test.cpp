@@ -833,6 +833,35 @@ TEST_F(FileServiceTest, TheReadOnlyAttributeRefusesASave) {
 #endif
 }
 
+// A unit may mark its file hidden or system; the new file has the hidden, system and archive
+// attributes as the old one had them, whichever of them it had.
+TEST_F(FileServiceTest, ASaveKeepsTheHiddenSystemAndArchiveAttributes) {
+#ifndef _WIN32
+    GTEST_SKIP() << "Linux keeps only a FAT file's attributes, which scripts/test-fat.sh tries "
+                    "on FAT drives";
+#else
+    constexpr DWORD kKept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE;
+    const std::wstring file = ToFsPath(pedals).wstring();
+    // Each has the archive attribute, which Wine gives every file whatever it is told.
+    for (const DWORD attributes :
+         {kKept, DWORD{FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE},
+          DWORD{FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE}, DWORD{FILE_ATTRIBUTE_ARCHIVE}}) {
+        SCOPED_TRACE(attributes);
+        LoadBytes("[lpedal]>[a]\r\nnote\r\n");
+        ASSERT_TRUE(SetFileAttributesW(file.c_str(), attributes));
+        ASSERT_EQ(GetFileAttributesW(file.c_str()) & kKept, attributes & kKept);
+        service.Pedals[1] = {"[b]", false};
+
+        std::string error;
+        EXPECT_TRUE(service.Save(error)) << error;
+        EXPECT_EQ(ReadBytes(pedals), "[lpedal]>[b]\r\nnote\r\n");
+        EXPECT_EQ(GetFileAttributesW(file.c_str()) & kKept, attributes & kKept);
+        EXPECT_TRUE(TemporaryFiles(drive.Path() / "active").empty());
+        ASSERT_TRUE(SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_NORMAL));
+    }
+#endif
+}
+
 // A file-size limit would end the program with a signal in the middle of a save. With the
 // signal ignored, as both programs do at start, the save fails like any other.
 TEST_F(FileServiceTest, AFileSizeLimitFailsTheSaveInsteadOfEndingTheProgram) {
