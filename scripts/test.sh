@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the project and runs every test: once in a normal build, once with
-# AddressSanitizer and UndefinedBehaviorSanitizer; then builds the Qt-free part for Windows and
+# AddressSanitizer and UndefinedBehaviorSanitizer, with the saves also run on real FAT drives
+# between the two; then builds the Qt-free part for Windows and
 # runs its tests under Wine; then the window for Windows (with Qt for Windows, built once into a
 # cache outside the tree when it is not there yet), its tests, its end-to-end test and its
 # packages under Wine; then runs each fuzz target of the core for about a minute. Each stage's
@@ -54,6 +55,8 @@ run_suite() {
 begin_stage "Normal build and tests"
 run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_UNITY_BUILD=ON \
   -DVELMORA_BUILD_BENCHMARKS=ON
+begin_stage "Saves on FAT drives, under User-mode Linux"
+scripts/test-fat.sh build
 begin_stage "AddressSanitizer and UndefinedBehaviorSanitizer build and tests"
 run_suite build-sanitize -DCMAKE_BUILD_TYPE=Debug -DVELMORA_SANITIZE=ON -DVELMORA_BUILD_BENCHMARKS=OFF
 begin_stage "Windows build of the core and velmora-pedals, tests under Wine"

@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
         std::cerr << "fat_document_save: the step changed nothing\n";
         return 64;
     }
-    if (document.Save(error)) {
+    if (document.Save(error) == TSaveResult::Saved) {
         std::cout << "saved\n";
         return 0;
     }

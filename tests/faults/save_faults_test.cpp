@@ -287,15 +287,24 @@ protected:
         } else {
             bool failureOk = false;
             const std::string reason = saver.Failure(end, File(), failureOk);
+            // A flush that fails once the new file has replaced the old one leaves either file
+            // in place, and the save is told as not confirmed.
+            const bool unconfirmed = failureOk && !c.Reason.empty() &&
+                                     reason == c.Reason + std::string(kNotConfirmedNote);
+            // A full drive while the new file is written: the message says why a save needs
+            // room for both files.
+            const bool roomForBoth = failureOk && c.Reason == std::strerror(ENOSPC) &&
+                                     reason == c.Reason + std::string(kRoomForBothNote);
             if (!failureOk) {
                 problem(reason);
             } else if (reason == kChangedOutside && !c.ReadsTheFile) {
                 problem("found the file changed outside");
-            } else if (!c.Reason.empty() && reason != kChangedOutside &&
+            } else if (!c.Reason.empty() && reason != kChangedOutside && !unconfirmed &&
+                       !roomForBoth &&
                        (c.ReasonIsPrefix ? !reason.starts_with(c.Reason) : reason != c.Reason)) {
                 problem("the reason is '" + reason + "', not '" + c.Reason + "'");
             }
-            if (state.Bytes != oldBytes) {
+            if (state.Bytes != oldBytes && !unconfirmed) {
                 problem("reported a failure, but the file was replaced");
             }
             if (c.MustSave) {
