@@ -177,6 +177,37 @@ VIRTUAL_CASES = [
       ("layout", "us")], "zyz", b"{lpedal}>{z}{y}{z}\r\n"),
 ]
 
+# Keys with no wait between them. Each wtype call is a virtual keyboard of its own, which hands
+# the compositor its keymap just before its first key, and all its keys share the time 0. On a
+# seat with no other keyboard (the test's own unplugged: a tablet, a remote machine), the seat
+# gains a keyboard with each call, and its first key goes down before the editor has taken the
+# keyboard up: the compositor tells of it only as held when the keyboard enters the window.
+# The test's keyboard switches keymaps between two keys as a layout switch does.
+BACK_TO_BACK_CASES = [
+    ("one-key wtype calls back to back", True,
+     [("wtype", ["-k", "Tab"]), ("wtype", ["-k", "Tab"]), ("wtype", ["a"]), ("wtype", ["a"]),
+      ("wtype", ["aa"]), ("wtype", ["-M", "ctrl", "-k", "Tab", "-m", "ctrl"]),
+      ("wtype", ["-M", "ctrl", "-k", "Tab", "-m", "ctrl"])],
+     "{tab}{tab}aaaa{ctrl+tab}{ctrl+tab}",
+     b"{lpedal}>{tab}{tab}{a}{a}{a}{a}{-ctrl}{tab}{+ctrl}{-ctrl}{tab}{+ctrl}\r\n"),
+    ("wtype alone on the seat", True,
+     [("unplug", None), ("wtype", ["abc"]), ("wtype", ["-k", "Tab"]), ("wtype", ["-k", "Return"]),
+      ("wtype", ["d"]), ("wtype", ["d"]), ("wtype", ["-k", "Super_L"]), ("wtype", ["-k", "Print"]),
+      ("plug", None), ("keys", "AC01")],
+     "abc{tab}{enter}dd{win}{prtscr}a",
+     b"{lpedal}>{a}{b}{c}{tab}{enter}{d}{d}{win}{prtscr}{a}\r\n"),
+    ("a modifier combination first, wtype alone on the seat", True,
+     [("unplug", None), ("wtype", ["-M", "shift", "a", "-m", "shift"]),
+      ("wtype", ["-M", "ctrl", "c", "-m", "ctrl"]), ("wtype", ["-M", "alt", "-k", "F4", "-m", "alt"]),
+      ("wtype", ["-M", "shift", "b", "-m", "shift"]), ("plug", None)],
+     "A{ctrl+c}{alt+F4}B",
+     b"{lpedal}>{-shift}{a}{+shift}{-ctrl}{c}{+ctrl}{-alt}{F4}{+alt}{-shift}{b}{+shift}\r\n"),
+    ("keymaps switched between two keys", True,
+     [("keys", "AC01 layout:de AB01 AD06 layout:us AB01 layout:de +LFSH AD06 -LFSH layout:us"),
+      ("wtype", ["x"]), ("keys", "AB01")],
+     "azyzYxz", b"{lpedal}>{a}{z}{y}{z}{-shift}{y}{+shift}{x}{z}\r\n"),
+]
+
 # The compositor's own shortcuts, as the sway configuration of wayland_e2e.sh binds them.
 SHORTCUTS = "+LWIN AC08 -LWIN +LALT TAB -LALT PRSC"
 SHORTCUT_MARKS = ["super-k", "alt-tab", "print"]
@@ -186,6 +217,9 @@ def type_case(editor, keyboard, steps):
     for kind, what in steps:
         if kind == "keys":
             keyboard.send(what)
+        elif kind in ("unplug", "plug"):
+            # The seat without the test's keyboard, and then with it again.
+            keyboard.send(kind)
         elif kind == "layout":
             keyboard.send("layout " + what)
         else:
@@ -307,7 +341,7 @@ def main():
         editor = Editor(program, work, compositor, b"[lpedal]>[a]\r\n")
         editor.focused()
         if compositor == "accepting":
-            run_cases(editor, keyboard, STANDARD_CASES + VIRTUAL_CASES)
+            run_cases(editor, keyboard, STANDARD_CASES + VIRTUAL_CASES + BACK_TO_BACK_CASES)
             check_shortcuts_held(editor, keyboard, marks)
             check_shortcuts_follow_the_keyboard(editor, keyboard, marks)
         else:
