@@ -14,6 +14,12 @@ public:
     virtual ~TKeyPlaces() = default;
 
     virtual bool NamesPlace(const QKeyEvent& /*event*/) { return true; }
+    // Whether a release is of a key whose press no key event brought, since the key went down
+    // before the program had taken up the keyboard that it is on: a keyboard that comes to a
+    // seat that had none (a virtual one, as it starts to type) reaches the program only once
+    // its first key is down, and the system names that key only as held when the keyboard
+    // enters the window.
+    virtual bool PressNotSent(const QKeyEvent& /*release*/) { return false; }
 };
 
 // The window system's own, for as long as it is kept (key_places_*.cpp).
