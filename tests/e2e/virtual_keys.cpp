@@ -2,8 +2,9 @@
 // virtual keyboard protocol, with the system's standard keymap (xkbcommon's evdev rules, in the
 // layout asked for) and the keys' evdev codes, so that the program under test meets the same
 // keymap and codes as from a keyboard on that layout. It stays for as long as its input is
-// open: a seat without any keyboard loses the keyboard, and a client's first key after one
-// comes would be lost while the client takes the keyboard up again.
+// open, unless unplugged: a seat without any keyboard loses the keyboard, and the next keyboard
+// that comes reaches each client only once the client has taken the keyboard up again, by
+// when its first key may be down.
 //
 // Usage: virtual_keys [--layout LAYOUT]
 // Reads one line at a time, sends it, and answers "done" once the compositor has it all:

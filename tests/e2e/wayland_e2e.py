@@ -33,7 +33,8 @@ def expect(condition, message):
 
 class Keyboard:
     """The test's own keyboard: one line of key names at a time, each sent once the last has
-    reached the compositor. It stays for the whole run, as a real keyboard stays plugged in."""
+    reached the compositor. It stays for the whole run, as a real keyboard stays plugged in,
+    but for the cases that unplug it to leave the seat without a keyboard."""
 
     def __init__(self, tool):
         self.process = subprocess.Popen([tool], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
@@ -133,7 +134,8 @@ def wait_shown(editor, shown):
 
 
 # Each case: its name, whether the edit is a macro, the keys ("keys": a line for the test's
-# keyboard; "wtype": wtype's arguments; "layout": the test's keyboard switched over), what the
+# keyboard; "wtype": wtype's arguments; "layout": the test's keyboard switched over; "unplug"
+# and "plug": the test's keyboard taken away, once the seat has none, and back), what the
 # editing area then shows and the line that the save writes. The same macros as the X11 test.
 STANDARD_CASES = [
     ("ctrl+c in a macro", True, [("keys", "+LCTL AB03 -LCTL")], "{ctrl+c}",
