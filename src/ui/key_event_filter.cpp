@@ -137,6 +137,7 @@ bool TKeyEventFilter::Swallow(QObject* receiver, QKeyEvent* event, bool shortcut
         TKeyNotification notification;
         notification.Code = namesPlace ? KeyCodeOfEvent(*event) : KeyCodeOfSymbol(*event);
         notification.Release = !press;
+        PressHeldBefore(*event);
         if (!press && Capturing() && !IsPrintKey(notification.Code) &&
             !Holds(*client.KeyService(), notification.Code) && keyPlaces->PressNotSent(*event)) {
             // The key went down before the program had its keyboard: it is pressed here,
@@ -204,6 +205,21 @@ bool TKeyEventFilter::Swallow(QObject* receiver, QKeyEvent* event, bool shortcut
         event->accept();
     }
     return swallow;
+}
+
+// Keys that went down before the program had the keyboard that they are on, and that are still
+// held as this event's key comes, in the order they went down.
+void TKeyEventFilter::PressHeldBefore(const QKeyEvent& event) {
+    const std::vector<std::uint16_t> held = keyPlaces->PressedBefore(event);
+    if (held.empty() || !Capturing()) {
+        return;
+    }
+    FlushPendingRelease();
+    for (const std::uint16_t code : held) {
+        if (!IsPrintKey(code) && !Holds(*client.KeyService(), code)) {
+            HandleKeyEvent(state, client, {true, code, false, false});
+        }
+    }
 }
 
 // A keyboard whose keymap numbers keys of its own (a virtual one) may hold a modifier by

@@ -41,6 +41,9 @@ private:
     void FlushPendingRelease();
     // Print and Print Screen, which count at their release.
     static bool IsPrintKey(std::uint16_t code);
+    // Presses for the state machine the keys whose press no event brought that were held
+    // before the event's key came (TKeyPlaces::PressedBefore).
+    void PressHeldBefore(const QKeyEvent& event);
     // A key whose release the state machine passes on whatever happened before.
     static bool IsPlainKey(std::uint16_t code);
     // Presses and releases for the state machine the modifiers that a key comes with when its

@@ -5,16 +5,18 @@
 // gains a keyboard after it had none, the first key of that keyboard may be down before the
 // program has taken the keyboard up: the compositor then names it among the keys held when the
 // keyboard enters, and sends its release alone.
+#include "capture/key_translation.h"
 #include "ui/key_places.h"
 #include "ui/keymap_rule.h"
 #include "ui/wayland_globals.h"
 
 #include <QKeyEvent>
+#include <algorithm>
 #include <string>
 #include <sys/mman.h>
 #include <unistd.h>
 #include <unordered_map>
-#include <unordered_set>
+#include <vector>
 
 namespace {
 
@@ -52,12 +54,19 @@ public:
         return seen != nullptr && seen->pressNotSent;
     }
 
+    std::vector<std::uint16_t> PressedBefore(const QKeyEvent& event) override {
+        const TSeen* seen = event.isAutoRepeat() ? nullptr : Seen(event);
+        return seen != nullptr ? seen->pressedBefore : std::vector<std::uint16_t>();
+    }
+
 private:
     struct TSeen {
         std::uint32_t time;
         bool standard;
         // Of a release: the key went down before this keyboard was taken up.
         bool pressNotSent = false;
+        // Other keys that did so, to be pressed before this one.
+        std::vector<std::uint16_t> pressedBefore;
     };
 
     const TSeen* Seen(const QKeyEvent& event) const {
@@ -136,7 +145,7 @@ private:
         }
         const auto* codes = static_cast<const std::uint32_t*>(keys->data);
         for (std::size_t i = 0; i < keys->size / sizeof(std::uint32_t); ++i) {
-            self.heldAtEnter.insert(codes[i] + 8);
+            self.heldAtEnter.push_back(codes[i] + 8);
         }
     }
 
@@ -150,12 +159,24 @@ private:
         auto& self = *static_cast<TWaylandKeyPlaces*>(data);
         // Qt's events carry the XKB key code: the evdev code plus 8.
         const std::uint32_t code = key + 8;
-        const bool notSent = self.heldAtEnter.erase(code) > 0;
-        if (state == WL_KEYBOARD_KEY_STATE_PRESSED) {
-            self.presses[code] = {time, self.standard};
-        } else {
-            self.releases[code] = {time, self.standard, notSent};
+        auto& held = self.heldAtEnter;
+        const auto own = std::find(held.begin(), held.end(), code);
+        const bool notSent = own != held.end();
+        if (notSent) {
+            held.erase(own);
         }
+        // The others count as pressed before this key where their codes tell their places;
+        // the keys of a keymap of its own are known by what they type, which only their own
+        // release tells.
+        std::vector<std::uint16_t> before;
+        if (self.standard) {
+            for (const std::uint32_t other : held) {
+                before.push_back(KeyCodeFromEvdev(other - 8));
+            }
+            held.clear();
+        }
+        auto& seen = state == WL_KEYBOARD_KEY_STATE_PRESSED ? self.presses : self.releases;
+        seen[code] = {time, self.standard, notSent, std::move(before)};
     }
 
     static void Modifiers(void*, wl_keyboard*, std::uint32_t, std::uint32_t, std::uint32_t,
@@ -176,9 +197,9 @@ private:
     // Awaited while the compositor answers the taking up of a keyboard that came to a seat
     // without any.
     wl_callback* taken = nullptr;
-    // The keys that such a keyboard held as it entered the window, whose release is still to
-    // come, by XKB key code.
-    std::unordered_set<std::uint32_t> heldAtEnter;
+    // The keys that such a keyboard held as it entered the window, in its order, that no key
+    // event has told of since, by XKB key code.
+    std::vector<std::uint32_t> heldAtEnter;
     // Whether the keymap in force numbers the keys as a standard keyboard does.
     bool standard = true;
     // The last press and the last release of each key, by its XKB key code.

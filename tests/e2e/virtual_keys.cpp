@@ -13,8 +13,8 @@
 //   layout:LAYOUT   the keymap of another layout from here on, as a keyboard switched over,
 //                   with the next key right after it
 //   layout LAYOUT   (a line of its own) the same
-//   unplug  (a line of its own) the keyboard taken away; "done" once the seat has no keyboard
-//   plug    (a line of its own) the keyboard back, with the keymap it had
+//   unplug  the keyboard taken away, once the seat has no keyboard
+//   plug    the keyboard back, with the keymap it had and the next key right after it
 // Each other event waits a little, as a hand does, so that no two share a millisecond.
 #include "virtual-keyboard-unstable-v1-client-protocol.h"
 
@@ -143,56 +143,63 @@ public:
             words >> layout;
             return UseLayout(layout) ? "" : "no keymap for the layout " + layout;
         }
-        if (word == "unplug") {
-            Unplug();
-            // The seat tells its clients once the compositor has let the keyboard go.
-            const auto deadline = std::chrono::steady_clock::now() + kUnplugPatience;
-            while (globals.seatHasKeyboard) {
-                if (wl_display_roundtrip(display) < 0) {
-                    return "the compositor closed the connection";
-                }
-                if (std::chrono::steady_clock::now() > deadline) {
-                    return "the seat keeps a keyboard of another client";
-                }
-                std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            }
-            return "";
-        }
-        if (word == "plug") {
-            Plug();
-            return UseLayout(layout) && wl_display_roundtrip(display) >= 0
-                       ? ""
-                       : "no keymap for the layout " + layout;
-        }
-        if (keyboard == nullptr) {
-            return "the keyboard is unplugged";
-        }
         for (words = std::istringstream(line); words >> word;) {
-            if (word.rfind("layout:", 0) == 0) {
-                if (!UseLayout(word.substr(7))) {
-                    return "no keymap for the layout " + word.substr(7);
-                }
-                continue;
-            }
-            if (word.front() == '@') {
+            std::string failed;
+            if (word == "unplug") {
+                failed = UnplugAndWait();
+            } else if (word == "plug") {
+                Plug();
+                failed = UseLayout(layout) ? "" : "no keymap for the layout " + layout;
+            } else if (word.rfind("layout:", 0) == 0) {
+                failed =
+                    UseLayout(word.substr(7)) ? "" : "no keymap for the layout " + word.substr(7);
+            } else if (word.front() == '@') {
                 std::this_thread::sleep_for(std::chrono::milliseconds(std::atoi(&word[1])));
-                continue;
+            } else {
+                failed = Key(word);
             }
-            const bool press = word.front() != '-';
-            const bool release = word.front() != '+';
-            const std::string name = press && release ? word : word.substr(1);
-            const xkb_keycode_t code = xkb_keymap_key_by_name(keymap.get(), name.c_str());
-            if (code == XKB_KEYCODE_INVALID) {
-                return "no key named " + name;
-            }
-            if ((press && !Send(code, true)) || (release && !Send(code, false))) {
-                return "the compositor closed the connection";
+            if (!failed.empty()) {
+                return failed;
             }
         }
         return wl_display_roundtrip(display) >= 0 ? "" : "the compositor closed the connection";
     }
 
 private:
+    // NAME, +NAME or -NAME.
+    std::string Key(const std::string& word) {
+        if (keyboard == nullptr) {
+            return "the keyboard is unplugged";
+        }
+        const bool press = word.front() != '-';
+        const bool release = word.front() != '+';
+        const std::string name = press && release ? word : word.substr(1);
+        const xkb_keycode_t code = xkb_keymap_key_by_name(keymap.get(), name.c_str());
+        if (code == XKB_KEYCODE_INVALID) {
+            return "no key named " + name;
+        }
+        if ((press && !Send(code, true)) || (release && !Send(code, false))) {
+            return "the compositor closed the connection";
+        }
+        return "";
+    }
+
+    std::string UnplugAndWait() {
+        Unplug();
+        // The seat tells its clients once the compositor has let the keyboard go.
+        const auto deadline = std::chrono::steady_clock::now() + kUnplugPatience;
+        while (globals.seatHasKeyboard) {
+            if (wl_display_roundtrip(display) < 0) {
+                return "the compositor closed the connection";
+            }
+            if (std::chrono::steady_clock::now() > deadline) {
+                return "the seat keeps a keyboard of another client";
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return "";
+    }
+
     // Sends the key's press or release and the modifiers that it changed.
     bool Send(xkb_keycode_t code, bool press) {
         if (!std::exchange(keymapSent, false)) {

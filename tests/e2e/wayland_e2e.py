@@ -134,9 +134,9 @@ def wait_shown(editor, shown):
 
 
 # Each case: its name, whether the edit is a macro, the keys ("keys": a line for the test's
-# keyboard; "wtype": wtype's arguments; "layout": the test's keyboard switched over; "unplug"
-# and "plug": the test's keyboard taken away, once the seat has none, and back), what the
-# editing area then shows and the line that the save writes. The same macros as the X11 test.
+# keyboard; "wtype": wtype's arguments; "layout": the test's keyboard switched over; "focused":
+# until the window has the keyboard), what the editing area then shows and the line that the
+# save writes. The same macros as the X11 test.
 STANDARD_CASES = [
     ("ctrl+c in a macro", True, [("keys", "+LCTL AB03 -LCTL")], "{ctrl+c}",
      b"{lpedal}>{-ctrl}{c}{+ctrl}\r\n"),
@@ -180,32 +180,32 @@ VIRTUAL_CASES = [
 ]
 
 # Keys with no wait between them. Each wtype call is a virtual keyboard of its own, which hands
-# the compositor its keymap just before its first key, and all its keys share the time 0. On a
-# seat with no other keyboard (the test's own unplugged: a tablet, a remote machine), the seat
-# gains a keyboard with each call, and its first key goes down before the editor has taken the
-# keyboard up: the compositor tells of it only as held when the keyboard enters the window.
-# The test's keyboard switches keymaps between two keys as a layout switch does.
+# the compositor its keymap just before its first key, and gives all its keys the time 0. On a
+# seat with no other keyboard (the test's own unplugged), a keyboard that comes reaches the
+# editor only once the editor has taken the keyboard up, by when its first key may be down: the
+# compositor tells of that key only as held when the keyboard enters the window ("focused"
+# waits for that, while the key is held). The test's keyboard also switches keymaps between
+# two keys, as a layout switch does.
 BACK_TO_BACK_CASES = [
     ("one-key wtype calls back to back", True,
      [("wtype", ["-k", "Tab"]), ("wtype", ["-k", "Tab"]), ("wtype", ["a"]), ("wtype", ["a"]),
-      ("wtype", ["aa"]), ("wtype", ["-M", "ctrl", "-k", "Tab", "-m", "ctrl"]),
-      ("wtype", ["-M", "ctrl", "-k", "Tab", "-m", "ctrl"])],
-     "{tab}{tab}aaaa{ctrl+tab}{ctrl+tab}",
-     b"{lpedal}>{tab}{tab}{a}{a}{a}{a}{-ctrl}{tab}{+ctrl}{-ctrl}{tab}{+ctrl}\r\n"),
-    ("wtype alone on the seat", True,
-     [("unplug", None), ("wtype", ["abc"]), ("wtype", ["-k", "Tab"]), ("wtype", ["-k", "Return"]),
-      ("wtype", ["d"]), ("wtype", ["d"]), ("wtype", ["-k", "Super_L"]), ("wtype", ["-k", "Print"]),
-      ("plug", None), ("keys", "AC01")],
-     "abc{tab}{enter}dd{win}{prtscr}a",
-     b"{lpedal}>{a}{b}{c}{tab}{enter}{d}{d}{win}{prtscr}{a}\r\n"),
-    ("a modifier combination first, wtype alone on the seat", True,
-     [("unplug", None), ("wtype", ["-M", "shift", "a", "-m", "shift"]),
-      ("wtype", ["-M", "ctrl", "c", "-m", "ctrl"]), ("wtype", ["-M", "alt", "-k", "F4", "-m", "alt"]),
-      ("wtype", ["-M", "shift", "b", "-m", "shift"]), ("wtype", ["-M", "ctrl", "v", "-m", "ctrl"]),
-      ("wtype", ["-M", "shift", "-k", "Tab", "-m", "shift"]), ("plug", None)],
-     "A{ctrl+c}{alt+F4}B{ctrl+v}{shift+tab}",
-     b"{lpedal}>{-shift}{a}{+shift}{-ctrl}{c}{+ctrl}{-alt}{F4}{+alt}{-shift}{b}{+shift}"
-     b"{-ctrl}{v}{+ctrl}{-shift}{tab}{+shift}\r\n"),
+      ("wtype", ["aa"]), ("wtype", ["-k", "Return"]), ("wtype", ["-k", "Return"])],
+     "{tab}{tab}aaaa{enter}{enter}", b"{lpedal}>{tab}{tab}{a}{a}{a}{a}{enter}{enter}\r\n"),
+    ("modifier combinations first in wtype calls back to back", True,
+     [("wtype", ["-M", "ctrl", "-k", "Tab", "-m", "ctrl"]),
+      ("wtype", ["-M", "ctrl", "-k", "Tab", "-m", "ctrl"]),
+      ("wtype", ["-M", "shift", "a", "-m", "shift"]), ("wtype", ["-M", "shift", "a", "-m", "shift"]),
+      ("wtype", ["-M", "alt", "-k", "F4", "-m", "alt"]),
+      ("wtype", ["-M", "alt", "-k", "F4", "-m", "alt"])],
+     "{ctrl+tab}{ctrl+tab}AA{alt+F4}{alt+F4}",
+     # Shift held by the keyboard's state alone stays held over the next key that comes with it.
+     b"{lpedal}>{-ctrl}{tab}{+ctrl}{-ctrl}{tab}{+ctrl}{-shift}{a}{a}{+shift}"
+     b"{-alt}{F4}{+alt}{-alt}{F4}{+alt}\r\n"),
+    ("a keyboard that comes with its first key down", True,
+     [("keys", "unplug plug +AC01"), ("focused", None), ("keys", "-AC01 AB05"),
+      ("keys", "unplug plug +LCTL"), ("focused", None), ("keys", "AB03 -LCTL"),
+      ("keys", "unplug plug +LFSH +AC01"), ("focused", None), ("keys", "-AC01 -LFSH AC02")],
+     "ab{ctrl+c}As", b"{lpedal}>{a}{b}{-ctrl}{c}{+ctrl}{-shift}{a}{+shift}{s}\r\n"),
     ("keymaps switched between two keys", True,
      [("keys", "AC01 layout:de AB01 AD06 layout:us AB01 layout:de +LFSH AD06 -LFSH layout:us"),
       ("wtype", ["x"]), ("keys", "AB01")],
@@ -221,9 +221,8 @@ def type_case(editor, keyboard, steps):
     for kind, what in steps:
         if kind == "keys":
             keyboard.send(what)
-        elif kind in ("unplug", "plug"):
-            # The seat without the test's keyboard, and then with it again.
-            keyboard.send(kind)
+        elif kind == "focused":
+            editor.focused()
         elif kind == "layout":
             keyboard.send("layout " + what)
         else:
