@@ -180,12 +180,13 @@ VIRTUAL_CASES = [
 ]
 
 # Keys with no wait between them. Each wtype call is a virtual keyboard of its own, which hands
-# the compositor its keymap just before its first key, and gives all its keys the time 0. On a
-# seat with no other keyboard (the test's own unplugged), a keyboard that comes reaches the
-# editor only once the editor has taken the keyboard up, by when its first key may be down: the
-# compositor tells of that key only as held when the keyboard enters the window ("focused"
-# waits for that, while the key is held). The test's keyboard also switches keymaps between
-# two keys, as a layout switch does.
+# the compositor its keymap just before its first key, and gives all its keys the time 0. A
+# keyboard that comes to a seat with no other (the test's own, unplugged and plugged back)
+# reaches the editor only once the editor has taken the keyboard up, by when its first key may
+# be down: the compositor tells of that key only as held when the keyboard enters the window
+# ("focused" waits for that while the key is held; a key both pressed and released before then
+# reaches no program at all). The test's keyboard also switches keymaps between two keys, as a
+# layout switch does.
 BACK_TO_BACK_CASES = [
     ("one-key wtype calls back to back", True,
      [("wtype", ["-k", "Tab"]), ("wtype", ["-k", "Tab"]), ("wtype", ["a"]), ("wtype", ["a"]),
@@ -194,7 +195,8 @@ BACK_TO_BACK_CASES = [
     ("modifier combinations first in wtype calls back to back", True,
      [("wtype", ["-M", "ctrl", "-k", "Tab", "-m", "ctrl"]),
       ("wtype", ["-M", "ctrl", "-k", "Tab", "-m", "ctrl"]),
-      ("wtype", ["-M", "shift", "a", "-m", "shift"]), ("wtype", ["-M", "shift", "a", "-m", "shift"]),
+      ("wtype", ["-M", "shift", "a", "-m", "shift"]),
+      ("wtype", ["-M", "shift", "a", "-m", "shift"]),
       ("wtype", ["-M", "alt", "-k", "F4", "-m", "alt"]),
       ("wtype", ["-M", "alt", "-k", "F4", "-m", "alt"])],
      "{ctrl+tab}{ctrl+tab}AA{alt+F4}{alt+F4}",
