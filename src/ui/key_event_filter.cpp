@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <algorithm>
 #include <chrono>
@@ -16,6 +17,13 @@ namespace {
 // X11 sends the release and press of a repeating key together, but the press may reach the
 // program a little after the release when the system is busy.
 constexpr std::chrono::milliseconds kRepeatWindow(50);
+
+// Under Wayland the compositor repeats no key, and Qt marks the repeats that it makes: every
+// other release is real, even when the next press of the key comes at the same moment (a
+// virtual keyboard may give all its keys the time 0).
+bool RepeatsUnmarked() {
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
 
 // The modifiers that a key event reports, and the key each stands for.
 struct TStateModifier {
@@ -43,15 +51,20 @@ bool Holds(const TKeyService& keys, std::uint16_t code) {
 
 TKeyEventFilter::TKeyEventFilter(TCaptureState& state, TCaptureClient& client,
                                  std::unique_ptr<TKeyPlaces> keyPlaces)
-    : state(state), client(client), keyPlaces(std::move(keyPlaces)) {
+    : state(state), client(client), keyPlaces(std::move(keyPlaces)),
+      repeatsUnmarked(RepeatsUnmarked()) {
     flushTimer.setSingleShot(true);
     flushTimer.setInterval(kRepeatWindow);
     connect(&flushTimer, &QTimer::timeout, this, &TKeyEventFilter::FlushPendingRelease);
     qApp->installEventFilter(this);
 }
 
+bool TKeyEventFilter::IsPrintKey(std::uint16_t code) {
+    return code == KeyCode::Print || code == KeyCode::PrintScreen;
+}
+
 bool TKeyEventFilter::IsPlainKey(std::uint16_t code) {
-    return !IsModifierKey(code) && code != KeyCode::Print && code != KeyCode::PrintScreen;
+    return !IsModifierKey(code) && !IsPrintKey(code);
 }
 
 void TKeyEventFilter::FlushPendingRelease() {
@@ -72,10 +85,10 @@ bool TKeyEventFilter::Capturing() const {
 bool TKeyEventFilter::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::ShortcutOverride:
-        return Swallow(static_cast<QKeyEvent*>(event), true);
+        return Swallow(watched, static_cast<QKeyEvent*>(event), true);
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
-        return Swallow(static_cast<QKeyEvent*>(event), false);
+        return Swallow(watched, static_cast<QKeyEvent*>(event), false);
     case QEvent::ContextMenu:
         // The menu key and Shift+F10 would open a context menu in the middle of an edit.
         return Capturing() &&
@@ -94,11 +107,15 @@ TKeyEventFilter::TDecided TKeyEventFilter::Identity(const QKeyEvent* event) {
             event->isAutoRepeat()};
 }
 
-bool TKeyEventFilter::Swallow(QKeyEvent* event, bool shortcutOverride) {
+bool TKeyEventFilter::Swallow(QObject* receiver, QKeyEvent* event, bool shortcutOverride) {
     // Qt offers one key event to the window first, then to the focus widget and its parents:
-    // decide at the first receiver and let the others follow.
+    // decide at the first receiver and let the others follow. An event like the last one that
+    // comes to a receiver that had it is another event: a keyboard that stamps every key with
+    // the same time releases a key twice in a row when the press between never came.
     const TDecided identity = Identity(event);
-    if (identity == decided) {
+    if (identity == decided && std::find(decidedReceivers.begin(), decidedReceivers.end(),
+                                         receiver) == decidedReceivers.end()) {
+        decidedReceivers.push_back(receiver);
         if (decidedSwallow) {
             event->accept();
         }
@@ -120,6 +137,21 @@ bool TKeyEventFilter::Swallow(QKeyEvent* event, bool shortcutOverride) {
         TKeyNotification notification;
         notification.Code = namesPlace ? KeyCodeOfEvent(*event) : KeyCodeOfSymbol(*event);
         notification.Release = !press;
+        PressHeldBefore(*event);
+        if (!press && Capturing() && !IsPrintKey(notification.Code) &&
+            !Holds(*client.KeyService(), notification.Code) && keyPlaces->PressNotSent(*event)) {
+            // The key went down before the program had its keyboard: it is pressed here,
+            // with what the release says of it, just before it is released.
+            FlushPendingRelease();
+            if (!IsModifierKey(notification.Code)) {
+                FollowStateModifiers(*event, namesPlace);
+            }
+            typedCode = notification.Code;
+            typedText = event->text();
+            TKeyNotification pressed = notification;
+            pressed.Release = false;
+            HandleKeyEvent(state, client, pressed);
+        }
         if (pendingRelease) {
             const bool repeat = press && pendingRelease->Code == notification.Code &&
                                 pendingTimestamp == event->timestamp();
@@ -136,14 +168,18 @@ bool TKeyEventFilter::Swallow(QKeyEvent* event, bool shortcutOverride) {
         }
         // Print and Print Screen count at their release. Where the platform also reports their
         // press (X11, Wayland), the press is left to the system, or the key would count twice.
-        const bool printPress = press && (notification.Code == KeyCode::Print ||
-                                          notification.Code == KeyCode::PrintScreen);
+        const bool printPress = press && IsPrintKey(notification.Code);
         if (!press && IsPlainKey(notification.Code)) {
-            // A plain key's release is always passed on; whether it really happened is only
-            // known when the next event shows whether the key repeats.
-            pendingRelease = notification;
-            pendingTimestamp = event->timestamp();
-            flushTimer.start();
+            // A plain key's release is always passed on; where repeats may come unmarked,
+            // whether it really happened is only known when the next event shows whether the
+            // key repeats.
+            if (repeatsUnmarked) {
+                pendingRelease = notification;
+                pendingTimestamp = event->timestamp();
+                flushTimer.start();
+            } else {
+                HandleKeyEvent(state, client, notification);
+            }
             swallow = false;
         } else {
             if (press) {
@@ -162,12 +198,28 @@ bool TKeyEventFilter::Swallow(QKeyEvent* event, bool shortcutOverride) {
     }
 
     decided = identity;
+    decidedReceivers.assign(1, receiver);
     decidedSwallow = swallow;
     if (swallow) {
         // Accepting the shortcut check keeps shortcuts, mnemonics and menus from taking the key.
         event->accept();
     }
     return swallow;
+}
+
+// Keys that went down before the program had the keyboard that they are on, and that are still
+// held as this event's key comes, in the order they went down.
+void TKeyEventFilter::PressHeldBefore(const QKeyEvent& event) {
+    const std::vector<std::uint16_t> held = keyPlaces->PressedBefore(event);
+    if (held.empty() || !Capturing()) {
+        return;
+    }
+    FlushPendingRelease();
+    for (const std::uint16_t code : held) {
+        if (!IsPrintKey(code) && !Holds(*client.KeyService(), code)) {
+            HandleKeyEvent(state, client, {true, code, false, false});
+        }
+    }
 }
 
 // A keyboard whose keymap numbers keys of its own (a virtual one) may hold a modifier by

@@ -35,10 +35,15 @@ protected:
 
 private:
     // The verdict for a key event, reached once per event however many receivers it visits.
-    bool Swallow(QKeyEvent* event, bool shortcutOverride);
+    bool Swallow(QObject* receiver, QKeyEvent* event, bool shortcutOverride);
     bool Capturing() const;
     // Hands a held-back release to the state machine.
     void FlushPendingRelease();
+    // Print and Print Screen, which count at their release.
+    static bool IsPrintKey(std::uint16_t code);
+    // Presses for the state machine the keys whose press no event brought that were held
+    // before the event's key came (TKeyPlaces::PressedBefore).
+    void PressHeldBefore(const QKeyEvent& event);
     // A key whose release the state machine passes on whatever happened before.
     static bool IsPlainKey(std::uint16_t code);
     // Presses and releases for the state machine the modifiers that a key comes with when its
@@ -63,6 +68,8 @@ private:
     };
     static TDecided Identity(const QKeyEvent* event);
     TDecided decided;
+    // The receivers that it has come to (only compared, never used).
+    std::vector<const QObject*> decidedReceivers;
     bool decidedSwallow = false;
     // A key press decided on when its shortcut check came first; the press itself follows next.
     bool pressDecided = false;
@@ -70,6 +77,9 @@ private:
     quint32 decidedScanCode = 0;
     bool decidedPressSwallow = false;
 
+    // Whether the platform may repeat a held key as a release and a press that are not marked
+    // as a repeat.
+    const bool repeatsUnmarked;
     // A plain key's release, held back until it is clear that it is not half of a repeat.
     std::optional<TKeyNotification> pendingRelease;
     quint64 pendingTimestamp = 0;

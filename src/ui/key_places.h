@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 class QKeyEvent;
 
@@ -14,6 +16,15 @@ public:
     virtual ~TKeyPlaces() = default;
 
     virtual bool NamesPlace(const QKeyEvent& /*event*/) { return true; }
+    // Whether a release is of a key whose press no key event brought, since the key went down
+    // before the program had taken up the keyboard that it is on: a keyboard that comes to a
+    // seat that had none (a virtual one, as it starts to type) reaches the program only once
+    // its first key is down, and the system names that key only as held when the keyboard
+    // enters the window.
+    virtual bool PressNotSent(const QKeyEvent& /*release*/) { return false; }
+    // The other keys that went down so on a keyboard whose codes name places, still held when
+    // the key of the event came: they count as pressed before it. By the capture's key codes.
+    virtual std::vector<std::uint16_t> PressedBefore(const QKeyEvent& /*event*/) { return {}; }
 };
 
 // The window system's own, for as long as it is kept (key_places_*.cpp).

@@ -2,15 +2,20 @@
 // virtual keyboard protocol, with the system's standard keymap (xkbcommon's evdev rules, in the
 // layout asked for) and the keys' evdev codes, so that the program under test meets the same
 // keymap and codes as from a keyboard on that layout. It stays for as long as its input is
-// open: a seat without any keyboard loses the keyboard, and a client's first key after one
-// comes would be lost while the client takes the keyboard up again.
+// open, unless unplugged: a seat without any keyboard loses the keyboard, and the next keyboard
+// that comes reaches each client only once the client has taken the keyboard up again, by
+// when its first key may be down.
 //
 // Usage: virtual_keys [--layout LAYOUT]
 // Reads one line at a time, sends it, and answers "done" once the compositor has it all:
 //   NAME    the key pressed and released; a key name of the keymap (TAB, RTRN, LCTL, AC01)
 //   +NAME   the key pressed       -NAME   the key released       @MS   a pause of MS ms
-//   layout LAYOUT   the keymap of another layout from now on, as a keyboard switched over
-// Each event waits a little, as a hand does, so that no two share a millisecond.
+//   layout:LAYOUT   the keymap of another layout from here on, as a keyboard switched over,
+//                   with the next key right after it
+//   layout LAYOUT   (a line of its own) the same
+//   unplug  the keyboard taken away, once the seat has no keyboard
+//   plug    the keyboard back, with the keymap it had and the next key right after it
+// Each other event waits a little, as a hand does, so that no two share a millisecond.
 #include "virtual-keyboard-unstable-v1-client-protocol.h"
 
 #include <chrono>
@@ -24,6 +29,7 @@
 #include <sys/mman.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 #include <wayland-client.h>
 #include <xkbcommon/xkbcommon.h>
 
@@ -31,6 +37,7 @@ namespace {
 
 // Far above what the compositor and the program take to handle one key.
 constexpr std::chrono::milliseconds kBetweenEvents(15);
+constexpr std::chrono::seconds kUnplugPatience(10);
 
 template <typename T, void (*Free)(T*)> struct TFree {
     void operator()(T* p) const { Free(p); }
@@ -42,7 +49,18 @@ using TState = std::unique_ptr<xkb_state, TFree<xkb_state, xkb_state_unref>>;
 struct TGlobals {
     wl_seat* seat = nullptr;
     zwp_virtual_keyboard_manager_v1* manager = nullptr;
+    // The seat's last word on its keyboards.
+    bool seatHasKeyboard = false;
 };
+
+void Capabilities(void* data, wl_seat*, std::uint32_t capabilities) {
+    static_cast<TGlobals*>(data)->seatHasKeyboard =
+        (capabilities & WL_SEAT_CAPABILITY_KEYBOARD) != 0;
+}
+
+void SeatName(void*, wl_seat*, const char*) {}
+
+const wl_seat_listener kSeatListener{Capabilities, SeatName};
 
 void Global(void* data, wl_registry* registry, std::uint32_t name, const char* interface,
             std::uint32_t) {
@@ -50,6 +68,7 @@ void Global(void* data, wl_registry* registry, std::uint32_t name, const char* i
     if (std::strcmp(interface, wl_seat_interface.name) == 0 && globals->seat == nullptr) {
         globals->seat =
             static_cast<wl_seat*>(wl_registry_bind(registry, name, &wl_seat_interface, 1));
+        wl_seat_add_listener(globals->seat, &kSeatListener, globals);
     } else if (std::strcmp(interface, zwp_virtual_keyboard_manager_v1_interface.name) == 0) {
         globals->manager = static_cast<zwp_virtual_keyboard_manager_v1*>(
             wl_registry_bind(registry, name, &zwp_virtual_keyboard_manager_v1_interface, 1));
@@ -73,12 +92,20 @@ std::uint32_t Milliseconds() {
 
 class TKeyboard {
 public:
-    TKeyboard(wl_display* display, zwp_virtual_keyboard_v1* keyboard)
-        : display(display), keyboard(keyboard), context(xkb_context_new(XKB_CONTEXT_NO_FLAGS)) {}
+    TKeyboard(wl_display* display, TGlobals& globals)
+        : display(display), globals(globals), context(xkb_context_new(XKB_CONTEXT_NO_FLAGS)) {
+        Plug();
+    }
+
+    ~TKeyboard() { Unplug(); }
 
     // The system's rules (evdev unless the environment says otherwise), its default model, the
     // layout given; handed to the compositor, which reads the keys with it from now on.
     bool UseLayout(const std::string& layout) {
+        this->layout = layout;
+        if (keyboard == nullptr) {
+            return false;
+        }
         const xkb_rule_names names{nullptr, nullptr, layout.c_str(), nullptr, nullptr};
         TKeymap made(
             context ? xkb_keymap_new_from_names(context.get(), &names, XKB_KEYMAP_COMPILE_NO_FLAGS)
@@ -102,6 +129,8 @@ public:
         close(fd);
         keymap = std::move(made);
         state.reset(xkb_state_new(keymap.get()));
+        // The key after a new keymap follows it at once, as a virtual keyboard's first key does.
+        keymapSent = true;
         return state != nullptr;
     }
 
@@ -115,28 +144,67 @@ public:
             return UseLayout(layout) ? "" : "no keymap for the layout " + layout;
         }
         for (words = std::istringstream(line); words >> word;) {
-            if (word.front() == '@') {
+            std::string failed;
+            if (word == "unplug") {
+                failed = UnplugAndWait();
+            } else if (word == "plug") {
+                Plug();
+                failed = UseLayout(layout) ? "" : "no keymap for the layout " + layout;
+            } else if (word.rfind("layout:", 0) == 0) {
+                failed =
+                    UseLayout(word.substr(7)) ? "" : "no keymap for the layout " + word.substr(7);
+            } else if (word.front() == '@') {
                 std::this_thread::sleep_for(std::chrono::milliseconds(std::atoi(&word[1])));
-                continue;
+            } else {
+                failed = Key(word);
             }
-            const bool press = word.front() != '-';
-            const bool release = word.front() != '+';
-            const std::string name = press && release ? word : word.substr(1);
-            const xkb_keycode_t code = xkb_keymap_key_by_name(keymap.get(), name.c_str());
-            if (code == XKB_KEYCODE_INVALID) {
-                return "no key named " + name;
-            }
-            if ((press && !Send(code, true)) || (release && !Send(code, false))) {
-                return "the compositor closed the connection";
+            if (!failed.empty()) {
+                return failed;
             }
         }
         return wl_display_roundtrip(display) >= 0 ? "" : "the compositor closed the connection";
     }
 
 private:
+    // NAME, +NAME or -NAME.
+    std::string Key(const std::string& word) {
+        if (keyboard == nullptr) {
+            return "the keyboard is unplugged";
+        }
+        const bool press = word.front() != '-';
+        const bool release = word.front() != '+';
+        const std::string name = press && release ? word : word.substr(1);
+        const xkb_keycode_t code = xkb_keymap_key_by_name(keymap.get(), name.c_str());
+        if (code == XKB_KEYCODE_INVALID) {
+            return "no key named " + name;
+        }
+        if ((press && !Send(code, true)) || (release && !Send(code, false))) {
+            return "the compositor closed the connection";
+        }
+        return "";
+    }
+
+    std::string UnplugAndWait() {
+        Unplug();
+        // The seat tells its clients once the compositor has let the keyboard go.
+        const auto deadline = std::chrono::steady_clock::now() + kUnplugPatience;
+        while (globals.seatHasKeyboard) {
+            if (wl_display_roundtrip(display) < 0) {
+                return "the compositor closed the connection";
+            }
+            if (std::chrono::steady_clock::now() > deadline) {
+                return "the seat keeps a keyboard of another client";
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return "";
+    }
+
     // Sends the key's press or release and the modifiers that it changed.
     bool Send(xkb_keycode_t code, bool press) {
-        std::this_thread::sleep_for(kBetweenEvents);
+        if (!std::exchange(keymapSent, false)) {
+            std::this_thread::sleep_for(kBetweenEvents);
+        }
         // The protocol carries evdev codes: an XKB key code less 8.
         zwp_virtual_keyboard_v1_key(keyboard, Milliseconds(), code - 8,
                                     press ? WL_KEYBOARD_KEY_STATE_PRESSED
@@ -151,8 +219,25 @@ private:
         return wl_display_flush(display) >= 0;
     }
 
+    void Plug() {
+        if (keyboard == nullptr) {
+            keyboard = zwp_virtual_keyboard_manager_v1_create_virtual_keyboard(globals.manager,
+                                                                               globals.seat);
+        }
+    }
+
+    void Unplug() {
+        if (keyboard != nullptr) {
+            zwp_virtual_keyboard_v1_destroy(keyboard);
+            keyboard = nullptr;
+        }
+    }
+
     wl_display* display;
-    zwp_virtual_keyboard_v1* keyboard;
+    TGlobals& globals;
+    zwp_virtual_keyboard_v1* keyboard = nullptr;
+    std::string layout;
+    bool keymapSent = false;
     TContext context;
     TKeymap keymap;
     TState state;
@@ -178,21 +263,21 @@ int main(int argc, char** argv) {
     if (globals.seat == nullptr || globals.manager == nullptr) {
         return Fail("the compositor offers no seat or no virtual keyboard");
     }
-    zwp_virtual_keyboard_v1* keyboard =
-        zwp_virtual_keyboard_manager_v1_create_virtual_keyboard(globals.manager, globals.seat);
-    TKeyboard keys(display, keyboard);
-    int status = keys.UseLayout(layout) && wl_display_roundtrip(display) >= 0
+    int status = 0;
+    {
+        TKeyboard keys(display, globals);
+        status = keys.UseLayout(layout) && wl_display_roundtrip(display) >= 0
                      ? 0
                      : Fail("no keymap for the layout " + layout);
-    std::cout << "ready" << std::endl;
-    for (std::string line; status == 0 && std::getline(std::cin, line);) {
-        const std::string failed = keys.Run(line);
-        if (!failed.empty()) {
-            status = Fail(failed);
+        std::cout << "ready" << std::endl;
+        for (std::string line; status == 0 && std::getline(std::cin, line);) {
+            const std::string failed = keys.Run(line);
+            if (!failed.empty()) {
+                status = Fail(failed);
+            }
+            std::cout << (failed.empty() ? "done" : "failed") << std::endl;
         }
-        std::cout << (failed.empty() ? "done" : "failed") << std::endl;
     }
-    zwp_virtual_keyboard_v1_destroy(keyboard);
     zwp_virtual_keyboard_manager_v1_destroy(globals.manager);
     wl_seat_destroy(globals.seat);
     wl_registry_destroy(registry);

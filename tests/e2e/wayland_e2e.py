@@ -33,7 +33,8 @@ def expect(condition, message):
 
 class Keyboard:
     """The test's own keyboard: one line of key names at a time, each sent once the last has
-    reached the compositor. It stays for the whole run, as a real keyboard stays plugged in."""
+    reached the compositor. It stays for the whole run, as a real keyboard stays plugged in,
+    but for the cases that unplug it to leave the seat without a keyboard."""
 
     def __init__(self, tool):
         self.process = subprocess.Popen([tool], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
@@ -133,8 +134,9 @@ def wait_shown(editor, shown):
 
 
 # Each case: its name, whether the edit is a macro, the keys ("keys": a line for the test's
-# keyboard; "wtype": wtype's arguments; "layout": the test's keyboard switched over), what the
-# editing area then shows and the line that the save writes. The same macros as the X11 test.
+# keyboard; "wtype": wtype's arguments; "layout": the test's keyboard switched over; "focused":
+# until the window has the keyboard), what the editing area then shows and the line that the
+# save writes. The same macros as the X11 test.
 STANDARD_CASES = [
     ("ctrl+c in a macro", True, [("keys", "+LCTL AB03 -LCTL")], "{ctrl+c}",
      b"{lpedal}>{-ctrl}{c}{+ctrl}\r\n"),
@@ -177,6 +179,41 @@ VIRTUAL_CASES = [
       ("layout", "us")], "zyz", b"{lpedal}>{z}{y}{z}\r\n"),
 ]
 
+# Keys with no wait between them. Each wtype call is a virtual keyboard of its own, which hands
+# the compositor its keymap just before its first key, and gives all its keys the time 0. A
+# keyboard that comes to a seat with no other (the test's own, unplugged and plugged back)
+# reaches the editor only once the editor has taken the keyboard up, by when its first key may
+# be down: the compositor tells of that key only as held when the keyboard enters the window
+# ("focused" waits for that while the key is held; a key both pressed and released before then
+# reaches no program at all). The test's keyboard also switches keymaps between two keys, as a
+# layout switch does.
+BACK_TO_BACK_CASES = [
+    ("one-key wtype calls back to back", True,
+     [("wtype", ["-k", "Tab"]), ("wtype", ["-k", "Tab"]), ("wtype", ["a"]), ("wtype", ["a"]),
+      ("wtype", ["aa"]), ("wtype", ["-k", "Return"]), ("wtype", ["-k", "Return"])],
+     "{tab}{tab}aaaa{enter}{enter}", b"{lpedal}>{tab}{tab}{a}{a}{a}{a}{enter}{enter}\r\n"),
+    ("modifier combinations first in wtype calls back to back", True,
+     [("wtype", ["-M", "ctrl", "-k", "Tab", "-m", "ctrl"]),
+      ("wtype", ["-M", "ctrl", "-k", "Tab", "-m", "ctrl"]),
+      ("wtype", ["-M", "shift", "a", "-m", "shift"]),
+      ("wtype", ["-M", "shift", "a", "-m", "shift"]),
+      ("wtype", ["-M", "alt", "-k", "F4", "-m", "alt"]),
+      ("wtype", ["-M", "alt", "-k", "F4", "-m", "alt"])],
+     "{ctrl+tab}{ctrl+tab}AA{alt+F4}{alt+F4}",
+     # Shift held by the keyboard's state alone stays held over the next key that comes with it.
+     b"{lpedal}>{-ctrl}{tab}{+ctrl}{-ctrl}{tab}{+ctrl}{-shift}{a}{a}{+shift}"
+     b"{-alt}{F4}{+alt}{-alt}{F4}{+alt}\r\n"),
+    ("a keyboard that comes with its first key down", True,
+     [("keys", "unplug plug +AC01"), ("focused", None), ("keys", "-AC01 AB05"),
+      ("keys", "unplug plug +LCTL"), ("focused", None), ("keys", "AB03 -LCTL"),
+      ("keys", "unplug plug +LFSH +AC01"), ("focused", None), ("keys", "-AC01 -LFSH AC02")],
+     "ab{ctrl+c}As", b"{lpedal}>{a}{b}{-ctrl}{c}{+ctrl}{-shift}{a}{+shift}{s}\r\n"),
+    ("keymaps switched between two keys", True,
+     [("keys", "AC01 layout:de AB01 AD06 layout:us AB01 layout:de +LFSH AD06 -LFSH layout:us"),
+      ("wtype", ["x"]), ("keys", "AB01")],
+     "azyzYxz", b"{lpedal}>{a}{z}{y}{z}{-shift}{y}{+shift}{x}{z}\r\n"),
+]
+
 # The compositor's own shortcuts, as the sway configuration of wayland_e2e.sh binds them.
 SHORTCUTS = "+LWIN AC08 -LWIN +LALT TAB -LALT PRSC"
 SHORTCUT_MARKS = ["super-k", "alt-tab", "print"]
@@ -186,6 +223,8 @@ def type_case(editor, keyboard, steps):
     for kind, what in steps:
         if kind == "keys":
             keyboard.send(what)
+        elif kind == "focused":
+            editor.focused()
         elif kind == "layout":
             keyboard.send("layout " + what)
         else:
@@ -307,7 +346,7 @@ def main():
         editor = Editor(program, work, compositor, b"[lpedal]>[a]\r\n")
         editor.focused()
         if compositor == "accepting":
-            run_cases(editor, keyboard, STANDARD_CASES + VIRTUAL_CASES)
+            run_cases(editor, keyboard, STANDARD_CASES + VIRTUAL_CASES + BACK_TO_BACK_CASES)
             check_shortcuts_held(editor, keyboard, marks)
             check_shortcuts_follow_the_keyboard(editor, keyboard, marks)
         else:
