@@ -6,6 +6,7 @@
 #include "config/paths.h"
 #include "config/text.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <exception>
 #include <filesystem>
@@ -18,12 +19,15 @@ namespace {
 
 constexpr char kEndOfFile = 26; // Ctrl-Z: nothing after it is read
 
+// Where reading a file's bytes stops: at its first Ctrl-Z, or its end.
+std::size_t ReadEnd(std::string_view content) {
+    return std::min(content.find(kEndOfFile), content.size());
+}
+
 // Lines as a text file reader sees them: a line ends at CR LF, LF or CR; a line end at the very
-// end does not start another line; an empty file is one empty line.
+// end does not start another line; an empty file is one empty line; a Ctrl-Z ends the file.
 std::vector<std::string> SplitLines(std::string_view content) {
-    if (const auto stop = content.find(kEndOfFile); stop != std::string_view::npos) {
-        content = content.substr(0, stop);
-    }
+    content = content.substr(0, ReadEnd(content));
     std::vector<std::string> lines;
     std::size_t start = 0;
     do {
@@ -95,14 +99,17 @@ void TFileService::Load(const std::string& path, std::string& errorText) {
     Folder = FolderOf(path);
     FileName = ExtractFileName(path);
     Lines.clear();
+    Tail.clear();
     try {
         // Read and parsed aside, so that a failure at any point, running out of memory
         // included, leaves the records as they were.
         const std::string bytes = ReadWholeFile(FullPath());
         std::vector<std::string> lines = SplitLines(bytes);
         PerInput<TPedalText> pedals = ParseLines(lines);
+        std::string tail = bytes.substr(ReadEnd(bytes));
         Lines = std::move(lines);
         Pedals = std::move(pedals);
+        Tail = std::move(tail);
         Stamp = StampOfBytes(bytes);
         loadFailed_ = false;
     } catch (const std::bad_alloc&) {
@@ -118,8 +125,10 @@ void TFileService::Load(const std::string& path, std::string& errorText) {
 void TFileService::LoadBytes(std::string_view bytes) {
     std::vector<std::string> lines = SplitLines(bytes);
     PerInput<TPedalText> pedals = ParseLines(lines);
+    std::string tail(bytes.substr(ReadEnd(bytes)));
     Lines = std::move(lines);
     Pedals = std::move(pedals);
+    Tail = std::move(tail);
     Stamp = StampOfBytes(bytes);
     loadFailed_ = false;
 }
@@ -174,7 +183,7 @@ std::string TFileService::PrepareSave() {
         content += line;
         content += kLineEnd;
     }
-    return content;
+    return content + Tail;
 }
 
 int TFileService::InputOfLine(const std::string& line) {

@@ -15,10 +15,13 @@ public:
     TFileService() = default;
 
     std::vector<std::string> Lines; // the file's lines as last read or prepared for a save
-    std::string Folder;             // folder of the current file, ending in a delimiter
-    std::string FileName;           // name of the current file without folder
-    bool IsNew = false;             // the file does not exist yet: the next save asks for a path
-    PerInput<TPedalText> Pedals;    // the inputs' actions, index 1 to 7
+    // The bytes from a Ctrl-Z (byte 26) on, which reading stops at: a save writes them back
+    // after the lines as they were, so that it loses nothing of the file.
+    std::string Tail;
+    std::string Folder;          // folder of the current file, ending in a delimiter
+    std::string FileName;        // name of the current file without folder
+    bool IsNew = false;          // the file does not exist yet: the next save asks for a path
+    PerInput<TPedalText> Pedals; // the inputs' actions, index 1 to 7
     // Inputs whose lines a save leaves exactly as they are in Lines: an action that has not
     // changed since it was read keeps its spelling, and what reading it could not take in.
     PerInput<bool> KeepLines{};

@@ -434,6 +434,7 @@ bool TEditSession::Open(const std::string& path) {
         }
         ShowPath();
         view_.Refresh(TViewPart::Actions | TViewPart::Commands);
+        TellLinesNotReadWhole();
         return true;
     }
     if (user_.AskCreateFile()) {
@@ -443,6 +444,19 @@ bool TEditSession::Open(const std::string& path) {
         return true;
     }
     return false;
+}
+
+void TEditSession::TellLinesNotReadWhole() {
+    std::vector<int> inputs;
+    for (const TLineProblem& problem : document_->Check()) {
+        if (std::find(inputs.begin(), inputs.end(), problem.Input) == inputs.end()) {
+            inputs.push_back(problem.Input);
+        }
+    }
+    if (!inputs.empty()) {
+        std::sort(inputs.begin(), inputs.end());
+        user_.TellLinesNotReadWhole(inputs);
+    }
 }
 
 std::string TEditSession::ChooseFile(TFileChoice choice) {

@@ -141,6 +141,8 @@ private:
     bool ConfirmSaveOverOutsideChange();
     // The file in use is one whose folder has gone: its unit was pulled out.
     bool UnitGone() const;
+    // Tells the inputs whose lines the file just opened could not give whole, if any.
+    void TellLinesNotReadWhole();
     std::string ChooseFile(TFileChoice choice);
     void FollowJournal();
     void OfferJournal();

@@ -58,5 +58,8 @@ public:
     virtual int ChooseUnit(const std::vector<TUnitDrive>& units) = 0;
     // What writing the actions to every unit did, unit by unit.
     virtual void ReportUnitsWritten(const std::vector<TUnitWritten>& written) = 0;
+    // The file just opened has lines of these inputs (in input order) that reading could not
+    // take in whole; their lines stay in the file as they are unless the input is changed.
+    virtual void TellLinesNotReadWhole(const std::vector<int>& inputs) = 0;
     virtual void Tell(TNotice notice, const std::string& text) = 0;
 };

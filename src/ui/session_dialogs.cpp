@@ -6,6 +6,7 @@
 #include "ui/file_dialogs.h"
 #include "ui/form_unit_choice.h"
 #include "ui/form_units_written.h"
+#include "ui/input_names.h"
 
 #include <QDateTime>
 #include <QFileDialog>
@@ -93,6 +94,18 @@ int TSessionDialogs::ChooseUnit(const std::vector<TUnitDrive>& units) {
 
 void TSessionDialogs::ReportUnitsWritten(const std::vector<TUnitWritten>& written) {
     TFormUnitsWritten(written, &window).exec();
+}
+
+void TSessionDialogs::TellLinesNotReadWhole(const std::vector<int>& inputs) {
+    QStringList names;
+    for (const int input : inputs) {
+        names << InputName(input);
+    }
+    ShowUserDialog(tr("Load file"),
+                   tr("These inputs' lines could not be read whole: %1. Each line stays in the "
+                      "file as it is unless you change its input.")
+                       .arg(QLocale().createSeparatedList(names)),
+                   dkWarning, dbOK);
 }
 
 void TSessionDialogs::Tell(TNotice notice, const std::string& text) {

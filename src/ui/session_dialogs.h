@@ -24,6 +24,7 @@ public:
     std::string ChooseFile(TFileChoice choice, const std::string& startFolder) override;
     int ChooseUnit(const std::vector<TUnitDrive>& units) override;
     void ReportUnitsWritten(const std::vector<TUnitWritten>& written) override;
+    void TellLinesNotReadWhole(const std::vector<int>& inputs) override;
     void Tell(TNotice notice, const std::string& text) override;
 
 private:

@@ -248,11 +248,13 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{
             "NoFinalLineEnd", "[lpedal]>[c]", {"[lpedal]>[c]"}, {"[c]", false}, "[lpedal]>[c]\r\n"},
         LoadCase{"EmptyLineBeforeTheLastLineEnd", "x\r\n\r\n", {"x", ""}, {}, "x\r\n\r\n"},
-        LoadCase{"ByteTwentySixEndsTheFile",
-                 "[lpedal]>[a]\r\nkeep\x1A[lpedal]>[z]\r\nlost\r\n",
+        // What follows it is not read, and a save writes it back as it was, after the lines.
+        LoadCase{"ByteTwentySixEndsTheReading",
+                 "[lpedal]>[a]\r\nkeep\x1A[lpedal]>[z]\r\nstays\r\n",
                  {"[lpedal]>[a]", "keep"},
                  {"[a]", false},
-                 "[lpedal]>[a]\r\nkeep\r\n"},
+                 "[lpedal]>[a]\r\nkeep\r\n\x1A[lpedal]>[z]\r\nstays\r\n"},
+        LoadCase{"ByteTwentySixFirst", "\x1A[lpedal]>[z]", {""}, {}, "\r\n\x1A[lpedal]>[z]"},
         LoadCase{"ByteOrderMarkHidesTheFirstLine",
                  kBom + "[lpedal]>[a]\r\n[mpedal]>[b]\r\n",
                  {kBom + "[lpedal]>[a]", "[mpedal]>[b]"},

@@ -164,6 +164,23 @@ click "$P_DONE"; save_and_quit
 expect "lines appended for inputs without one" \
   "[lpedal]>[a]\r\n [jack1]>[a]\r\n[jack1]>[c]\r\n[jack3]>[b]\r\n"
 
+# A file with a line that cannot be read whole and a Ctrl-Z: the opening says so; a change to
+# another input leaves that line, and the bytes from the Ctrl-Z on, as they were.
+drive=$work/tail
+mkdir -p "$drive/active"
+cp "$program" "$drive/velmora-setwright"
+printf '%b' "[lpedal]>[a]\r\n[rpedal]>[F5\r\n# note\r\n\x1a[mpedal]>[x]\r\nafter" \
+  >"$drive/active/pedals.txt"
+QT_QPA_PLATFORM=xcb "$drive/velmora-setwright" >"$drive/out.log" 2>&1 &
+app=$!
+check "a line not read whole is told at the opening" answer "Load file" "$K_ENTER"
+main_window "$drive/out.log"
+click "$P_LEFT"
+keys $K_B
+click "$P_DONE"; save_and_quit
+expect "the damaged line and the Ctrl-Z's tail kept" \
+  "[lpedal]>[b]\r\n[rpedal]>[F5\r\n# note\r\n\x1a[mpedal]>[x]\r\nafter"
+
 # Closing the window during an edit asks about the edit first; the mouse answers, since the
 # keys still go into the action. Yes applies it, and the save question follows.
 start close-yes "[lpedal]>[a]\r\n"

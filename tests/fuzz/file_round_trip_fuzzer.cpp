@@ -1,6 +1,7 @@
 // A whole file read, its actions written anew and saved, and read again: the actions come back
-// as they were saved, the lines that are no action's stay, and a second save writes the same
-// bytes. A file on disk takes the same road through Load and Save.
+// as they were saved, the lines that are no action's stay, what follows a Ctrl-Z is written
+// back as it was, and a second save writes the same bytes. A file on disk takes the same road
+// through Load and Save.
 #include "config/error_log.h"
 #include "config/file_service.h"
 #include "fuzz_support.h"
@@ -60,9 +61,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t lineCount = first.Lines.size();
     const PerInput<TKeyList> lists = Normalize(first);
     const std::string saved = first.PrepareSave();
-    if (saved.size() < 2 || saved.substr(saved.size() - 2) != "\r\n" ||
+    // The lines end in CR LF; what followed a Ctrl-Z comes after them as it was.
+    const std::size_t tail = bytes.find('\x1A');
+    const std::string_view after =
+        tail == std::string_view::npos ? std::string_view() : bytes.substr(tail);
+    const std::string_view lines = std::string_view(saved).substr(0, saved.size() - after.size());
+    if (!saved.ends_with(after) || lines.size() < 2 || !lines.ends_with("\r\n") ||
         first.Lines.size() < lineCount) {
-        FuzzFailure("a save lost lines or their ends");
+        FuzzFailure("a save lost lines, their ends or what followed a Ctrl-Z");
     }
 
     TFileService second;

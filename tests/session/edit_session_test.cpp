@@ -453,6 +453,33 @@ TEST_F(EditSessionTest, APulledUnitOrAFolderInPlaceOfTheFileIsToldAsSuch) {
         << run.user.Told[0];
 }
 
+TEST_F(EditSessionTest, LinesNotReadWholeAreToldAtOpenAndKeptUnlessTheirInputChanges) {
+    const std::string damaged = "[lpedal]>[F5\r\n{mpedal}>{b}\r\n[rpedal]>[notakey]\r\n"
+                                "[jack1]>[a]\r\n\x1A"
+                                "after\r\n";
+    WriteBytes(pedals, damaged);
+    TRun run;
+    run.session.Start({});
+    EXPECT_EQ(Words(run.user.Asked), "told:not-read-whole ");
+    EXPECT_EQ(run.user.NotReadWhole, (std::vector<int>{1, 3}));
+
+    // A change to another input: the damaged lines and what follows the Ctrl-Z stay as they
+    // were.
+    run.session.Configure(4);
+    run.session.AddKeyToAction(KeyCode::Letter('C'), "");
+    run.session.Done();
+    ASSERT_TRUE(run.session.Save());
+    EXPECT_EQ(ReadBytes(pedals), "[lpedal]>[F5\r\n{mpedal}>{b}\r\n[rpedal]>[notakey]\r\n"
+                                 "[jack1]>[c]\r\n\x1A"
+                                 "after\r\n");
+
+    // A clean file tells nothing.
+    Reset();
+    TRun clean;
+    clean.session.Start({});
+    EXPECT_EQ(Words(clean.user.Asked), "");
+}
+
 TEST_F(EditSessionTest, KeysPassToAFileDialogWhileItIsOpen) {
     // A user who looks at the capture while the dialog is open.
     class Watching : public ScriptedUser {

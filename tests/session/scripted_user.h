@@ -12,7 +12,7 @@
 // a word: "apply?", "save?", "create?", "over?", "switch?", "restore?", "open-dialog",
 // "save-dialog", "choose-unit", "units-written", and "told:load-failed", "told:save-failed",
 // "told:not-valid", "told:missing", "told:unit-removed", "told:saved", "told:no-file",
-// "told:no-unit". A question
+// "told:no-unit", "told:not-read-whole". A question
 // the script has no answer for fails the test.
 class ScriptedUser : public TSessionUser {
 public:
@@ -24,6 +24,8 @@ public:
     // The units last offered, and what the last report said of each.
     std::vector<TUnitDrive> Offered;
     std::vector<TUnitWritten> Written;
+    // The inputs last told as not read whole.
+    std::vector<int> NotReadWhole;
 
     TEditAnswer AskApplyEdit() override {
         const std::string answer = Next("apply?");
@@ -54,6 +56,10 @@ public:
     void ReportUnitsWritten(const std::vector<TUnitWritten>& written) override {
         Asked.emplace_back("units-written");
         Written = written;
+    }
+    void TellLinesNotReadWhole(const std::vector<int>& inputs) override {
+        Asked.emplace_back("told:not-read-whole");
+        NotReadWhole = inputs;
     }
     void Tell(TNotice notice, const std::string& text) override {
         static const char* const kWords[] = {

@@ -177,7 +177,18 @@ private slots:
 
     void saveWritesChangedInputsAndKeepsUntouchedLines() {
         const QByteArray untouched = "{MPedal}>{-LCTRL}{c}{+lctrl}{nosuchkey} {b}  ";
-        window.StartWith("[lpedal]>[a]\r\n" + untouched + "\r\nnote: keep\nJACK1 stays\r\n");
+        TSeenMessage warned;
+        {
+            // A line that could not be read whole is told when the file opens.
+            TModalAnswer warning(Note(warned, QStringLiteral("OK")));
+            window.StartWith("[lpedal]>[a]\r\n" + untouched + "\r\nnote: keep\nJACK1 stays\r\n");
+            QVERIFY(warning.Answered());
+        }
+        QCOMPARE(warned.caption, QStringLiteral("Load file"));
+        QCOMPARE(warned.message,
+                 QStringLiteral("These inputs' lines could not be read whole: Middle pedal. Each "
+                                "line stays in the file as it is unless you change its input."));
+        QCOMPARE(warned.picture, DialogPictureWarning);
         window.Configure(1);
         window.Click("bMultipleKeys");
         Form()->Session().AddKeyToAction(kC, "C");

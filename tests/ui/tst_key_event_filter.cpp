@@ -10,15 +10,27 @@
 #include <QTest>
 #include <QWidget>
 #include <memory>
+#include <vector>
 
-// Whether the next key events come from a keyboard whose codes name places.
+// Whether the next key events come from a keyboard whose codes name places, and what the window
+// system tells of keys that went down before the program had their keyboard.
+struct TScript {
+    bool namesPlace = false;
+    bool pressNotSent = false;
+    std::vector<std::uint16_t> pressedBefore;
+};
+
 class TScriptedPlaces : public TKeyPlaces {
 public:
-    explicit TScriptedPlaces(bool& namesPlace) : namesPlace(namesPlace) {}
-    bool NamesPlace(const QKeyEvent&) override { return namesPlace; }
+    explicit TScriptedPlaces(TScript& script) : script(script) {}
+    bool NamesPlace(const QKeyEvent&) override { return script.namesPlace; }
+    bool PressNotSent(const QKeyEvent&) override { return script.pressNotSent; }
+    std::vector<std::uint16_t> PressedBefore(const QKeyEvent&) override {
+        return script.pressedBefore;
+    }
 
 private:
-    bool& namesPlace;
+    TScript& script;
 };
 
 // A window stand-in: a real key service with the table, a macro of input 1 being edited.
@@ -92,7 +104,7 @@ class TestKeyEventFilter : public QObject {
 private:
     TCaptureState state;
     std::unique_ptr<TClient> client;
-    bool namesPlace = false;
+    TScript script;
     std::unique_ptr<TKeyEventFilter> filter;
     std::unique_ptr<QWidget> target;
     quint64 time = 0;
@@ -107,7 +119,7 @@ private:
     void Type(const QString& words) {
         for (const QString& word : words.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
             const TTyped typed = Read(word);
-            namesPlace = typed.namesPlace;
+            script.namesPlace = typed.namesPlace;
             if (typed.press) {
                 Send(QEvent::KeyPress, typed);
             }
@@ -125,8 +137,9 @@ private slots:
     void init() {
         state = TCaptureState();
         client = std::make_unique<TClient>();
+        script = TScript();
         filter = std::make_unique<TKeyEventFilter>(state, *client,
-                                                   std::make_unique<TScriptedPlaces>(namesPlace));
+                                                   std::make_unique<TScriptedPlaces>(script));
         target = std::make_unique<QWidget>();
     }
     void cleanup() {
@@ -160,6 +173,30 @@ private slots:
         QFETCH(QString, action);
         Type(typed);
         QCOMPARE(Action(), action);
+    }
+
+    // A key that went down before the program had its keyboard comes as its release alone, as
+    // often as it is typed, all at one moment (a virtual keyboard gives every key the time 0):
+    // each release is a key of its own, pressed just before it, with the modifiers it comes
+    // with.
+    void aKeyWhosePressNeverCameCountsAtItsRelease() {
+        script.pressNotSent = true;
+        for (const auto modifiers : {Qt::NoModifier, Qt::NoModifier, Qt::ShiftModifier}) {
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, modifiers);
+            release.setTimestamp(0);
+            QApplication::sendEvent(target.get(), &release);
+        }
+        QCOMPARE(Action(), QStringLiteral("{a}{a}{-shift}{a}{+shift}"));
+    }
+
+    // Keys of a keyboard that names places held before the program had it count as pressed
+    // before the next key that comes, once.
+    void keysHeldBeforeTheKeyboardCameComeFirst() {
+        script.pressedBefore = {KeyCode::Ctrl};
+        Type(QStringLiteral("+C*"));
+        script.pressedBefore.clear();
+        Type(QStringLiteral("-C* -Ctrl* A*"));
+        QCOMPARE(Action(), QStringLiteral("{-ctrl}{c}{+ctrl}{a}"));
     }
 
     // The Windows modifier turned on from the special actions menu is the user's, not the

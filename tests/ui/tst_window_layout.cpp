@@ -106,7 +106,7 @@ private:
 private slots:
     void init() {
         window.ResetDrive();
-        window.StartWith("[lpedal]>a\r\n");
+        window.StartWith("[lpedal]>[a]\r\n");
     }
     void cleanup() { window.Finish(); }
 

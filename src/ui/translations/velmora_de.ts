@@ -805,6 +805,10 @@ SCHALTEN SIE IHR VM2 JETZT IN DEN &apos;PLAY MODE&apos;, UM DIE ÄNDERUNGEN ZU �
         <source>%1 cannot be saved: its unit is not plugged in. Plug the unit in again, then save.</source>
         <translation>%1 kann nicht gespeichert werden: sein Gerät ist nicht angeschlossen. Schließen Sie das Gerät wieder an und speichern Sie dann.</translation>
     </message>
+    <message>
+        <source>These inputs&apos; lines could not be read whole: %1. Each line stays in the file as it is unless you change its input.</source>
+        <translation>Die Zeilen dieser Eingänge konnten nicht vollständig gelesen werden: %1. Jede Zeile bleibt in der Datei, wie sie ist, solange Sie ihren Eingang nicht ändern.</translation>
+    </message>
 </context>
 <context>
     <name>TSetupCommands</name>

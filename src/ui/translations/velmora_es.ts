@@ -805,6 +805,10 @@ PASE AHORA SU VM2 AL &apos;PLAY MODE&apos; PARA APLICAR LOS CAMBIOS.</translatio
         <source>%1 cannot be saved: its unit is not plugged in. Plug the unit in again, then save.</source>
         <translation>%1 no se puede guardar: su unidad no está conectada. Vuelva a conectar la unidad y guarde.</translation>
     </message>
+    <message>
+        <source>These inputs&apos; lines could not be read whole: %1. Each line stays in the file as it is unless you change its input.</source>
+        <translation>Las líneas de estas entradas no se pudieron leer completas: %1. Cada línea se queda en el archivo tal como está mientras no cambie su entrada.</translation>
+    </message>
 </context>
 <context>
     <name>TSetupCommands</name>

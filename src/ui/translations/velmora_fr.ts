@@ -805,6 +805,10 @@ PASSEZ MAINTENANT VOTRE VM2 EN &apos;PLAY MODE&apos; POUR APPLIQUER LES MODIFICA
         <source>%1 cannot be saved: its unit is not plugged in. Plug the unit in again, then save.</source>
         <translation>%1 ne peut pas être enregistré : son boîtier n&apos;est pas branché. Rebranchez le boîtier, puis enregistrez.</translation>
     </message>
+    <message>
+        <source>These inputs&apos; lines could not be read whole: %1. Each line stays in the file as it is unless you change its input.</source>
+        <translation>Les lignes de ces entrées n&apos;ont pas pu être lues en entier : %1. Chaque ligne reste dans le fichier telle quelle tant que vous ne modifiez pas son entrée.</translation>
+    </message>
 </context>
 <context>
     <name>TSetupCommands</name>
