@@ -4,6 +4,7 @@
 #include "config/journal_store.h"
 #include "config/paths.h"
 #include "config/unit_drive.h"
+#include "keys/key_codes.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -102,6 +103,7 @@ void TEditSession::EditInput(bool start, int input, TEditStart how) {
     TKeyService& keys = document_->Keys();
     editing_ = start;
     editingSteps_ = start && how == TEditStart::KeepSteps;
+    madeMacroForModifiers_ = false;
     keys.CurrentInput = input;
     if (editing_) {
         keys.BeginEdit();
@@ -197,6 +199,9 @@ void TEditSession::SetActionMode(bool macro) {
     }
     macroMode_ = macro;
     list->IsMacro = macro;
+    if (!macro) {
+        madeMacroForModifiers_ = false;
+    }
     view_.Refresh(TViewPart::Mode);
 }
 
@@ -219,7 +224,25 @@ void TEditSession::ClearEdited() {
 }
 
 void TEditSession::AddKeyToAction(std::uint16_t code, const std::string& modifiers) {
-    if (editing_ && document_ != nullptr && document_->Keys().AddKey(code, modifiers)) {
+    if (!editing_ || document_ == nullptr) {
+        return;
+    }
+    TKeyService& keys = document_->Keys();
+    if (const TKeyList* list = keys.CurrentKeys();
+        list != nullptr && !list->IsMacro && !modifiers.empty() && !IsModifierKey(code)) {
+        // A single action is one key without modifiers: a key that comes with one held makes the
+        // edit a macro, as a special action that needs one does. The modifiers still held stay
+        // held for the keys that follow.
+        TKeyList held;
+        held.CopyFrom(&keys.HeldKeys);
+        SetActionMode(true);
+        keys.HeldKeys.CopyFrom(&held);
+        if (!list->IsMacro) {
+            return; // the user kept the action as it was
+        }
+        madeMacroForModifiers_ = true;
+    }
+    if (keys.AddKey(code, modifiers)) {
         view_.Refresh(TViewPart::EditedAction);
         view_.KeyAdded(code);
     }

@@ -62,6 +62,9 @@ public:
     // The input the commands' Edit steps acts on: the one last chosen or edited.
     int LastInput() const { return lastInput_; }
     bool MacroMode() const { return macroMode_; }
+    // The edit became a macro because a key came with a modifier held, which a single action
+    // cannot hold; true until the edit ends.
+    bool MadeMacroForModifiers() const { return madeMacroForModifiers_; }
     // Where the editing area shows its insertion point in the edited action's shown text, in
     // UTF-16 units; -1 for none.
     int InsertionMark(const TDisplayText& shown) const;
@@ -160,6 +163,7 @@ private:
     bool editing_ = false;
     bool editingSteps_ = false;
     bool macroMode_ = false;
+    bool madeMacroForModifiers_ = false;
     int lastInput_ = kFirstInput;
     int changeState_ = 0;
     PerInput<bool> marks_{};

@@ -1,5 +1,6 @@
 // The edit session's rules without a window: each flow as rows of the user's answers and what
 // comes of them.
+#include "capture/key_event_handler.h"
 #include "config/error_log.h"
 #include "config/file_io_testing.h"
 #include "config/journal_store.h"
@@ -478,6 +479,75 @@ TEST_F(EditSessionTest, LinesNotReadWholeAreToldAtOpenAndKeptUnlessTheirInputCha
     TRun clean;
     clean.session.Start({});
     EXPECT_EQ(Words(clean.user.Asked), "");
+}
+
+// Keys typed as the capture hands them to the session: "+Ctrl" down, "-Ctrl" up, "C" down and
+// up.
+void Type(TEditSession& session, const std::vector<std::string>& keys) {
+    for (const std::string& key : keys) {
+        const bool down = key[0] == '+';
+        const bool up = key[0] == '-';
+        const std::string name = down || up ? key.substr(1) : key;
+        const std::uint16_t code = name == "Ctrl"    ? KeyCode::Ctrl
+                                   : name == "Shift" ? KeyCode::Shift
+                                   : name == "Alt"   ? KeyCode::Alt
+                                                     : KeyCode::Letter(name[0]);
+        for (const bool release : {false, true}) {
+            if ((release && down) || (!release && up)) {
+                continue;
+            }
+            HandleKeyEvent(session.Capture(), session, TKeyNotification{true, code, release});
+        }
+    }
+}
+
+TEST_F(EditSessionTest, AKeyWithAModifierHeldMakesASingleActionAMacro) {
+    struct Row {
+        const char* name;
+        std::vector<std::string> keys;
+        bool macro;
+        std::string action; // as the file holds it
+    };
+    const std::vector<Row> rows = {
+        {"Ctrl+C", {"+Ctrl", "C", "-Ctrl"}, true, "{-ctrl}{c}{+ctrl}"},
+        {"Ctrl held over C and V",
+         {"+Ctrl", "C", "V", "-Ctrl"},
+         true,
+         "{-ctrl}{c}{+ctrl}{-ctrl}{v}{+ctrl}"},
+        {"Shift+A", {"+Shift", "A", "-Shift"}, true, "{-shift}{a}{+shift}"},
+        {"a key alone stays single", {"C"}, false, "[c]"},
+        {"a modifier alone stays single", {"+Shift", "-Shift"}, false, "[shift]"},
+        {"once a macro, the next keys join it",
+         {"+Ctrl", "C", "-Ctrl", "V"},
+         true,
+         "{-ctrl}{c}{+ctrl}{v}"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Reset();
+        TRun run;
+        run.StartAt(TBefore::Clean);
+        run.session.Configure(4);
+        ASSERT_FALSE(run.session.MacroMode());
+
+        Type(run.session, row.keys);
+
+        EXPECT_EQ(run.session.MacroMode(), row.macro);
+        EXPECT_EQ(run.session.MadeMacroForModifiers(), row.macro);
+        EXPECT_EQ(run.Action(4), row.action);
+        EXPECT_TRUE(run.user.Asked.empty()) << "nothing asked: " << Words(run.user.Asked);
+        if (row.macro) {
+            // Recorded as an edit begun as a macro records the same keys.
+            TRun macro;
+            macro.StartAt(TBefore::Clean);
+            macro.session.Configure(4);
+            macro.session.SetActionMode(true);
+            Type(macro.session, row.keys);
+            EXPECT_EQ(run.Action(4), macro.Action(4));
+        }
+        run.session.Done();
+        EXPECT_FALSE(run.session.MadeMacroForModifiers()) << "said until the edit ends";
+    }
 }
 
 TEST_F(EditSessionTest, KeysPassToAFileDialogWhileItIsOpen) {

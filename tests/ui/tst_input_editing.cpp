@@ -131,9 +131,9 @@ private slots:
         QVERIFY(window.Button("bSingleKey")->isChecked());
         TActionBox* memo = window.EditingArea();
 
-        // A single action keeps only the last key, without modifiers.
+        // A single action keeps only the last key.
         Form()->Session().AddKeyToAction(kA, "");
-        Form()->Session().AddKeyToAction(kB, "S");
+        Form()->Session().AddKeyToAction(kB, "");
         QCOMPARE(memo->toPlainText(), QStringLiteral("[b]"));
 
         window.Click("bMultipleKeys");

@@ -110,6 +110,44 @@ private slots:
         QCOMPARE(Shown(), shown);
     }
 
+    // A single action is one key without modifiers: a key typed with one held in a single-action
+    // edit makes it a macro, recorded as a macro edit records it and saved so; a modifier
+    // pressed alone stays a single action.
+    void aKeyWithAModifierMakesASingleActionAMacro_data() {
+        QTest::addColumn<int>("typed");
+        QTest::addColumn<bool>("macro");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QByteArray>("saved");
+        QTest::newRow("Ctrl+C") << (Qt::CTRL | Qt::Key_C).toCombined() << true
+                                << QStringLiteral("{ctrl+c}")
+                                << QByteArray("[lpedal]>[F5]\r\n{jack1}>{-ctrl}{c}{+ctrl}\r\n");
+        QTest::newRow("Shift+A") << (Qt::SHIFT | Qt::Key_A).toCombined() << true
+                                 << QStringLiteral("A")
+                                 << QByteArray("[lpedal]>[F5]\r\n{jack1}>{-shift}{a}{+shift}\r\n");
+        QTest::newRow("Shift alone") << int(Qt::Key_Shift) << false << QStringLiteral("[shift]")
+                                     << QByteArray("[lpedal]>[F5]\r\n[jack1]>[shift]\r\n");
+    }
+    void aKeyWithAModifierMakesASingleActionAMacro() {
+        QFETCH(int, typed);
+        QFETCH(bool, macro);
+        QFETCH(QString, shown);
+        QFETCH(QByteArray, saved);
+        window.Click("bJack1");
+        QVERIFY(window.Button("bSingleKey")->isChecked());
+        const QKeyCombination key = QKeyCombination::fromCombined(typed);
+        Type(key.key(), key.keyboardModifiers());
+        QCOMPARE(Shown(), shown);
+        QCOMPARE(window.Button("bMultipleKeys")->isChecked(), macro);
+        QCOMPARE(window.Button("bSingleKey")->isChecked(), !macro);
+        window.Click("bDone");
+        {
+            TModalAnswer done(ClickButton(QStringLiteral("OK")));
+            window.Click("bSave");
+            QVERIFY(done.Answered());
+        }
+        QCOMPARE(ReadFile(window.Pedals()), saved);
+    }
+
     void shortcutsDoNotFireWhileEditing() {
         // A key the window keeps for none of its own commands.
         QAction shortcut(Form());

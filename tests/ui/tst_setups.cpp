@@ -346,9 +346,10 @@ private slots:
     void theCommandsWaitForAnEditAndTheShortcutsAreKeysOfItMeanwhile() {
         window.StartWith(kFile);
         window.Configure(1);
-        // While an input is edited, Ctrl+L is a step of its action like any other key.
+        // While an input is edited, Ctrl+L is a step of its action like any other key (and
+        // makes the single action a macro, which can hold the Ctrl).
         Press(Qt::Key_L);
-        QCOMPARE(window.EditingArea()->toPlainText(), QStringLiteral("[l]"));
+        QCOMPARE(window.EditingArea()->toPlainText(), QStringLiteral("{ctrl+l}"));
         // The button asks about the edit first; Cancel keeps it going.
         {
             TModalAnswer keepEditing(ClickButton(QStringLiteral("Cancel")));

@@ -291,9 +291,9 @@ private slots:
         QTest::newRow("left click carries the Windows toggle")
             << true << QStringList{} << QList<int>{} << QStringList{"miWinKey", "miLeftMouse"}
             << true << QStringList{"lmouse/W"} << "W";
-        QTest::newRow("left click in a single action drops held modifiers")
+        QTest::newRow("left click in a single action with a modifier held makes it a macro")
             << false << QStringList{"a"} << QList<int>{int{kLeftWin}} << QStringList{"miLeftMouse"}
-            << false << QStringList{"lmouse/"} << "W";
+            << true << QStringList{"lmouse/W"} << "W";
         QTest::newRow("Windows toggle from a single action turns it on in a macro")
             << false << QStringList{"a"} << QList<int>{int{kLeftWin}} << QStringList{"miWinKey"}
             << true << QStringList{} << "W";
