@@ -134,9 +134,13 @@ bool TPedalDocument::Redo() {
 }
 
 bool TPedalDocument::MatchesFile(int input) {
-    TKeyList saved;
-    keys_.TextToKeys(&saved, fileTexts_[input]);
-    return keys_.InputKeys[input].SameAs(&saved);
+    // Compared as the file would hold them: a list made by the keyboard can carry what its text
+    // does not (a lone modifier keeps its own letter), and is the file's all the same.
+    TKeyList inFile;
+    keys_.TextToKeys(&inFile, fileTexts_[input]);
+    TKeyList asSaved;
+    keys_.TextToKeys(&asSaved, keys_.KeysToText(&keys_.InputKeys[input]));
+    return asSaved.SameAs(&inFile);
 }
 
 void TPedalDocument::StoreTexts() {

@@ -550,6 +550,38 @@ TEST_F(EditSessionTest, AKeyWithAModifierHeldMakesASingleActionAMacro) {
     }
 }
 
+TEST_F(EditSessionTest, UndoMarksNoInputWhoseActionIsTheFilesAfterASave) {
+    // Macros of a lone modifier, typed as the capture hands them over (a lone modifier carries
+    // its own letter), saved, then another input changed and the change undone.
+    struct Row {
+        const char* name;
+        std::vector<std::string> keys;
+    };
+    for (const Row& row : {Row{"a lone Shift", {"+Shift", "-Shift"}},
+                           Row{"a lone Ctrl, then a key", {"+Ctrl", "-Ctrl", "A"}},
+                           Row{"Shift+A", {"+Shift", "A", "-Shift"}}}) {
+        SCOPED_TRACE(row.name);
+        Reset();
+        TRun run;
+        run.StartAt(TBefore::Clean);
+        run.session.Configure(1);
+        run.session.SetActionMode(true);
+        Type(run.session, row.keys);
+        run.session.Done();
+        run.user.Answers = {};
+        ASSERT_TRUE(run.session.Save());
+
+        run.session.Configure(2);
+        run.session.AddKeyToAction(KeyCode::Letter('Z'), "");
+        run.session.Done();
+        ASSERT_TRUE(run.session.Undo());
+
+        EXPECT_FALSE(run.session.Marked(1));
+        EXPECT_FALSE(run.session.Marked(2));
+        EXPECT_EQ(run.session.ChangeState(), 0);
+    }
+}
+
 TEST_F(EditSessionTest, KeysPassToAFileDialogWhileItIsOpen) {
     // A user who looks at the capture while the dialog is open.
     class Watching : public ScriptedUser {

@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -146,6 +147,28 @@ private slots:
             QVERIFY(done.Answered());
         }
         QCOMPARE(ReadFile(window.Pedals()), saved);
+    }
+
+    // A macro of a lone Shift, saved: undoing a later change of another input leaves no input
+    // marked as changed, nor Save enabled.
+    void undoAfterASavedLoneModifierMarksNothing() {
+        EditLeftMacro();
+        Type(Qt::Key_Shift);
+        QCOMPARE(Shown(), QStringLiteral("{shift}"));
+        window.Click("bDone");
+        {
+            TModalAnswer done(ClickButton(QStringLiteral("OK")));
+            window.Click("bSave");
+            QVERIFY(done.Answered());
+        }
+        window.Click("bJack1");
+        Type(Qt::Key_Z);
+        window.Click("bDone");
+        QVERIFY(window.Mark(4)->isVisible());
+        window.Click("bUndo");
+        QVERIFY(window.Mark(1)->isHidden());
+        QVERIFY(window.Mark(4)->isHidden());
+        QVERIFY(!window.Button("bSave")->isEnabled());
     }
 
     void shortcutsDoNotFireWhileEditing() {
