@@ -144,7 +144,7 @@ TCommandLine ReadCommandLine(const QStringList& arguments,
         line.Output = QStringLiteral("Only one file can be opened; %1 were given.")
                           .arg(options.positionalArguments().size());
     } else if (!options.positionalArguments().isEmpty()) {
-        const QString& file = options.positionalArguments().constFirst();
+        const QString file = options.positionalArguments().constFirst();
         std::string name = ToCore(file);
         if (systemForms != nullptr) {
             const qsizetype at = FileArgumentIndex(arguments, file);

@@ -19,6 +19,24 @@ bool FolderExists(const std::string& folder) {
     return !folder.empty() && std::filesystem::is_directory(ToFsPath(folder), ec);
 }
 
+// The unit drives found, and first the drive the program runs from when it is a unit itself
+// (it holds the unit's file beside the program), unless it is among them.
+std::vector<std::string> WithTheProgramsOwnUnit(const std::vector<std::string>& found) {
+    const std::string own = AppFolder();
+    if (own.empty() || !TFileService::IsExistingFile(UnitPaths(own).PedalsFile)) {
+        return found;
+    }
+    for (const std::string& drive : found) {
+        std::error_code ec;
+        if (std::filesystem::equivalent(ToFsPath(drive), ToFsPath(own), ec)) {
+            return found;
+        }
+    }
+    std::vector<std::string> drives{own};
+    drives.insert(drives.end(), found.begin(), found.end());
+    return drives;
+}
+
 } // namespace
 
 TEditSession::TEditSession(TSessionUser& user, TSessionView& view)
@@ -671,10 +689,11 @@ void TEditSession::UseUnit(const std::string& drive) {
     removedUnitFile_.clear();
 }
 
-void TEditSession::WriteToEveryUnit(const std::vector<std::string>& drives) {
+void TEditSession::WriteToEveryUnit(const std::vector<std::string>& found) {
     if (document_ == nullptr || !AskApplyChanges(true)) {
         return;
     }
+    const std::vector<std::string> drives = WithTheProgramsOwnUnit(found);
     if (drives.empty()) {
         user_.Tell(TNotice::NoUnit, {});
         return;

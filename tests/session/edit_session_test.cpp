@@ -1269,6 +1269,22 @@ TEST_F(UnitsSessionTest, WriteToEveryUnitWithNoneSaysSo) {
     EXPECT_EQ(Words(run.user.Asked), "create? told:no-unit ");
 }
 
+TEST_F(EditSessionTest, TheDriveTheProgramRunsFromIsAUnitToWriteTo) {
+    // The program sits on the unit's drive, beside its active folder; no other unit is found.
+    TRun run;
+    run.StartAt(TBefore::Unsaved);
+    run.session.WriteToEveryUnit({});
+    EXPECT_EQ(Words(run.user.Asked), "units-written ");
+    ASSERT_EQ(run.user.Written.size(), 1u);
+    EXPECT_EQ(run.user.Written[0].Unit.Root, drive.File("VM2") + PathDelim);
+    EXPECT_EQ(run.user.Written[0].Result.Outcome, TActionsWritten::TOutcome::Written);
+    EXPECT_EQ(ReadBytes(pedals), "[lpedal]>[c]\r\n# kept\r\n{mpedal}>{b}\r\n");
+
+    // Found among the mounted units as well, it is written once.
+    run.session.WriteToEveryUnit({drive.File("VM2") + PathDelim});
+    EXPECT_EQ(run.user.Written.size(), 1u);
+}
+
 TEST_F(UnitsSessionTest, TheFileInUseChangedOutsideIsWrittenOnlyWhenTheUserSaysSo) {
     const std::string a = Unit("A", "[lpedal]>[a]\r\n");
     const std::string b = Unit("B", "[lpedal]>[b]\r\n");
