@@ -1,6 +1,6 @@
 """Walks the running editor's accessible tree as a screen reader sees it on the AT-SPI bus, and
-drives it through the bus's own actions (and, for menu items, a real click where their extents
-say): checks the names, roles, texts and states that a screen reader reads out.
+drives it through the bus's own actions, or with the real mouse where the bus's extents say:
+checks the names, roles, texts and states that a screen reader reads out.
 
 Usage: walk_tree.py PROGRAM LOG LEFT_SHOWN JACK4_SHOWN
 Starts the editor (its output into LOG) and ends it again; DISPLAY, the session bus and the
@@ -89,9 +89,11 @@ def click_at(node):
 
 
 def open_menu(button):
-    """Presses the button and gives the pop-up menu that it opens."""
+    """Opens the button's pop-up menu with a real click and gives it. Its item is then clicked
+    with the mouse too, as one user does both: Qt 6.8 takes no click on an item of a menu that
+    the bus's Press opened while the pointer was elsewhere."""
     shown_menus.clear()
-    act(button, "Press")
+    click_at(button)
     return wait_for(f"the menu of {button.name!r}", lambda: shown_menus and shown_menus[-1])
 
 
