@@ -121,13 +121,19 @@ prepare() {
   rm -f "$root/.prepared"
   cp /etc/resolv.conf "$root/etc/resolv.conf"
   mount_all
-  in_root_command=(bash "$tree/scripts/deps.sh" run test)
-  in_root
+  echo "Installing the packages in the root (log: $cache/debian13-packages.log)"
+  # An install that was stopped halfway is finished first. (The arguments are expanded in the
+  # root.)
+  # shellcheck disable=SC2016
+  in_root_command=(sh -c 'dpkg --configure -a && bash "$1" run test' prepare
+    "$tree/scripts/deps.sh")
+  in_root >"$cache/debian13-packages.log" 2>&1 || { tail -30 "$cache/debian13-packages.log"; exit 1; }
   # The session bus reads the machine's id.
   in_root_command=(sh -c 'test -s /etc/machine-id || dbus-uuidgen --ensure=/etc/machine-id')
   in_root
   unmount_all
   touch "$root/.prepared"
+  echo "The Debian 13 root is ready"
 }
 
 run() {
@@ -140,6 +146,7 @@ run() {
   echo "Root ready after $((SECONDS - started)) s"
   # The normal stage of scripts/test.sh, with its build options and environment; warnings are
   # errors here, as the build is to have none on GCC 14 either.
+  # shellcheck disable=SC2016
   in_root_command=(bash -euo pipefail -c '
     cd "$1"
     cmake -S . -B build-debian13 -G Ninja -DVELMORA_BUILD_TESTS=ON \
@@ -155,6 +162,7 @@ shell() {
   [ -f "$root/.prepared" ] || prepare
   mount_all
   if [ $# -eq 0 ]; then set -- bash; fi
+  # shellcheck disable=SC2016
   in_root_command=(bash -c 'cd "$1" && shift && exec "$@"' shell "$tree" "$@")
   # A failing command is reported as its status, the mounts undone all the same.
   in_root "${test_environment[@]}" || exit
