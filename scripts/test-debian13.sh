@@ -48,10 +48,23 @@ if ! flock -n 9; then
   flock 9
 fi
 
+# The command running now, in the background of this script: a signal is then handled at once
+# (bash handles it only after a command in the foreground has ended).
+child=""
+waiting() {
+  "$@" <&0 &
+  child=$!
+  local status=0
+  wait "$child" || status=$?
+  child=""
+  return "$status"
+}
+
 mounted=()
 unmount_all() {
-  # Whatever the tests left running in the root (a bus, a server) ends first, or it keeps the
-  # mounts busy.
+  [ -z "$child" ] || kill "$child" 2>/dev/null || true
+  # Whatever runs in the root (what a stopped command started, a bus, a server that a test left)
+  # ends first, or it keeps the mounts busy.
   local link pid
   for link in /proc/[0-9]*/root; do
     [ "$(readlink "$link" 2>/dev/null)" = "$root" ] || continue
@@ -96,7 +109,7 @@ test_environment=(QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1:abort_on
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 "LSAN_OPTIONS=suppressions=$tree/tests/lsan.supp")
 
 in_root() {
-  env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin HOME=/root \
+  waiting env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin HOME=/root \
     LANG=C.UTF-8 TERM="${TERM:-dumb}" CI="${CI:-}" "$@" chroot "$root" "${in_root_command[@]}"
 }
 
@@ -112,8 +125,8 @@ prepare() {
     fi
     bash scripts/deps.sh debian13
     echo "Making the Debian 13 root in $root"
-    debootstrap --variant=minbase trixie "$root" "$mirror" >"$cache/debian13-debootstrap.log" \
-      2>&1 || { tail -30 "$cache/debian13-debootstrap.log"; exit 1; }
+    waiting debootstrap --variant=minbase trixie "$root" "$mirror" \
+      >"$cache/debian13-debootstrap.log" 2>&1 || { tail -30 "$cache/debian13-debootstrap.log"; exit 1; }
     # The packages that deps.sh installs come without their recommendations, as on the host.
     printf 'APT::Install-Recommends "false";\n' >"$root/etc/apt/apt.conf.d/90velmora"
     touch "$root/.bootstrapped"
