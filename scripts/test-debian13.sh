@@ -150,7 +150,8 @@ prepare() {
 }
 
 run() {
-  local started=$SECONDS
+  # From the script's start: a wait for a prepare in the background is counted.
+  local started=0
   [ -f "$root/.prepared" ] || prepare
   # The package lists may have gained a name since the root was made.
   mount_all
