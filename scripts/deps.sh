@@ -1,14 +1,27 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages of the named groups; only what is missing is installed, through
-# sudo when not run as root. The one home of every package list:
+# Installs the packages of the named groups on Debian 12 (bookworm) or 13 (trixie); only what is
+# missing is installed, through sudo when not run as root. The one home of every package list:
 #
 #   scripts/deps.sh run        building and running the editor and velmora-pedals
 #   scripts/deps.sh test       the test suite, benchmarks, window and accessibility tests, packaging
 #   scripts/deps.sh windows    the Windows builds (Qt for Windows from source too), their run under
 #                              Wine and the Windows packages
 #   scripts/deps.sh fuzz       the fuzz targets (clang and libFuzzer)
+#   scripts/deps.sh debian13   making the Debian 13 root of scripts/test-debian13.sh
 #   scripts/deps.sh all        every group
+#
+# The names are bookworm's and trixie's alike but for libFuzzer's runtime, which is versioned
+# with the release's default clang.
 set -euo pipefail
+
+# shellcheck source=/dev/null
+release=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
+declare -A default_clang=([bookworm]=14 [trixie]=19)
+clang_major=${default_clang[$release]:-}
+if [ -z "$clang_major" ] && command -v clang >/dev/null; then
+  # Another release: the runtime of the clang that is there.
+  clang_major=$(clang -dumpversion | cut -d. -f1)
+fi
 
 declare -A groups=(
   [run]="build-essential cmake ninja-build pkg-config
@@ -23,20 +36,26 @@ declare -A groups=(
           desktop-file-utils appstream dpkg-dev file lintian
           libfiu-dev fiu-utils"
   [windows]="g++-mingw-w64-x86-64-posix wine64 dpkg-dev nsis unzip imagemagick tesseract-ocr"
-  [fuzz]="clang libclang-rt-14-dev"
+  [fuzz]="clang libclang-rt-${clang_major}-dev"
+  [debian13]="debootstrap debian-archive-keyring"
 )
 
 if [ $# -eq 0 ]; then
-  echo "usage: scripts/deps.sh GROUP... (groups: run test windows fuzz all)" >&2
+  echo "usage: scripts/deps.sh GROUP... (groups: run test windows fuzz debian13 all)" >&2
   exit 2
 fi
 
 names=("$@")
-if [[ " $* " == *" all "* ]]; then names=(run test windows fuzz); fi
+if [[ " $* " == *" all "* ]]; then names=(run test windows fuzz debian13); fi
 wanted=()
 for group in "${names[@]}"; do
   if [ -z "${groups[$group]+set}" ]; then
-    echo "deps.sh: no group '$group' (groups: run test windows fuzz all)" >&2
+    echo "deps.sh: no group '$group' (groups: run test windows fuzz debian13 all)" >&2
+    exit 2
+  fi
+  if [ "$group" = fuzz ] && [ -z "$clang_major" ]; then
+    echo "deps.sh: which clang runtime goes with release '$release' is not known here:" \
+      "install clang, then run this again" >&2
     exit 2
   fi
   # The lists are words separated by spaces and line ends.

@@ -1,6 +1,6 @@
 """Walks the running editor's accessible tree as a screen reader sees it on the AT-SPI bus, and
-drives it through the bus's own actions (and, for menu items, a real click where their extents
-say): checks the names, roles, texts and states that a screen reader reads out.
+drives it through the bus's own actions, or with the real mouse where the bus's extents say:
+checks the names, roles, texts and states that a screen reader reads out.
 
 Usage: walk_tree.py PROGRAM LOG LEFT_SHOWN JACK4_SHOWN
 Starts the editor (its output into LOG) and ends it again; DISPLAY, the session bus and the
@@ -16,13 +16,19 @@ import sys
 import pyatspi
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "common"))
-from atspi_bus import (PATIENCE, act, action_names, application, check, failures,  # noqa: E402
-                       find, gone, showing, states, text_of, top_level, wait_for, walk)
+from atspi_bus import (PATIENCE, GaveUp, act, action_names, application, check,  # noqa: E402
+                       failures, gone, showing, states, text_of, wait_for, walk)
 
+# Roles are compared by their numbers: their names are for reading and change between releases
+# of AT-SPI (a push button reads "button" in 2.56), which would make a check by name pass over
+# what it is to check.
+MENU_ITEM_ROLES = {pyatspi.ROLE_MENU_ITEM, pyatspi.ROLE_CHECK_MENU_ITEM,
+                   pyatspi.ROLE_RADIO_MENU_ITEM}
 # Roles of the things a user acts on or types into: each one shown must carry a name.
-REACHABLE_ROLES = {
-    "push button", "toggle button", "check box", "radio button", "text", "entry",
-    "menu item", "check menu item", "radio menu item", "combo box", "link", "spin button",
+REACHABLE_ROLES = MENU_ITEM_ROLES | {
+    pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TOGGLE_BUTTON, pyatspi.ROLE_CHECK_BOX,
+    pyatspi.ROLE_RADIO_BUTTON, pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY, pyatspi.ROLE_COMBO_BOX,
+    pyatspi.ROLE_LINK, pyatspi.ROLE_SPIN_BUTTON,
 }
 
 INPUTS = ["Left Pedal", "Middle Pedal", "Right Pedal", "Jack 1", "Jack 2", "Jack 3", "Jack 4"]
@@ -32,9 +38,44 @@ INPUTS = ["Left Pedal", "Middle Pedal", "Right Pedal", "Jack 1", "Jack 2", "Jack
 shown_menus = []
 
 
+def find(root, role=None, name=None):
+    """The first node under root, root included, of that role (a pyatspi.ROLE_ number) and name."""
+    for node in walk(root):
+        try:
+            if role is not None and node.getRole() != role:
+                continue
+            if name is not None and node.name != name:
+                continue
+            return node
+        except Exception:
+            continue
+    return None
+
+
+def top_level(app, role, name):
+    """A window of the application of that role and name (a dialog, the main window) that is
+    being shown."""
+    def probe():
+        for i in range(app.childCount):
+            child = app.getChildAtIndex(i)
+            if child is not None and child.getRole() == role and child.name == name and \
+                    showing(child):
+                return child
+        return None
+    try:
+        return wait_for(f"the {pyatspi.Atspi.role_get_name(role)} {name!r}", probe)
+    except GaveUp:
+        for i in range(app.childCount):
+            child = app.getChildAtIndex(i)
+            if child is not None:
+                print(f"  the application shows: {child.getRoleName()} {child.name!r} "
+                      f"{sorted(states(child))}")
+        raise
+
+
 def on_showing(event):
     try:
-        if event.detail1 == 1 and event.source.getRoleName() == "popup menu":
+        if event.detail1 == 1 and event.source.getRole() == pyatspi.ROLE_POPUP_MENU:
             shown_menus.append(event.source)
     except Exception:
         pass
@@ -48,25 +89,32 @@ def click_at(node):
 
 
 def open_menu(button):
-    """Presses the button and gives the pop-up menu that it opens."""
+    """Opens the button's pop-up menu with a real click and gives it. Its item is then clicked
+    with the mouse too, as one user does both: Qt 6.8 takes no click on an item of a menu that
+    the bus's Press opened while the pointer was elsewhere."""
     shown_menus.clear()
-    act(button, "Press")
+    click_at(button)
     return wait_for(f"the menu of {button.name!r}", lambda: shown_menus and shown_menus[-1])
 
 
-def unnamed_controls(root):
+def shown_controls(root):
+    """The controls shown under root, each as (role name, name, parent's name)."""
     found = []
     for node in walk(root):
         try:
-            if node.getRoleName() in REACHABLE_ROLES and showing(node) and not node.name.strip():
-                found.append(f"{node.getRoleName()} under {node.parent.name!r}")
+            if node.getRole() in REACHABLE_ROLES and showing(node):
+                found.append((node.getRoleName(), node.name, node.parent.name))
         except Exception:
             continue
     return found
 
 
 def check_all_named(root, where):
-    unnamed = unnamed_controls(root)
+    controls = shown_controls(root)
+    # Every window checked here shows a button or an item: none found means the roles are
+    # not recognised, and the check below would pass without looking at anything.
+    check(controls, f"{where}: the controls shown are recognised ({len(controls)})")
+    unnamed = [f"{role} under {parent!r}" for role, name, parent in controls if not name.strip()]
     check(not unnamed, f"{where}: every control shown has a name {unnamed if unnamed else ''}")
 
 
@@ -74,20 +122,20 @@ def check_main_window(window, left_shown, jack4_shown):
     check_all_named(window, "main window")
 
     for input_name in INPUTS:
-        box = find(window, role="text", name=input_name + " action")
+        box = find(window, role=pyatspi.ROLE_TEXT, name=input_name + " action")
         check(box is not None, f"the box {input_name + ' action'!r} is there as a text")
-    left = find(window, role="text", name="Left Pedal action")
+    left = find(window, role=pyatspi.ROLE_TEXT, name="Left Pedal action")
     if left is not None:
         shown = text_of(left)
         check(shown == left_shown, f"the left pedal's box reads {left_shown!r} (got {shown!r})")
-    jack4 = find(window, role="text", name="Jack 4 action")
+    jack4 = find(window, role=pyatspi.ROLE_TEXT, name="Jack 4 action")
     if jack4 is not None:
         check(text_of(jack4) == jack4_shown, f"the Jack 4 box reads {jack4_shown!r}")
-    editing = find(window, role="text", name="Action being edited")
+    editing = find(window, role=pyatspi.ROLE_TEXT, name="Action being edited")
     check(editing is not None and "read only" in states(editing),
           "the editing area is named and read-only")
 
-    picture = find(window, role="image", name="Picture of the unit")
+    picture = find(window, role=pyatspi.ROLE_IMAGE, name="Picture of the unit")
     check(picture is not None, "the unit's picture is an image with a name")
     if picture is not None:
         words = picture.description
@@ -96,21 +144,21 @@ def check_main_window(window, left_shown, jack4_shown):
               "the picture's description names the cable, the four jacks and the pedals")
 
     for input_name in INPUTS:
-        mark = find(window, role="label", name=input_name + " modified")
+        mark = find(window, role=pyatspi.ROLE_LABEL, name=input_name + " modified")
         check(mark is not None and not showing(mark),
               f"the mark {input_name + ' modified'!r} is there and not shown")
 
     for input_name in INPUTS:
         name = "Configure " + input_name.lower()
         button = find(window, name=name)
-        check(button is not None and button.getRoleName() == "check box" and
+        check(button is not None and button.getRole() == pyatspi.ROLE_CHECK_BOX and
               "Toggle" in action_names(button) and "checked" not in states(button),
               f"{name!r} is a checkable button, released, with a Toggle action")
     single = find(window, name="Single Action")
     macro = find(window, name="Multiple Actions (Macro)")
-    check(single is not None and single.getRoleName() == "check box" and
+    check(single is not None and single.getRole() == pyatspi.ROLE_CHECK_BOX and
           "checked" in states(single), "'Single Action' is a checkable button, pressed")
-    check(macro is not None and macro.getRoleName() == "check box" and
+    check(macro is not None and macro.getRole() == pyatspi.ROLE_CHECK_BOX and
           "checked" not in states(macro), "'Multiple Actions (Macro)' is released")
 
 
@@ -131,8 +179,8 @@ def check_editing(app, window):
     check("checked" not in states(single), "pressing the macro mode releases 'Single Action'")
 
     # The special actions menu: every item named; one chosen with a real click.
-    menu = open_menu(find(window, role="push button", name="Special Actions"))
-    items = [n for n in walk(menu) if n.getRoleName().endswith("menu item") and showing(n)]
+    menu = open_menu(find(window, role=pyatspi.ROLE_PUSH_BUTTON, name="Special Actions"))
+    items = [n for n in walk(menu) if n.getRole() in MENU_ITEM_ROLES and showing(n)]
     check(len(items) > 10, f"the special actions menu shows its items ({len(items)})")
     check_all_named(menu, "special actions menu")
     chosen = None
@@ -140,64 +188,64 @@ def check_editing(app, window):
     if check(mute is not None, "the special actions menu has the item 'Mute'"):
         click_at(mute)
         wait_for("the menu to close", lambda: gone(menu))
-        editing = find(window, role="text", name="Action being edited")
+        editing = find(window, role=pyatspi.ROLE_TEXT, name="Action being edited")
         chosen = wait_for("the chosen action in the editing area", lambda: text_of(editing))
         check(True, f"the editing area reads the chosen action ({chosen!r})")
 
-    act(find(window, role="push button", name="Done"), "Press")
-    mark = find(window, role="label", name="Left Pedal modified")
+    act(find(window, role=pyatspi.ROLE_PUSH_BUTTON, name="Done"), "Press")
+    mark = find(window, role=pyatspi.ROLE_LABEL, name="Left Pedal modified")
     wait_for("the left pedal's modified mark to show", lambda: showing(mark))
     check(True, "after Done the mark 'Left Pedal modified' is shown")
     check("checked" not in states(configure), "after Done the Configure button reads released")
-    left = find(window, role="text", name="Left Pedal action")
+    left = find(window, role=pyatspi.ROLE_TEXT, name="Left Pedal action")
     shown = text_of(left)
     check(shown != "" and shown == chosen,
           f"the left pedal's box reads the action chosen ({shown!r}, chosen {chosen!r})")
 
 
 def check_message_dialog(app, window):
-    save = find(window, role="push button", name="Save")
+    save = find(window, role=pyatspi.ROLE_PUSH_BUTTON, name="Save")
     wait_for("Save to be enabled", lambda: "enabled" in states(save))
     act(save, "Press")
-    dialog = top_level(app, "dialog", "Save")
+    dialog = top_level(app, pyatspi.ROLE_DIALOG, "Save")
     check_all_named(dialog, "message dialog")
-    labels = [n.name for n in walk(dialog) if n.getRoleName() == "label"]
+    labels = [n.name for n in walk(dialog) if n.getRole() == pyatspi.ROLE_LABEL]
     check(any(label.startswith("SAVE DONE.") and "PLAY MODE" in label for label in labels),
           f"the message dialog's text is read as a label ({labels})")
-    check(find(dialog, role="image", name="Question") is not None,
+    check(find(dialog, role=pyatspi.ROLE_IMAGE, name="Question") is not None,
           "the message dialog's picture is named by its kind")
-    ok = find(dialog, role="push button", name="OK")
+    ok = find(dialog, role=pyatspi.ROLE_PUSH_BUTTON, name="OK")
     if check(ok is not None, "the message dialog's button reads 'OK'"):
         act(ok, "Press")
         wait_for("the message dialog to close", lambda: gone(dialog))
-        mark = find(window, role="label", name="Left Pedal modified")
+        mark = find(window, role=pyatspi.ROLE_LABEL, name="Left Pedal modified")
         wait_for("the mark to hide after the save", lambda: not showing(mark))
 
 
 def check_about_box(app, window):
-    menu = open_menu(find(window, role="push button", name="Help"))
+    menu = open_menu(find(window, role=pyatspi.ROLE_PUSH_BUTTON, name="Help"))
     check_all_named(menu, "help menu")
-    names = [n.name for n in walk(menu) if n.getRoleName() == "menu item"]
+    names = [n.name for n in walk(menu) if n.getRole() == pyatspi.ROLE_MENU_ITEM]
     check(names == ["Help", "About"], f"the help menu's items read Help and About ({names})")
-    about_item = find(menu, role="menu item", name="About")
+    about_item = find(menu, role=pyatspi.ROLE_MENU_ITEM, name="About")
     click_at(about_item)
-    about = top_level(app, "dialog", "About")
+    about = top_level(app, pyatspi.ROLE_DIALOG, "About")
     check_all_named(about, "About box")
-    labels = [n.name for n in walk(about) if n.getRoleName() == "label"]
+    labels = [n.name for n in walk(about) if n.getRole() == pyatspi.ROLE_LABEL]
     check(any(label.startswith("Version : ") for label in labels) and
           any("Firmware version" in label for label in labels),
           f"the About box's texts are read ({labels})")
-    link = find(about, role="link")
+    link = find(about, role=pyatspi.ROLE_LINK)
     check(link is not None and link.name.strip() != "" and "Press" in action_names(link),
           "the maker's web address is a link that can be followed")
-    ok = find(about, role="push button", name="OK")
+    ok = find(about, role=pyatspi.ROLE_PUSH_BUTTON, name="OK")
     if check(ok is not None, "the About box's button reads 'OK'"):
         act(ok, "Press")
         wait_for("the About box to close", lambda: gone(about))
 
 
 def run_checks(app, left_shown, jack4_shown):
-    window = top_level(app, "frame", "Velmora Setwright App")
+    window = top_level(app, pyatspi.ROLE_FRAME, "Velmora Setwright App")
     # The window is on the bus before its boxes are filled: wait for the loaded file.
     left = wait_for("the left pedal's box", lambda: find(window, name="Left Pedal action"))
     wait_for("the loaded action in the left pedal's box", lambda: text_of(left) != "")
@@ -213,7 +261,7 @@ def run_checks(app, left_shown, jack4_shown):
         except Exception as stop:  # a step that cannot go on fails; the later ones need it
             check(False, f"{type(stop).__name__}: {stop}")
             return
-    act(find(window, role="push button", name="Exit program"), "Press")
+    act(find(window, role=pyatspi.ROLE_PUSH_BUTTON, name="Exit program"), "Press")
 
 
 def main():

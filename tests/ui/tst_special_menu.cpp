@@ -8,6 +8,7 @@
 #include "window_fixture.h"
 
 #include <QAction>
+#include <QCursor>
 #include <QKeySequence>
 #include <QMenu>
 #include <QPushButton>
@@ -74,19 +75,27 @@ private:
         QCOMPARE(Keys().CurrentKeys()->IsMacro, macro);
     }
 
-    // Opens the menu with its button, as the user does.
+    // Opens the menu with its button, as the user does: the pointer over the button first.
     void OpenMenu() {
         QVERIFY(SpecialButton()->isEnabled());
+        QTest::mouseMove(SpecialButton());
         QTest::mouseClick(SpecialButton(), Qt::LeftButton);
         QVERIFY(Menu()->isVisible());
     }
 
-    // Opens the menu and clicks the item in it.
+    // Opens the menu and clicks the item in it, the pointer moved from the button onto the
+    // item in steps as a hand moves it: from Qt 6.8 on, a menu takes no click that no pointer
+    // motion came before (a menu that opens under a still pointer is not to be picked from).
     void Pick(const QString& name) {
         OpenMenu();
         QAction* item = Item(name);
         const QRect place = Menu()->actionGeometry(item);
         QVERIFY2(Menu()->rect().contains(place.center()), qPrintable(name));
+        const QPoint from = Menu()->mapFromGlobal(QCursor::pos());
+        constexpr int kSteps = 8;
+        for (int step = 1; step <= kSteps; ++step) {
+            QTest::mouseMove(Menu(), from + (place.center() - from) * step / kSteps);
+        }
         QTest::mouseClick(Menu(), Qt::LeftButton, Qt::NoModifier, place.center());
         QVERIFY2(!Menu()->isVisible(), qPrintable(name));
     }

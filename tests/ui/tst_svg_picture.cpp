@@ -58,7 +58,8 @@ int NonWhitePixels(const QImage& image) {
 }
 
 // Blending the prepared pixels over the background rounds a little differently from rendering
-// the picture over it; anything more is another picture.
+// the picture over it; anything more is another picture. Inside an area of one colour the last
+// layer covers the pixel whole, and one rounding of each way remains.
 constexpr int kRoundingTolerance = 1;
 #ifdef _WIN32
 // The build machine's Qt Svg prepares the pixels, while Qt for Windows renders with a later
@@ -67,7 +68,13 @@ constexpr int kRoundingTolerance = 1;
 // their range (52 of 255 measured), and nowhere else. Areas of one colour still agree.
 constexpr int kEdgeTolerance = 64;
 #else
-constexpr int kEdgeTolerance = kRoundingTolerance;
+// On an edge a pixel may be partly covered by two layers, a shape's fill and its outline (the
+// rounded corners of the treadles and of their hinges). Rendered over white it is rounded at
+// each of the two blends; rendered over transparent, at each blend and once more when drawn over
+// white. At most half a step each, the two results can then lie 2 apart. With Qt 6.4 they
+// came out at most 1 apart; Qt 6.8's rasterizer covers those corner pixels a little differently
+// (one that 6.4 covers whole is left at alpha 252), and six of them come out 2 apart.
+constexpr int kEdgeTolerance = 2;
 #endif
 
 } // namespace
