@@ -8,6 +8,7 @@
 #                              Wine and the Windows packages
 #   scripts/deps.sh fuzz       the fuzz targets (clang and libFuzzer)
 #   scripts/deps.sh debian13   making the Debian 13 root of scripts/test-debian13.sh
+#   scripts/deps.sh fat        the saves on FAT drives under User-mode Linux (scripts/test-fat.sh)
 #   scripts/deps.sh all        every group
 #
 # The names are bookworm's and trixie's alike but for libFuzzer's runtime, which is versioned
@@ -38,19 +39,20 @@ declare -A groups=(
   [windows]="g++-mingw-w64-x86-64-posix wine64 dpkg-dev nsis unzip imagemagick tesseract-ocr"
   [fuzz]="clang libclang-rt-${clang_major}-dev"
   [debian13]="debootstrap debian-archive-keyring"
+  [fat]="user-mode-linux dosfstools mtools dmsetup kmod"
 )
 
 if [ $# -eq 0 ]; then
-  echo "usage: scripts/deps.sh GROUP... (groups: run test windows fuzz debian13 all)" >&2
+  echo "usage: scripts/deps.sh GROUP... (groups: run test windows fuzz debian13 fat all)" >&2
   exit 2
 fi
 
 names=("$@")
-if [[ " $* " == *" all "* ]]; then names=(run test windows fuzz debian13); fi
+if [[ " $* " == *" all "* ]]; then names=(run test windows fuzz debian13 fat); fi
 wanted=()
 for group in "${names[@]}"; do
   if [ -z "${groups[$group]+set}" ]; then
-    echo "deps.sh: no group '$group' (groups: run test windows fuzz debian13 all)" >&2
+    echo "deps.sh: no group '$group' (groups: run test windows fuzz debian13 fat all)" >&2
     exit 2
   fi
   if [ "$group" = fuzz ] && [ -z "$clang_major" ]; then

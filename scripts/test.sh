@@ -25,6 +25,11 @@ end_stage() {
 }
 report_times() {
   local status=$?
+  # A prepare of the Debian 13 root still running is stopped; it unmounts on its way out.
+  if [ -n "${debian13_prepare:-}" ]; then
+    kill "$debian13_prepare" 2>/dev/null || true
+    wait "$debian13_prepare" 2>/dev/null || true
+  fi
   [ -z "$stage_name" ] || stage_name="$stage_name (failed)"
   end_stage
   echo "== Time per stage =="
@@ -36,6 +41,11 @@ trap report_times EXIT
 
 begin_stage "Installing packages"
 scripts/deps.sh all
+# The Debian 13 root is made in the background (network and disk, little processor time) while
+# the builds below run; its stage waits for it.
+mkdir -p build-debian13
+scripts/test-debian13.sh prepare >build-debian13/prepare.log 2>&1 &
+debian13_prepare=$!
 
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
@@ -59,6 +69,11 @@ begin_stage "Saves on FAT drives, under User-mode Linux"
 scripts/test-fat.sh build
 begin_stage "AddressSanitizer and UndefinedBehaviorSanitizer build and tests"
 run_suite build-sanitize -DCMAKE_BUILD_TYPE=Debug -DVELMORA_SANITIZE=ON -DVELMORA_BUILD_BENCHMARKS=OFF
+begin_stage "Debian 13 (Qt 6.8, GCC 14): normal build and tests in a trixie root"
+wait "$debian13_prepare" ||
+  echo "The Debian 13 root was not prepared (build-debian13/prepare.log); the run prepares it"
+debian13_prepare=""
+scripts/test-debian13.sh run
 begin_stage "Windows build of the core and velmora-pedals, tests under Wine"
 scripts/test-windows.sh
 begin_stage "Qt for Windows, built once into its cache"

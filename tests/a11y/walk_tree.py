@@ -16,8 +16,8 @@ import sys
 import pyatspi
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "common"))
-from atspi_bus import (PATIENCE, GaveUp, act, action_names, application, check,  # noqa: E402
-                       failures, gone, showing, states, text_of, wait_for, walk)
+from atspi_bus import (PATIENCE, act, action_names, application, check, failures,  # noqa: E402
+                       find, gone, showing, states, text_of, top_level, wait_for, walk)
 
 # Roles are compared by their numbers: their names are for reading and change between releases
 # of AT-SPI (a push button reads "button" in 2.56), which would make a check by name pass over
@@ -36,41 +36,6 @@ INPUTS = ["Left Pedal", "Middle Pedal", "Right Pedal", "Jack 1", "Jack 2", "Jack
 # Pop-up menus that came on screen, newest last. A pop-up menu is no child of the application
 # in the tree: a screen reader learns of it from the bus's event, and so does this test.
 shown_menus = []
-
-
-def find(root, role=None, name=None):
-    """The first node under root, root included, of that role (a pyatspi.ROLE_ number) and name."""
-    for node in walk(root):
-        try:
-            if role is not None and node.getRole() != role:
-                continue
-            if name is not None and node.name != name:
-                continue
-            return node
-        except Exception:
-            continue
-    return None
-
-
-def top_level(app, role, name):
-    """A window of the application of that role and name (a dialog, the main window) that is
-    being shown."""
-    def probe():
-        for i in range(app.childCount):
-            child = app.getChildAtIndex(i)
-            if child is not None and child.getRole() == role and child.name == name and \
-                    showing(child):
-                return child
-        return None
-    try:
-        return wait_for(f"the {pyatspi.Atspi.role_get_name(role)} {name!r}", probe)
-    except GaveUp:
-        for i in range(app.childCount):
-            child = app.getChildAtIndex(i)
-            if child is not None:
-                print(f"  the application shows: {child.getRoleName()} {child.name!r} "
-                      f"{sorted(states(child))}")
-        raise
 
 
 def on_showing(event):

@@ -71,9 +71,11 @@ def walk(root):
 
 
 def find(root, role=None, name=None):
+    """The first node under root, root included, of that role (a pyatspi.ROLE_ number: role
+    names change between releases of AT-SPI) and name."""
     for node in walk(root):
         try:
-            if role is not None and node.getRoleName() != role:
+            if role is not None and node.getRole() != role:
                 continue
             if name is not None and node.name != name:
                 continue
@@ -118,12 +120,12 @@ def top_level(app, role, name):
     def probe():
         for i in range(app.childCount):
             child = app.getChildAtIndex(i)
-            if child is not None and child.getRoleName() == role and \
+            if child is not None and child.getRole() == role and \
                     (name is None or child.name == name) and showing(child):
                 return child
         return None
     try:
-        return wait_for(f"the {role} {name!r}", probe)
+        return wait_for(f"the {pyatspi.Atspi.role_get_name(role)} {name!r}", probe)
     except GaveUp:
         for i in range(app.childCount):
             child = app.getChildAtIndex(i)

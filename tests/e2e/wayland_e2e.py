@@ -18,6 +18,8 @@ import signal
 import subprocess
 import sys
 
+import pyatspi
+
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "common"))
 from atspi_bus import (PATIENCE, GaveUp, act, application, check, failures, find,  # noqa: E402
                        gone, showing, states, text_of, top_level, wait_for)
@@ -71,9 +73,9 @@ class Editor:
         self.log = open(os.path.join(self.drive, "out.log"), "w")
         self.process = subprocess.Popen([copy], stdout=self.log, stderr=subprocess.STDOUT)
         self.app = application(self.process.pid)
-        self.window = top_level(self.app, "frame", "Velmora Setwright App")
+        self.window = top_level(self.app, pyatspi.ROLE_FRAME, "Velmora Setwright App")
         self.editing = wait_for("the editing area", lambda: find(
-            self.window, role="text", name="Action being edited"))
+            self.window, role=pyatspi.ROLE_TEXT, name="Action being edited"))
 
     def press(self, name, action="Press"):
         button = wait_for(f"{name!r} to be enabled", lambda: enabled(find(self.window,
@@ -100,8 +102,8 @@ class Editor:
 
     def save(self):
         self.press("Save")
-        dialog = top_level(self.app, "dialog", "Save")
-        act(find(dialog, role="push button", name="OK"), "Press")
+        dialog = top_level(self.app, pyatspi.ROLE_DIALOG, "Save")
+        act(find(dialog, role=pyatspi.ROLE_PUSH_BUTTON, name="OK"), "Press")
         wait_for("the save message to close", lambda: gone(dialog))
 
     def saved(self):
@@ -238,7 +240,7 @@ def run_cases(editor, keyboard, cases):
             type_case(editor, keyboard, steps)
             wait_shown(editor, shown)
             if name.startswith("german"):
-                hint = find(editor.window, role="label", name="Keyboard layout hint")
+                hint = find(editor.window, role=pyatspi.ROLE_LABEL, name="Keyboard layout hint")
                 expect(showing(hint) and "layout this key types z" in hint.description,
                        f"{name}: the line beside the editing area says what the layout types "
                        f"({hint.description!r})")
@@ -263,7 +265,7 @@ def clear_marks(marks):
 
 
 def shortcut_line(editor):
-    return find(editor.window, role="label", name="Desktop shortcuts")
+    return find(editor.window, role=pyatspi.ROLE_LABEL, name="Desktop shortcuts")
 
 
 def check_shortcuts_held(editor, keyboard, marks):
@@ -297,11 +299,11 @@ def check_shortcuts_follow_the_keyboard(editor, keyboard, marks):
     clear_marks(marks)
     editor.edit(True)
     editor.press("Configure middle pedal", "Toggle")
-    dialog = top_level(editor.app, "dialog", "Apply changes")
+    dialog = top_level(editor.app, pyatspi.ROLE_DIALOG, "Apply changes")
     wait_for("the question to have the keyboard", lambda: "active" in states(dialog))
     keyboard.send("+LWIN AC08 -LWIN")
     wait_shown(editor, "{win+k}")
-    act(find(dialog, role="push button", name="Cancel"), "Press")
+    act(find(dialog, role=pyatspi.ROLE_PUSH_BUTTON, name="Cancel"), "Press")
     wait_for("the question to close", lambda: gone(dialog))
     editor.focused()
     keyboard.send("+LALT TAB -LALT")
