@@ -193,8 +193,31 @@ private slots:
     }
 
     void writeToEveryUnitWithNoneSaysSoAndItsShortcutIsAKeyWhileEditing() {
+        // The program runs from the unit's drive, beside its active folder: that unit is one to
+        // write to, though no other is mounted.
         window.StartWith("[lpedal]>[a]\r\n");
         Form()->UnitWatcher()->SetPlaces(media.Places());
+        QStringList units;
+        {
+            TModalAnswer report([&](QWidget* modal) {
+                units = LabelTexts(modal, QStringLiteral("lblUnit"), 1);
+                ClickButtonIn(modal, QStringLiteral("OK"));
+            });
+            window.Click("bWriteToEveryUnit");
+            QVERIFY(report.Answered());
+        }
+        QCOMPARE(units.size(), 1);
+
+        window.Configure(1);
+        window.Click("bMultipleKeys");
+        TypeKey(Form(), Qt::Key_U, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(window.EditingArea()->toPlainText(), QStringLiteral("{shift+ctrl+u}"));
+        window.Click("bCancel");
+        QCOMPARE(window.Button("bWriteToEveryUnit")->accessibleName(),
+                 QStringLiteral("Write to every unit"));
+
+        // Without the unit's file beside the program, there is none.
+        QVERIFY(QFile::remove(window.Pedals()));
         TSeenMessage told;
         {
             TModalAnswer answer(Note(told, QStringLiteral("OK")));
@@ -203,13 +226,6 @@ private slots:
         }
         QCOMPARE(told.message,
                  QStringLiteral("No unit is plugged in: there is nothing to write to."));
-        window.Configure(1);
-        window.Click("bMultipleKeys");
-        TypeKey(Form(), Qt::Key_U, Qt::ControlModifier | Qt::ShiftModifier);
-        QCOMPARE(window.EditingArea()->toPlainText(), QStringLiteral("{shift+ctrl+u}"));
-        window.Click("bCancel");
-        QCOMPARE(window.Button("bWriteToEveryUnit")->accessibleName(),
-                 QStringLiteral("Write to every unit"));
     }
 };
 
