@@ -224,12 +224,23 @@ PerInput<TPedalText> TPedalDocument::ActionTexts() const {
     return texts;
 }
 
-TActionsWritten TPedalDocument::WriteActions(const PerInput<TPedalText>& actions) {
+TInputActions AllActions(const PerInput<TPedalText>& actions) {
+    TInputActions all;
+    for (int n = kFirstInput; n <= kLastInput; ++n) {
+        all[n] = actions[n];
+    }
+    return all;
+}
+
+TActionsWritten TPedalDocument::WriteActions(const TInputActions& actions) {
     TActionsWritten written;
     std::vector<std::pair<int, TKeyList>> changes;
     for (int n = kFirstInput; n <= kLastInput; ++n) {
+        if (!actions[n]) {
+            continue;
+        }
         changes.emplace_back(n, TKeyList());
-        keys_.TextToKeys(&changes.back().second, actions[n]);
+        keys_.TextToKeys(&changes.back().second, *actions[n]);
         if (!changes.back().second.SameAs(&Actions(n))) {
             written.Changed.push_back(n);
         }

@@ -34,6 +34,12 @@ struct TLineProblem {
     std::string Message;
 };
 
+// A new action for some of the inputs: one without a value keeps its own.
+using TInputActions = PerInput<std::optional<TPedalText>>;
+
+// Every input's action, as TInputActions.
+TInputActions AllActions(const PerInput<TPedalText>& actions);
+
 // What became of actions written into a file (TPedalDocument::WriteActions).
 struct TActionsWritten {
     enum class TOutcome {
@@ -92,9 +98,10 @@ public:
 
     // The seven actions as the file's lines would hold them.
     PerInput<TPedalText> ActionTexts() const;
-    // Gives each input the action of its text and, when any differs from the file's, saves as
-    // Save does; nothing is written when the file changed on disk since it was read.
-    TActionsWritten WriteActions(const PerInput<TPedalText>& actions);
+    // Gives each input that has one the action of its text and, when any differs from the
+    // file's, saves as Save does; nothing is written when the file changed on disk since it was
+    // read.
+    TActionsWritten WriteActions(const TInputActions& actions);
 
     // The lists as a journal of unsaved changes made on the file as the document last read or
     // wrote it; a file it has not read or written counts as one that does not exist.

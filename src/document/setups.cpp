@@ -63,10 +63,16 @@ TSetupCheck CheckSetup(std::string_view bytes) {
     return check;
 }
 
-PerInput<TPedalText> SetupActions(std::string_view bytes) {
+TInputActions SetupActions(std::string_view bytes) {
     TFileService file;
     file.LoadBytes(bytes);
-    return file.Pedals;
+    TInputActions actions;
+    for (const std::string& line : file.Lines) {
+        if (const int n = TFileService::InputOfLine(line); n != kNoInput) {
+            actions[n] = file.Pedals[n];
+        }
+    }
+    return actions;
 }
 
 std::string SetupFileBytes(const PerInput<TPedalText>& actions) {

@@ -41,9 +41,10 @@ struct TSetupCheck {
 };
 TSetupCheck CheckSetup(std::string_view bytes);
 
-// The seven actions of a setup's file, read as the configuration file is: an input without a
-// line has no action.
-PerInput<TPedalText> SetupActions(std::string_view bytes);
+// The actions of a setup's file, read as the configuration file is, for the inputs it has a
+// line for; an input without one has none here, and keeps its own action where the setup is
+// applied. A setup kept from the window names all seven.
+TInputActions SetupActions(std::string_view bytes);
 // The file of a setup of these actions: the seven input lines as the save of a new file writes
 // them.
 std::string SetupFileBytes(const PerInput<TPedalText>& actions);

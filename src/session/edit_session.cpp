@@ -403,14 +403,17 @@ bool TEditSession::CanShowSetups() {
     return document_ != nullptr && AskApplyChanges(true);
 }
 
-void TEditSession::ApplySetup(const PerInput<TPedalText>& actions) {
+void TEditSession::ApplySetup(const TInputActions& actions) {
     if (document_ == nullptr || !AskApplyChanges(true)) {
         return;
     }
     std::vector<std::pair<int, TKeyList>> lists;
     for (int n = kFirstInput; n <= kLastInput; ++n) {
-        lists.emplace_back(n, TKeyList());
-        document_->Keys().TextToKeys(&lists.back().second, actions[n]);
+        // An input the setup has no line for keeps its own action.
+        if (actions[n]) {
+            lists.emplace_back(n, TKeyList());
+            document_->Keys().TextToKeys(&lists.back().second, *actions[n]);
+        }
     }
     if (!document_->ApplyStep(lists)) {
         return;
@@ -698,7 +701,7 @@ void TEditSession::WriteToEveryUnit(const std::vector<std::string>& found) {
         user_.Tell(TNotice::NoUnit, {});
         return;
     }
-    const PerInput<TPedalText> actions = document_->ActionTexts();
+    const TInputActions actions = AllActions(document_->ActionTexts());
     std::vector<TUnitWritten> written;
     for (const std::string& drive : drives) {
         TUnitWritten unit{DescribeUnitDrive(drive), {}};

@@ -108,7 +108,7 @@ public:
     bool CanShowSetups();
     // Makes the setup's actions the unsaved changes, waiting for an edit in progress to end:
     // one step of history, and each input marked whose action then differs from the file's.
-    void ApplySetup(const PerInput<TPedalText>& actions);
+    void ApplySetup(const TInputActions& actions);
 
     // The file.
     bool Open(const std::string& path);

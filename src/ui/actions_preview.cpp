@@ -33,8 +33,16 @@ TActionsPreview::TActionsPreview(QWidget& parent, const QString& boxPrefix,
     }
 }
 
-void TActionsPreview::Show(const TPedalDocument& shown, const TPedalDocument& editor) {
+void TActionsPreview::Show(const TPedalDocument& shown, const TPedalDocument& editor,
+                           const std::optional<TInputActions>& named) {
     for (int n = kFirstInput; n <= kLastInput; ++n) {
+        if (named && !(*named)[n]) {
+            rows[n].box->clear();
+            rows[n].box->setPlaceholderText(tr("Not in it: keeps its own action"));
+            rows[n].differs->hide();
+            continue;
+        }
+        rows[n].box->setPlaceholderText(QString());
         const TDisplayText text = shown.Keys().DisplayText(&shown.Actions(n));
         rows[n].box->SetActionText(FromCore(text.Text));
         rows[n].box->HighlightRanges(text.Ranges);

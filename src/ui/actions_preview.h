@@ -1,14 +1,15 @@
 #pragma once
 
 #include "config/pedal_records.h"
+#include "document/pedal_document.h"
 
 #include <QGridLayout>
 #include <QString>
+#include <optional>
 
 class QLabel;
 class QWidget;
 class TActionBox;
-class TPedalDocument;
 
 // The seven inputs' actions of a file that is not the editor's, each in a box as the window's
 // boxes show it, with a mark on each that differs from the editor's current action. The boxes'
@@ -21,8 +22,10 @@ public:
     // names ("in the selected version").
     TActionsPreview(QWidget& parent, const QString& boxPrefix, const QString& shownIn);
 
-    // Shows each input's action in shown, marked where it differs from the editor's.
-    void Show(const TPedalDocument& shown, const TPedalDocument& editor);
+    // Shows each input's action in shown, marked where it differs from the editor's. With
+    // named, an input it has no action for is shown as keeping the editor's own.
+    void Show(const TPedalDocument& shown, const TPedalDocument& editor,
+              const std::optional<TInputActions>& named = std::nullopt);
     void ShowNothing();
 
 private:

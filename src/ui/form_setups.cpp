@@ -154,13 +154,13 @@ void TFormSetups::ShowSelected() {
     bExport->setEnabled(setup != nullptr && (kept || usable));
     if (usable) {
         selected->LoadBytes(selectedBytes);
-        actions->Show(*selected, current);
+        actions->Show(*selected, current, SetupActions(selectedBytes));
     } else {
         actions->ShowNothing();
     }
 }
 
-PerInput<TPedalText> TFormSetups::AppliedActions() const {
+TInputActions TFormSetups::AppliedActions() const {
     return SetupActions(selectedBytes);
 }
 

@@ -25,8 +25,8 @@ public:
     TFormSetups(const TPedalDocument& current, QWidget* parent);
     ~TFormSetups() override;
 
-    // The selected setup's actions.
-    PerInput<TPedalText> AppliedActions() const;
+    // The selected setup's actions, for the inputs it names.
+    TInputActions AppliedActions() const;
 
 private:
     // Lists the setups again and selects the one of that name, or the row given.

@@ -26,7 +26,7 @@ void TSetupCommands::bSetupsClick() {
     if (!session.CanShowSetups()) {
         return;
     }
-    PerInput<TPedalText> actions;
+    TInputActions actions;
     {
         const TKeysToDialogs keys(session.Capture());
         TFormSetups dialog(*session.Document(), &window);

@@ -13,9 +13,10 @@
 
 namespace {
 
-// Every starter setup is a clean setup file, exactly as a save writes its seven lines: what
-// velmora-pedals check finds nothing in, and what Export hands out unchanged.
-TEST(StarterSetupsTest, EachIsAWholeSetupAsASaveWritesIt) {
+// Every starter setup is a clean setup file: what velmora-pedals check finds nothing in, what a
+// save writes back unchanged, and what Export hands out unchanged. It has a line only for each
+// input it sets, with an action: applied, it leaves the others' actions as they are.
+TEST(StarterSetupsTest, EachIsACleanSetupThatNamesOnlyTheInputsItSets) {
     std::set<std::string> names;
     ASSERT_FALSE(StarterSetups().empty());
     for (const TStarterSetup& starter : StarterSetups()) {
@@ -33,13 +34,15 @@ TEST(StarterSetupsTest, EachIsAWholeSetupAsASaveWritesIt) {
         TPedalDocument read;
         read.LoadBytes(starter.Bytes);
         EXPECT_EQ(read.Normalize(), starter.Bytes);
-        EXPECT_EQ(SetupFileBytes(read.ActionTexts()), starter.Bytes);
-        const PerInput<TPedalText> actions = SetupActions(starter.Bytes);
-        int given = 0;
+        const TInputActions actions = SetupActions(starter.Bytes);
+        int named = 0;
         for (int n = kFirstInput; n <= kLastInput; ++n) {
-            given += actions[n].Text.empty() ? 0 : 1;
+            if (actions[n]) {
+                ++named;
+                EXPECT_FALSE(actions[n]->Text.empty()) << InputTag(n) << " is named to be emptied";
+            }
         }
-        EXPECT_GE(given, 1);
+        EXPECT_GE(named, 1);
     }
 }
 
@@ -82,9 +85,13 @@ TEST(SetupFileTest, ASetupKeepsTheSevenActionsAsANewFilesSaveWritesThem) {
     const std::string bytes = SetupFileBytes(actions);
     EXPECT_EQ(bytes, "[lpedal]>[escape]\r\n[mpedal]>\r\n[rpedal]>\r\n{jack1}>{-ctrl}{c}{+ctrl}\r\n"
                      "[jack2]>\r\n[jack3]>\r\n[jack4]>\r\n");
-    EXPECT_EQ(SetupActions(bytes), actions);
-    // An input without a line has no action.
-    EXPECT_EQ(SetupActions("[jack3]>[a]\r\n")[1], TPedalText{});
+    EXPECT_EQ(SetupActions(bytes), AllActions(actions));
+    // An input without a line is not named: it keeps its own action where the setup is applied;
+    // one with an empty line is emptied.
+    const TInputActions some = SetupActions("[jack3]>[a]\r\n[mpedal]>\r\n");
+    EXPECT_FALSE(some[1].has_value());
+    EXPECT_EQ(some[2], TPedalText{});
+    EXPECT_EQ(some[6], (TPedalText{"[a]", false}));
 }
 
 class KeptSetupsTest : public ::testing::Test {
@@ -126,7 +133,7 @@ TEST_F(KeptSetupsTest, StartersComeFirstAndANameIsGivenToOneSetupOnly) {
 // Actions written into a file, as velmora-pedals apply and "Write to every unit" write them.
 class WriteActionsTest : public DocumentOnDriveTest {
 protected:
-    PerInput<TPedalText> Actions(const std::string& setup) { return SetupActions(setup); }
+    TInputActions Actions(const std::string& setup) { return SetupActions(setup); }
     std::size_t Versions() const { return ListVersions(pedals).size(); }
 };
 
@@ -139,6 +146,14 @@ TEST_F(WriteActionsTest, TheChangedInputsAreWrittenAndTheOtherLinesKept) {
     EXPECT_EQ(ReadBytes(pedals), "[lpedal]>[a]\r\n# kept\r\n{mpedal}>{c}\r\n[jack1]>[F5]\r\n");
     EXPECT_EQ(Versions(), 1u);
     EXPECT_EQ(ReadBytes(ListVersions(pedals).front().Path), kDriveFile);
+}
+
+TEST_F(WriteActionsTest, AnInputTheSetupHasNoLineForKeepsItsAction) {
+    const TActionsWritten written = document.WriteActions(Actions("[lpedal]>[z]\r\n[jack2]>\r\n"));
+    EXPECT_EQ(written.Outcome, TActionsWritten::TOutcome::Written);
+    EXPECT_EQ(written.Changed, (std::vector<int>{1}));
+    // The middle pedal keeps its macro; an empty line empties its input (here one already empty).
+    EXPECT_EQ(ReadBytes(pedals), "[lpedal]>[z]\r\n# kept\r\n{mpedal}>{b}\r\n");
 }
 
 TEST_F(WriteActionsTest, AFileThatHoldsTheActionsIsNotWritten) {
@@ -154,7 +169,7 @@ TEST_F(WriteActionsTest, AFileChangedSinceItWasReadIsLeftAlone) {
     WriteBytes(pedals, "[lpedal]>[q]\r\n");
     const TActionsWritten written = document.WriteActions(Actions("[lpedal]>[b]\r\n"));
     EXPECT_EQ(written.Outcome, TActionsWritten::TOutcome::ChangedOutside);
-    EXPECT_EQ(written.Changed, (std::vector<int>{1, 2}));
+    EXPECT_EQ(written.Changed, (std::vector<int>{1}));
     EXPECT_EQ(ReadBytes(pedals), "[lpedal]>[q]\r\n");
 }
 

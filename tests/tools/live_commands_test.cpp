@@ -283,13 +283,13 @@ TEST_F(LiveCommandsTest, ApplyWritesEachFileAndSaysWhatChanged) {
 
     const TRun run = Run({"apply", "Video editing", pedals_, held, missing});
     EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.out,
-              pedals_ + ": lpedal, mpedal, rpedal, jack3 changed\n" + held + ": unchanged\n");
+    // The setup names the three pedals only: the jack keeps its action.
+    EXPECT_EQ(run.out, pedals_ + ": lpedal, mpedal, rpedal changed\n" + held + ": unchanged\n");
     EXPECT_EQ(run.err, "velmora-pedals: cannot read " + missing + ": no such file\n");
     EXPECT_EQ(ReadBytes(Utf8Path(pedals_)), "# unit A\r\n"
                                             "[lpedal]>[j]\r\n"
                                             "[mpedal]>[k]\r\n"
-                                            "[jack3]>\r\n"
+                                            "[jack3]>[space]\r\n"
                                             "[rpedal]>[l]\r\n");
     EXPECT_EQ(ReadBytes(Utf8Path(held)), "[lpedal]>[j]\r\n[mpedal]>[k]\r\n[rpedal]>[L]\r\n");
     // The file written keeps what it replaced; the one left alone keeps nothing.
@@ -310,7 +310,7 @@ TEST_F(LiveCommandsTest, ApplyTellsAFileThatCannotBeWrittenAndGoesOn) {
     const TRun run = Run({"apply", "Mouse clicks", large, pedals_}, "ulimit -f 2; ");
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.err, "velmora-pedals: Error saving file: " + large + ", File too large\n");
-    EXPECT_EQ(run.out, pedals_ + ": lpedal, mpedal, rpedal, jack3 changed\n");
+    EXPECT_EQ(run.out, pedals_ + ": lpedal, mpedal, rpedal changed\n");
     EXPECT_EQ(ReadBytes(Utf8Path(large)), big);
 #endif
 }

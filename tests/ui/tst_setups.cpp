@@ -167,6 +167,41 @@ private slots:
         QVERIFY(!window.Mark(1)->isVisible());
     }
 
+    // A setup that names only some inputs: the list says the others keep their actions, and
+    // applying it leaves them as they are.
+    void anInputASetupDoesNotNameKeepsItsAction() {
+        window.StartWith(kFile + "[jack1]>[F9]\r\n");
+        QString middleShown;
+        QString middlePlaceholder;
+        QString jackPlaceholder;
+        bool middleDiffers = true;
+        {
+            TModalAnswer apply([&](QWidget* modal) {
+                Select(modal, QStringLiteral("Page turning"));
+                const auto* middle =
+                    modal->findChild<TActionBox*>(QStringLiteral("memoSetup_mpedal"));
+                middleShown = middle->toPlainText();
+                middlePlaceholder = middle->placeholderText();
+                jackPlaceholder = modal->findChild<TActionBox*>(QStringLiteral("memoSetup_jack1"))
+                                      ->placeholderText();
+                middleDiffers = Differs(modal, "mpedal");
+                ClickButtonIn(modal, QStringLiteral("Apply"));
+            });
+            window.Click("bSetups");
+            QVERIFY(apply.Answered());
+        }
+        QCOMPARE(middleShown, QString());
+        QCOMPARE(middlePlaceholder, QStringLiteral("Not in it: keeps its own action"));
+        QCOMPARE(jackPlaceholder, middlePlaceholder);
+        QVERIFY(!middleDiffers);
+        QCOMPARE(window.Box(1)->toPlainText(), QStringLiteral("[pup]"));
+        QCOMPARE(window.Box(2)->toPlainText(), QStringLiteral("[F5]"));
+        QCOMPARE(window.Box(3)->toPlainText(), QStringLiteral("[pdown]"));
+        QCOMPARE(window.Box(4)->toPlainText(), QStringLiteral("[F9]"));
+        QVERIFY(!window.Mark(2)->isVisible());
+        QVERIFY(!window.Mark(4)->isVisible());
+    }
+
     void keepRenameAndDelete() {
         window.StartWith(kFile);
         SetAction(1, kB);

@@ -218,7 +218,7 @@ std::string SetupsReport() {
 namespace {
 
 // The setup's actions, or false with one line in err.
-bool ReadSetup(std::string_view name, PerInput<TPedalText>& actions, std::string& err) {
+bool ReadSetup(std::string_view name, TInputActions& actions, std::string& err) {
     // Appended piece by piece: GCC 12 takes "'" + name + "'" for an overlapping copy.
     std::string quoted = "'";
     quoted.append(name).append("'");
@@ -262,7 +262,7 @@ std::string ChangedInputs(const std::vector<int>& inputs) {
 
 bool ApplySetup(std::string_view setupName, const std::vector<std::string>& files, std::string& out,
                 std::string& err) {
-    PerInput<TPedalText> actions;
+    TInputActions actions;
     if (!ReadSetup(setupName, actions, err)) {
         err = "velmora-pedals: " + err + "\n";
         return false;

@@ -144,6 +144,10 @@
         <source>%1 differs from the editor</source>
         <translation>%1 weicht vom Editor ab</translation>
     </message>
+    <message>
+        <source>Not in it: keeps its own action</source>
+        <translation>Nicht enthalten: behält seine eigene Aktion</translation>
+    </message>
 </context>
 <context>
     <name>TCommandRow</name>

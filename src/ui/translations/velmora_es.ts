@@ -144,6 +144,10 @@
         <source>%1 differs from the editor</source>
         <translation>%1 difiere del editor</translation>
     </message>
+    <message>
+        <source>Not in it: keeps its own action</source>
+        <translation>No incluida: conserva su propia acción</translation>
+    </message>
 </context>
 <context>
     <name>TCommandRow</name>

@@ -144,6 +144,10 @@
         <source>%1 differs from the editor</source>
         <translation>%1 diffère de l&apos;éditeur</translation>
     </message>
+    <message>
+        <source>Not in it: keeps its own action</source>
+        <translation>Absente : garde sa propre action</translation>
+    </message>
 </context>
 <context>
     <name>TCommandRow</name>
