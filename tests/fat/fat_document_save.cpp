@@ -5,11 +5,10 @@
 #include "config/error_log.h"
 #include "config/version_store.h"
 #include "document/pedal_document.h"
+#include "document_change.h"
 
 #include <iostream>
 #include <string>
-#include <utility>
-#include <vector>
 
 int main(int argc, char** argv) {
     if (argc != 3) {
@@ -21,17 +20,8 @@ int main(int argc, char** argv) {
 
     TPedalDocument document;
     std::string error;
-    if (document.Load(argv[1], error) != TLoadResult::Loaded) {
+    if (!LoadAndChangeAsTheWindowDoes(document, argv[1], 4, error)) {
         std::cerr << "fat_document_save: " << error << "\n";
-        return 64;
-    }
-    std::vector<std::pair<int, TKeyList>> step(2);
-    step[0].first = 1;
-    document.Keys().TextToKeys(&step[0].second, TPedalText{"[f5]", false});
-    step[1].first = 4;
-    document.Keys().TextToKeys(&step[1].second, TPedalText{"{-ctrl}{c}{+ctrl}", true});
-    if (!document.ApplyStep(step)) {
-        std::cerr << "fat_document_save: the step changed nothing\n";
         return 64;
     }
     if (document.Save(error) == TSaveResult::Saved) {

@@ -5,11 +5,11 @@
 #include "config/error_log.h"
 #include "config/version_store.h"
 #include "document/pedal_document.h"
+#include "document_change.h"
 
 #include <dlfcn.h>
 #include <iostream>
 #include <string>
-#include <vector>
 
 int main(int argc, char** argv) {
     if (argc != 3) {
@@ -28,17 +28,8 @@ int main(int argc, char** argv) {
 
     TPedalDocument document;
     std::string error;
-    if (document.Load(argv[1], error) != TLoadResult::Loaded) {
+    if (!LoadAndChangeAsTheWindowDoes(document, argv[1], 5, error)) {
         std::cerr << "document_save_worker: " << error << "\n";
-        return 64;
-    }
-    std::vector<std::pair<int, TKeyList>> step(2);
-    step[0].first = 1;
-    document.Keys().TextToKeys(&step[0].second, TPedalText{"[f5]", false});
-    step[1].first = 5;
-    document.Keys().TextToKeys(&step[1].second, TPedalText{"{-ctrl}{c}{+ctrl}", true});
-    if (!document.ApplyStep(step)) {
-        std::cerr << "document_save_worker: the step changed nothing\n";
         return 64;
     }
 
