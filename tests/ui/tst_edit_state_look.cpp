@@ -268,7 +268,7 @@ private slots:
         QVERIFY2(contrast >= kReadableContrast, qPrintable(Report("line", contrast)));
 
         TypeKey(Form(), Qt::Key_B);
-        QCOMPARE(area->toPlainText(), QStringLiteral("b"));
+        QCOMPARE(area->toPlainText(), QStringLiteral("[b]"));
         const QImage after = shown->grab().toImage();
         QVERIFY(InkColumns(after, background).second < after.width() / 8);
         window.Click("bCancel");
