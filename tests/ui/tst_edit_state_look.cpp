@@ -18,6 +18,8 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
+#include <QtMath>
+#include <algorithm>
 
 namespace {
 
