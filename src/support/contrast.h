@@ -9,6 +9,9 @@ class QPalette;
 
 // The least contrast of a text against its background that reads well (4.5 to 1).
 constexpr double kReadableContrast = 4.5;
+// The least contrast of a control's state or of a graphic that a control needs, against what
+// is beside it: a pressed face against the released one, an arrow against its face (3 to 1).
+constexpr double kControlContrast = 3.0;
 
 // The contrast ratio of two colours, from 1 (the same) to 21 (black on white).
 double ContrastRatio(const QColor& a, const QColor& b);

@@ -6,7 +6,6 @@
 #include "ui/flat_button.h"
 #include "ui/input_names.h"
 #include "ui/special_menu.h"
-#include "ui/svg_picture.h"
 #include "ui/toggle_button.h"
 #include "ui/window_look.h"
 
@@ -128,8 +127,10 @@ void TEditingPanel::MakeModeButtons(QWidget& panel) {
 void TEditingPanel::MakeSpecialButton(QWidget& panel) {
     auto* special =
         Place(new TFlatButton(tr("Special Actions"), &panel), "bSpecialAction", 371, 32, 114, 25);
-    // Leave room at the right end for the line and the arrow.
+    // Leave room at the right end for the line and the arrow, drawn in the caption's colour so
+    // that it shows on the face under every theme.
     special->SetRightPadding(20);
+    special->ShowMenuArrow(QRect(464 - 371 + 6, 10, 10, 6));
     special->setAccessibleDescription(tr("Opens the menu of special actions"));
     bSpecialAction = special;
     auto* line = new QFrame(bSpecialAction);
@@ -139,10 +140,6 @@ void TEditingPanel::MakeSpecialButton(QWidget& panel) {
     lineColour.setColor(QPalette::Window, look::kMenuButtonLine);
     line->setPalette(lineColour);
     line->setAutoFillBackground(true);
-    auto* arrow = new TSvgPicture(QStringLiteral(":/ui/dropdown_arrow.svg"), bSpecialAction);
-    arrow->setObjectName(QStringLiteral("imgSpecialArrow"));
-    arrow->setGeometry(464 - 371 + 6, 10, 10, 6);
-    arrow->setAccessibleName(tr("Drop-down arrow"));
 
     pmSpecial = new QMenu(panel.window());
     pmSpecial->setObjectName(QStringLiteral("pmSpecial"));
@@ -203,6 +200,12 @@ void TEditingPanel::ShowEditState() {
         control->setEnabled(editing);
     }
     memoConfig->SetBackground(editing ? look::kEditing : look::EditingIdleColour());
+    // However the edit began (a click, a key, a menu): the empty area says how to go on, until
+    // the first step takes its place.
+    memoConfig->setPlaceholderText(
+        editing ? tr("Type the keys or pick Special Actions, then Done or Cancel. Hold Escape a "
+                     "second for the edit's commands.")
+                : QString());
     lblPedal->setText(editing ? InputName(session.EditedInput()) : QString());
     ShowLayoutHint(0, QString());
 }

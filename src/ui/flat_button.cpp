@@ -65,6 +65,11 @@ void TFlatButton::SetRightPadding(int pixels) {
     update();
 }
 
+void TFlatButton::ShowMenuArrow(const QRect& place) {
+    menuArrow = place;
+    update();
+}
+
 QSize TFlatButton::sizeHint() const {
     ensurePolished();
     // The caption's size (a placeholder's when there is none) with the outline around it.
@@ -111,7 +116,18 @@ void TFlatButton::paintEvent(QPaintEvent*) {
         painter.drawRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset));
     }
 
-    painter.setPen(isEnabled() ? colours.text : colours.disabledText);
+    const QColor ink = isEnabled() ? colours.text : colours.disabledText;
+    if (!menuArrow.isEmpty()) {
+        // A triangle with rounded corners, half a pixel inside its place.
+        const QRectF place = QRectF(menuArrow).adjusted(0.5, 0.5, -0.5, -0.5);
+        const QPointF corners[] = {place.topLeft(), place.topRight(),
+                                   QPointF(place.center().x(), place.bottom())};
+        painter.setPen(QPen(ink, 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.setBrush(ink);
+        painter.drawPolygon(corners, 3);
+    }
+
+    painter.setPen(ink);
     const QRect captionRect =
         rect().adjusted(kOutline, kOutline, -kOutline - rightPadding, -kOutline);
     painter.drawText(captionRect, Qt::AlignCenter | Qt::TextShowMnemonic, text());

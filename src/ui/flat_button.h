@@ -12,6 +12,8 @@ public:
 
     // Keeps room free at the right end, for something drawn over the button there.
     void SetRightPadding(int pixels);
+    // Draws a down-pointing arrow in the place, in the caption's colour: the button opens a menu.
+    void ShowMenuArrow(const QRect& place);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -23,4 +25,5 @@ private:
     bool ShowsFocus() const;
 
     int rightPadding = 0;
+    QRect menuArrow;
 };

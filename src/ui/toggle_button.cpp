@@ -1,9 +1,12 @@
 #include "ui/toggle_button.h"
 
 #include "support/user_dialog.h"
+#include "ui/window_look.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 namespace {
 
@@ -70,4 +73,29 @@ TToggleButton::TToggleButton(const QString& caption, QWidget* parent)
     static const bool installed = (QAccessible::installFactory(ToggleButtonInterface), true);
     Q_UNUSED(installed);
     setCheckable(true);
+}
+
+void TToggleButton::paintEvent(QPaintEvent* event) {
+    // Released, held down or disabled, the button is the style's.
+    if (!isChecked() || isDown() || !isEnabled()) {
+        QPushButton::paintEvent(event);
+        return;
+    }
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    QStylePainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(look::PressedOutline(), 1));
+    painter.setBrush(look::PressedFace());
+    constexpr qreal kCornerRadius = 2;
+    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), kCornerRadius,
+                            kCornerRadius);
+    option.palette.setColor(QPalette::ButtonText, look::PressedText());
+    painter.drawControl(QStyle::CE_PushButtonLabel, option);
+    if (option.state.testFlag(QStyle::State_HasFocus)) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, this);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
 }

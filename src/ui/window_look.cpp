@@ -33,7 +33,23 @@ QColor EditedNameColour() {
 }
 
 QColor RangeColour(const QColor& background) {
-    return DarkTheme() ? Readable(kRange, background) : kRange;
+    return Readable(kRange, background);
+}
+
+QColor PressedFace() {
+    // As far from the theme's button colour as a text from its background: a style paints the
+    // released face a little lighter or darker than that colour, shaded from top to bottom, and
+    // the pressed face must still stand out from every part of it.
+    return Readable(Theme().color(QPalette::Highlight), Theme().color(QPalette::Button),
+                    kReadableContrast);
+}
+
+QColor PressedOutline() {
+    return Theme().color(QPalette::Highlight);
+}
+
+QColor PressedText() {
+    return Readable(Theme().color(QPalette::HighlightedText), PressedFace());
 }
 
 void MakeDisabledTextReadable(QPalette& palette) {

@@ -21,7 +21,8 @@ inline const QColor kExpandedBox(255, 255, 200);
 inline const QColor kInfoText(0, 0, 255);
 // The line between the Special Actions caption and its arrow.
 inline const QColor kMenuButtonLine(0x8c, 0x8c, 0x8c);
-// The parts of an action that a save would not keep as they are.
+// The parts of an action that a save would not keep as they are: this red, or the nearest one
+// readable on the background.
 inline const QColor kRange(255, 0, 0);
 
 // The flat buttons: face and outline at rest, under the pointer, pressed and disabled.
@@ -53,8 +54,15 @@ QColor EditingIdleColour();
 // The line of text about the picture's inputs; the name of the input being edited.
 QColor InfoTextColour();
 QColor EditedNameColour();
-// The parts of an action that a save would not keep as they are, on a box's background.
+// The parts of an action that a save would not keep as they are, readable on a box's
+// background.
 QColor RangeColour(const QColor& background);
+// A toggle button pressed (the mode in use, the input being edited): its face, outline and
+// caption. The face stands out from the released one by a control's contrast however the style
+// shades that one.
+QColor PressedFace();
+QColor PressedOutline();
+QColor PressedText();
 // Under a dark theme, disabled controls' texts in colours readable on their backgrounds; the
 // style draws them a little fainter still, so that they look disabled.
 void MakeDisabledTextReadable(QPalette& palette);

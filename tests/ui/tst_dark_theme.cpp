@@ -24,8 +24,8 @@
 namespace {
 
 const QColor kYellow(255, 255, 0);
-// The contrast asked of what is not text, and of the captions of disabled controls.
-constexpr double kDisabledContrast = 3.0;
+// The contrast asked of what is not text is asked of the captions of disabled controls.
+constexpr double kDisabledContrast = kControlContrast;
 const QColor kLightYellow(255, 255, 200);
 
 // The colour most pixels of the area have: what the text is drawn on.
