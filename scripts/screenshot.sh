@@ -3,17 +3,18 @@
 # --setups, of its Setups list instead (opened with its shortcut, beside one kept setup).
 # Usage: scripts/screenshot.sh [--setups] [OUTPUT.png]
 #        (default: docs/screenshot.png, or docs/setups.png with --setups)
-#        scripts/screenshot.sh --window [--dark] [--lang LANGUAGE] [--scale FACTOR] OUTPUT.png
+#        scripts/screenshot.sh --window [--dark] [--edit] [--lang LANGUAGE] [--scale FACTOR] OUTPUT.png
 #        (the window as the offscreen platform draws it, on the demo drive: under a dark desktop
-#        theme, in a language, on a screen scaled by a factor)
+#        theme, during an edit begun with a click, in a language, on a screen scaled by a factor)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ "${1:-}" = --window ]; then
   shift
-  dark=() language=en scale=1
+  dark=() edit=() language=en scale=1
   while [ $# -gt 1 ]; do
     case $1 in
       --dark) dark=(--dark); shift ;;
+      --edit) edit=(--edit); shift ;;
       --lang) language=$2; shift 2 ;;
       --scale) scale=$2; shift 2 ;;
       *) echo "screenshot.sh: unknown option $1" >&2; exit 2 ;;
@@ -23,7 +24,7 @@ if [ "${1:-}" = --window ]; then
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
   cmake --build build -j "$(nproc)" --target window_picture >/dev/null
   LANGUAGE=$language LC_ALL=C.UTF-8 QT_SCALE_FACTOR=$scale QT_QPA_PLATFORM=offscreen \
-    build/tests/e2e/window_picture demo/active "$1" "${dark[@]}"
+    build/tests/e2e/window_picture demo/active "$1" "${dark[@]}" "${edit[@]}"
   echo "Saved $1"
   exit 0
 fi

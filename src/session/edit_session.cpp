@@ -253,12 +253,14 @@ void TEditSession::AddKeyToAction(std::uint16_t code, const std::string& modifie
         // held for the keys that follow.
         TKeyList held;
         held.CopyFrom(&keys.HeldKeys);
+        madeMacroForModifiers_ = true; // told with the mode's change
         SetActionMode(true);
         keys.HeldKeys.CopyFrom(&held);
         if (!list->IsMacro) {
+            madeMacroForModifiers_ = false;
+            view_.Refresh(TViewPart::Mode);
             return; // the user kept the action as it was
         }
-        madeMacroForModifiers_ = true;
     }
     if (keys.AddKey(code, modifiers)) {
         view_.Refresh(TViewPart::EditedAction);

@@ -52,12 +52,8 @@ void TEditWayOut::ShowEditedAction() {
     session.ShowEditedAction();
 }
 
-void TEditWayOut::ShowEditState(bool keyboardInUse) {
+void TEditWayOut::ShowEditState() {
     escapeHold->Cancel();
-    controls.area->setPlaceholderText(
-        session.Editing() && keyboardInUse
-            ? tr("Type the keys. Hold Escape for a second for Done, Cancel and more.")
-            : QString());
 }
 
 void TEditWayOut::EscapeHeld() {

@@ -29,8 +29,8 @@ public:
 
     // How the keyboard leaves an edit, for the controls that begin one.
     static QString WayOutDescription();
-    // An edit began or ended; one begun from the keyboard says how to leave it.
-    void ShowEditState(bool keyboardInUse);
+    // An edit began or ended: an Escape held before it is no longer the edit's.
+    void ShowEditState();
     // Opens the edit's commands; the keys go to them while they are open.
     void ShowEditCommands();
 

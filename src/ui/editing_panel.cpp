@@ -213,6 +213,23 @@ void TEditingPanel::ShowEditState() {
 void TEditingPanel::ShowMode() {
     bMultipleKeys->setChecked(session.MacroMode());
     bSingleKey->setChecked(!session.MacroMode());
+    ShowMadeMacro();
+}
+
+void TEditingPanel::ShowMadeMacro() {
+    // In the layout hint's place, which a key's layout note takes while it is shown.
+    if (!session.Editing() || !session.MadeMacroForModifiers()) {
+        lblLayoutHint->hide();
+        lblLayoutHint->setToolTip(QString());
+        lblLayoutHint->setAccessibleDescription(QString());
+        return;
+    }
+    const QString sentence = tr("A single action is one key without modifiers: the edit became a "
+                                "macro, which holds the modifier with the key.");
+    lblLayoutHint->setText(tr("Now a macro, which can hold modifiers"));
+    lblLayoutHint->setToolTip(sentence);
+    lblLayoutHint->setAccessibleDescription(sentence);
+    lblLayoutHint->show();
 }
 
 void TEditingPanel::ShowEditedAction() {
@@ -265,9 +282,7 @@ void TEditingPanel::ShowLayoutHint(std::uint16_t code, const QString& typed) {
     // character, and Shift's character is the key's own shifted one.
     if (recorded.isEmpty() || typed.size() != 1 || !typed[0].isPrint() ||
         typed.compare(recorded, Qt::CaseInsensitive) == 0 || typed == shifted) {
-        lblLayoutHint->hide();
-        lblLayoutHint->setToolTip(QString());
-        lblLayoutHint->setAccessibleDescription(QString());
+        ShowMadeMacro();
         return;
     }
     const QString sentence =

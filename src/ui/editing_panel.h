@@ -29,6 +29,8 @@ public:
     void ShowEditedAction();
     // Shows or hides the line on a captured key whose character differs by keyboard layout.
     void ShowLayoutHint(std::uint16_t code, const QString& typed);
+    // Says that the edit became a macro for a key typed with a modifier, while it is so.
+    void ShowMadeMacro();
     // Shows or hides the line saying that the desktop keeps its own shortcuts during the edit.
     void ShowShortcutsKept(bool kept);
 

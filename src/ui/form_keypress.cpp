@@ -181,7 +181,7 @@ void TFormKeyPress::Refresh(TViewParts parts) {
         inputRows->ShowEditedInput();
         keyboardFocus->ShowEditState(session->Editing(),
                                      inputRows->ConfigureButton(session->LastInput()));
-        wayOut->ShowEditState(keyboardFocus->KeyboardInUse());
+        wayOut->ShowEditState();
     }
     if (parts.Has(TViewPart::Mode)) {
         editingPanel->ShowMode();

@@ -1,7 +1,8 @@
 // Takes a picture of the editor's window on a demo drive, as the offscreen platform draws it, for
 // the documentation: in the system's language, at the screen scale the environment sets
-// (QT_SCALE_FACTOR), and with --dark under a dark desktop theme.
-// Usage: window_picture DEMO_ACTIVE_FOLDER OUTPUT.png [--dark]
+// (QT_SCALE_FACTOR), with --dark under a dark desktop theme, with --edit during an edit begun
+// with a click on the middle pedal's Configure button, before its first step.
+// Usage: window_picture DEMO_ACTIVE_FOLDER OUTPUT.png [--dark] [--edit]
 #include "config/paths.h"
 #include "dark_theme.h"
 #include "ui/form_keypress.h"
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QLocale>
 #include <QPixmap>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
@@ -19,10 +21,12 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     if (argc < 3) {
-        std::fprintf(stderr, "usage: window_picture DEMO_ACTIVE_FOLDER OUTPUT.png [--dark]\n");
+        std::fprintf(stderr,
+                     "usage: window_picture DEMO_ACTIVE_FOLDER OUTPUT.png [--dark] [--edit]\n");
         return 2;
     }
-    if (argc > 3 && QByteArray(argv[3]) == "--dark") {
+    const QStringList options = QApplication::arguments().mid(3);
+    if (options.contains(QStringLiteral("--dark"))) {
         UseDarkTheme(app);
     }
     InstallTranslations(QLocale::system());
@@ -38,6 +42,15 @@ int main(int argc, char* argv[]) {
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) {
         return 1;
+    }
+    if (options.contains(QStringLiteral("--edit"))) {
+        auto* configure = form.findChild<QPushButton*>(QStringLiteral("bMiddle"));
+        if (configure == nullptr) {
+            return 1;
+        }
+        QTest::mouseClick(configure, Qt::LeftButton);
+        // The pointer away from the controls, as a picture shows none under it.
+        QTest::mouseMove(&form, QPoint(1, 1));
     }
     return form.grab().save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
 }

@@ -13,6 +13,7 @@
 #include "support/user_dialog.h"
 #include "ui/action_box.h"
 #include "ui/form_keypress.h"
+#include "ui/window_look.h"
 #include "unreadable_file.h"
 #include "window_fixture.h"
 
@@ -122,10 +123,11 @@ private slots:
             QCOMPARE(window.Box(n)->height(), 43);
         }
         // Named keys are red, plain characters are not; the boxes keep their spaces.
-        QCOMPARE(window.Box(1)->ColorAt(0), QColor(255, 0, 0));
-        QCOMPARE(window.Box(2)->ColorAt(7), QColor(255, 0, 0));
-        QVERIFY(window.Box(2)->ColorAt(8) != QColor(255, 0, 0));
-        QVERIFY(window.Box(2)->ColorAt(9) != QColor(255, 0, 0));
+        const QColor red = look::RangeColour(window.Box(1)->Background());
+        QCOMPARE(window.Box(1)->ColorAt(0), red);
+        QCOMPARE(window.Box(2)->ColorAt(7), red);
+        QVERIFY(window.Box(2)->ColorAt(8) != red);
+        QVERIFY(window.Box(2)->ColorAt(9) != red);
     }
 
     void aFileGivenAtStartIsOpenedInsteadOfTheUnits() {

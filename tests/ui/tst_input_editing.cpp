@@ -6,6 +6,7 @@
 #include "support/dialog_pictures.h"
 #include "ui/action_box.h"
 #include "ui/form_keypress.h"
+#include "ui/window_look.h"
 #include "window_fixture.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -146,8 +147,8 @@ private slots:
         Form()->Session().AddKeyToAction(12, ""); // not in the key table: ignored
         // Spaces show as the open-box sign in the editing area only.
         QCOMPARE(memo->toPlainText(), QStringLiteral("{ctrl+c}\u2423A"));
-        QCOMPARE(memo->ColorAt(0), QColor(255, 0, 0));
-        QVERIFY(memo->ColorAt(8) != QColor(255, 0, 0));
+        QCOMPARE(memo->ColorAt(0), look::RangeColour(memo->Background()));
+        QVERIFY(memo->ColorAt(8) != look::RangeColour(memo->Background()));
 
         window.Click("bBackspace");
         QCOMPARE(memo->toPlainText(), QStringLiteral("{ctrl+c}\u2423"));

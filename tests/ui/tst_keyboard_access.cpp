@@ -501,7 +501,7 @@ private slots:
     }
 
     // An edit begun by keys where no control had the focus ends with the focus on its input's
-    // Configure button; one begun with the mouse gives no focus and says nothing.
+    // Configure button; one begun with the mouse gives no focus. Both say how to go on.
     void anEditBegunByKeysEndsOnItsConfigureButton() {
         Start();
         QApplication::focusWidget()->clearFocus();
@@ -511,7 +511,7 @@ private slots:
         QCOMPARE(FocusName(), QStringLiteral("bJack2"));
         QApplication::focusWidget()->clearFocus();
         window.Configure(4);
-        QCOMPARE(window.EditingArea()->placeholderText(), QString());
+        QVERIFY(!window.EditingArea()->placeholderText().isEmpty());
         window.Click("bCancel");
         QCOMPARE(QApplication::focusWidget(), nullptr);
     }

@@ -140,7 +140,14 @@ private slots:
         QCOMPARE(Shown(), shown);
         QCOMPARE(window.Button("bMultipleKeys")->isChecked(), macro);
         QCOMPARE(window.Button("bSingleKey")->isChecked(), !macro);
+        // The editing area says so in one line, until the edit ends.
+        const auto* said = Form()->findChild<QLabel*>(QStringLiteral("lblLayoutHint"));
+        QCOMPARE(said->isVisible(), macro);
+        if (macro) {
+            QCOMPARE(said->text(), QStringLiteral("Now a macro, which can hold modifiers"));
+        }
         window.Click("bDone");
+        QVERIFY(!said->isVisible());
         {
             TModalAnswer done(ClickButton(QStringLiteral("OK")));
             window.Click("bSave");

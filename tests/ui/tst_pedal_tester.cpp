@@ -4,6 +4,7 @@
 #include "ui/action_box.h"
 #include "ui/form_keypress.h"
 #include "ui/pedal_tester.h"
+#include "ui/window_look.h"
 #include "window_fixture.h"
 
 #include <QAccessible>
@@ -146,7 +147,8 @@ private slots:
         QTRY_COMPARE(Rows(tester).size(), 1);
         auto* steps = qobject_cast<QLabel*>(Table(tester)->cellWidget(0, 1));
         QVERIFY(steps != nullptr);
-        QCOMPARE(steps->text().count(QStringLiteral("color:#ff0000")), 1);
+        const QColor red = look::RangeColour(Table(tester)->palette().color(QPalette::Base));
+        QCOMPARE(steps->text().count(QStringLiteral("color:") + red.name()), 1);
         QVERIFY(steps->text().contains(QStringLiteral("{tab}</span>b")));
     }
 

@@ -183,10 +183,6 @@
         <translation>Während ein Eingang bearbeitet wird, ist jede Taste ein Schritt seiner Aktion; Escape eine Sekunde lang halten für Fertig, Abbruch und die anderen Befehle der Bearbeitung.</translation>
     </message>
     <message>
-        <source>Type the keys. Hold Escape for a second for Done, Cancel and more.</source>
-        <translation>Tasten eingeben. Escape eine Sekunde halten für Fertig, Abbruch und mehr.</translation>
-    </message>
-    <message>
         <source>Commands of the edit</source>
         <translation>Befehle der Bearbeitung</translation>
     </message>
@@ -216,10 +212,6 @@
     <message>
         <source>Opens the menu of special actions</source>
         <translation>Öffnet das Menü der Sonderaktionen</translation>
-    </message>
-    <message>
-        <source>Drop-down arrow</source>
-        <translation>Aufklapppfeil</translation>
     </message>
     <message>
         <source>Keyboard layout hint</source>
@@ -260,6 +252,18 @@
     <message>
         <source>The desktop does not hand its own shortcuts (Super, Alt+Tab, Print) to the editor, so they do not reach the action: Special Actions adds Alt + Tab and Windows combinations.</source>
         <translation>Der Desktop gibt seine eigenen Kürzel (Super, Alt+Tab, Druck) nicht an den Editor weiter, sie erreichen die Aktion also nicht: Sonderaktionen fügt Alt + Tab und Windows-Kombinationen hinzu.</translation>
+    </message>
+    <message>
+        <source>Type the keys or pick Special Actions, then Done or Cancel. Hold Escape a second for the edit&apos;s commands.</source>
+        <translation>Tasten eingeben oder Sonderaktionen wählen, dann Fertig oder Abbruch. Escape eine Sekunde halten für die Befehle.</translation>
+    </message>
+    <message>
+        <source>A single action is one key without modifiers: the edit became a macro, which holds the modifier with the key.</source>
+        <translation>Eine Einzelaktion ist eine Taste ohne Zusatztasten: die Bearbeitung wurde zum Makro, das die Zusatztaste mit der Taste hält.</translation>
+    </message>
+    <message>
+        <source>Now a macro, which can hold modifiers</source>
+        <translation>Jetzt ein Makro, das Zusatztasten hält</translation>
     </message>
 </context>
 <context>

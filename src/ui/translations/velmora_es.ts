@@ -183,10 +183,6 @@
         <translation>Mientras se edita una entrada, cada tecla es un paso de su acción; mantenga Esc un segundo para Listo, Anular y las demás órdenes de la edición.</translation>
     </message>
     <message>
-        <source>Type the keys. Hold Escape for a second for Done, Cancel and more.</source>
-        <translation>Pulse las teclas. Mantenga Esc un segundo para Listo, Anular y más.</translation>
-    </message>
-    <message>
         <source>Commands of the edit</source>
         <translation>Órdenes de la edición</translation>
     </message>
@@ -216,10 +212,6 @@
     <message>
         <source>Opens the menu of special actions</source>
         <translation>Abre el menú de acciones especiales</translation>
-    </message>
-    <message>
-        <source>Drop-down arrow</source>
-        <translation>Flecha desplegable</translation>
     </message>
     <message>
         <source>Keyboard layout hint</source>
@@ -260,6 +252,18 @@
     <message>
         <source>The desktop does not hand its own shortcuts (Super, Alt+Tab, Print) to the editor, so they do not reach the action: Special Actions adds Alt + Tab and Windows combinations.</source>
         <translation>El escritorio no pasa sus propios atajos (Super, Alt+Tab, Impr) al editor, así que no llegan a la acción: Especiales añade Alt + Tab y combinaciones de Windows.</translation>
+    </message>
+    <message>
+        <source>Type the keys or pick Special Actions, then Done or Cancel. Hold Escape a second for the edit&apos;s commands.</source>
+        <translation>Pulse las teclas o elija Especiales y luego Listo o Anular. Mantenga Esc un segundo para los comandos.</translation>
+    </message>
+    <message>
+        <source>A single action is one key without modifiers: the edit became a macro, which holds the modifier with the key.</source>
+        <translation>Una acción simple es una tecla sin modificadores: la edición pasó a ser una macro, que mantiene el modificador con la tecla.</translation>
+    </message>
+    <message>
+        <source>Now a macro, which can hold modifiers</source>
+        <translation>Ahora una macro, con modificadores</translation>
     </message>
 </context>
 <context>

@@ -183,10 +183,6 @@
         <translation>Pendant la modification d&apos;une entrée, chaque touche est une étape de son action ; maintenez Échap une seconde pour Terminé, Annuler et les autres commandes de la modification.</translation>
     </message>
     <message>
-        <source>Type the keys. Hold Escape for a second for Done, Cancel and more.</source>
-        <translation>Tapez les touches. Maintenez Échap une seconde pour Terminé, Annuler, etc.</translation>
-    </message>
-    <message>
         <source>Commands of the edit</source>
         <translation>Commandes de la modification</translation>
     </message>
@@ -216,10 +212,6 @@
     <message>
         <source>Opens the menu of special actions</source>
         <translation>Ouvre le menu des actions spéciales</translation>
-    </message>
-    <message>
-        <source>Drop-down arrow</source>
-        <translation>Flèche du menu</translation>
     </message>
     <message>
         <source>Keyboard layout hint</source>
@@ -260,6 +252,18 @@
     <message>
         <source>The desktop does not hand its own shortcuts (Super, Alt+Tab, Print) to the editor, so they do not reach the action: Special Actions adds Alt + Tab and Windows combinations.</source>
         <translation>Le bureau ne transmet pas ses propres raccourcis (Super, Alt+Tab, Impr) à l&apos;éditeur, ils n&apos;arrivent donc pas à l&apos;action : Autres actions ajoute Alt + Tab et les combinaisons Windows.</translation>
+    </message>
+    <message>
+        <source>Type the keys or pick Special Actions, then Done or Cancel. Hold Escape a second for the edit&apos;s commands.</source>
+        <translation>Tapez les touches ou prenez Autres actions, puis Terminé ou Annuler. Échap tenu une seconde : les commandes.</translation>
+    </message>
+    <message>
+        <source>A single action is one key without modifiers: the edit became a macro, which holds the modifier with the key.</source>
+        <translation>Une action simple est une touche sans modificateur : la modification est devenue une macro, qui tient le modificateur avec la touche.</translation>
+    </message>
+    <message>
+        <source>Now a macro, which can hold modifiers</source>
+        <translation>Passée en macro pour tenir la touche</translation>
     </message>
 </context>
 <context>
