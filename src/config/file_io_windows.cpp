@@ -305,8 +305,8 @@ void file_io::WriteOverFile(const fs::path& target, const fs::path& folder,
                 KeepAttributes(temporary, attributes);
             }
         }
-        // The system's own call, whose error the library's rename would keep only as EACCES
-        // or EIO.
+        // The system's own call, so that its error is what the user is told: the library's
+        // rename keeps only a C error number.
         if (!MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING)) {
             ThrowSystemError(GetLastError());
         }
