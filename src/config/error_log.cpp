@@ -109,7 +109,7 @@ std::string LogFileContent(const std::exception& failure, const std::string& mes
     line("Exception class  : " + ExceptionClassName(failure));
     line(std::string("Exception message: ") + failure.what());
     line(kSeparator);
-    line("Windows version: " + OsVersionText());
+    line(OsVersionLine());
     return content;
 }
 

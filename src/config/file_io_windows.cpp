@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <io.h>
 #include <memory>
@@ -24,6 +25,89 @@ using file_io::ThrowTooLarge;
 
 namespace {
 
+std::string Utf8Of(std::wstring_view wide) {
+    if (wide.empty()) {
+        return {};
+    }
+    const int length = static_cast<int>(wide.size());
+    const int size =
+        WideCharToMultiByte(CP_UTF8, 0, wide.data(), length, nullptr, 0, nullptr, nullptr);
+    std::string text(static_cast<std::size_t>(size > 0 ? size : 0), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, wide.data(), length, text.data(), size, nullptr, nullptr);
+    return text;
+}
+
+// The system's own message for a Win32 error, in the user's language, on one line and without
+// the line end that the system's texts have: what Windows itself says ("Access is denied."),
+// where the C library would give its own wording.
+std::string SystemMessage(DWORD error) {
+    wchar_t* text = nullptr;
+    const DWORD length =
+        FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                           FORMAT_MESSAGE_IGNORE_INSERTS | FORMAT_MESSAGE_MAX_WIDTH_MASK,
+                       nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    std::wstring message(text != nullptr ? text : L"", length);
+    LocalFree(text);
+    for (wchar_t& c : message) {
+        if (c == L'\r' || c == L'\n' || c == L'\t') {
+            c = L' ';
+        }
+    }
+    while (!message.empty() && message.back() == L' ') {
+        message.pop_back();
+    }
+    if (message.empty()) {
+        // An error the system has no text for.
+        return "Windows error " + std::to_string(error);
+    }
+    return Utf8Of(message);
+}
+
+// A system message that the program's own note is to follow, less the period that ends the
+// system's sentence.
+std::string BeforeNote(std::string message) {
+    if (!message.empty() && message.back() == '.') {
+        message.pop_back();
+    }
+    return message;
+}
+
+[[noreturn]] void ThrowSystemError(DWORD error) {
+    throw FileError(SystemMessage(error));
+}
+
+// The C library keeps the system's error of a failed call in _doserrno beside the errno it maps
+// it to, and leaves _doserrno as it was for a failure of its own: each call below clears it
+// first. A failure that did not come from the system keeps the library's text.
+void ClearSystemError() {
+    _doserrno = 0;
+}
+
+DWORD SystemErrorOf(int error) {
+    const auto system = static_cast<DWORD>(_doserrno);
+    // A write that the system took only in part is the library's ENOSPC: the drive is full.
+    return system == 0 && error == ENOSPC ? DWORD{ERROR_DISK_FULL} : system;
+}
+
+[[noreturn]] void ThrowLibraryError(int error) {
+    if (const DWORD system = SystemErrorOf(error); system != 0) {
+        ThrowSystemError(system);
+    }
+    ThrowErrno(error);
+}
+
+// ThrowWriteError with the system's message: a full drive's gets kRoomForBothNote.
+[[noreturn]] void ThrowLibraryWriteError(int error) {
+    const DWORD system = SystemErrorOf(error);
+    if (system == 0) {
+        file_io::ThrowWriteError(error);
+    }
+    if (system == ERROR_DISK_FULL || system == ERROR_HANDLE_DISK_FULL) {
+        throw FileError(BeforeNote(SystemMessage(system)) + std::string(kRoomForBothNote));
+    }
+    ThrowSystemError(system);
+}
+
 // Closes the file when it goes out of scope unless it was closed on purpose.
 class FileCloser {
 public:
@@ -39,6 +123,7 @@ public:
     int Close() {
         std::FILE* file = std::exchange(file_, nullptr);
         errno = 0;
+        ClearSystemError();
         return std::fclose(file) == 0 ? 0 : (errno != 0 ? errno : EIO);
     }
 
@@ -53,6 +138,7 @@ std::FILE* CreateTemporaryFile(const fs::path& folder, fs::path& created) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         created = folder / TemporaryName(random);
         errno = 0;
+        ClearSystemError();
         // Fails rather than reuse a file that is already there. (The C library that MinGW
         // programs use, msvcrt.dll, does not document fopen's "x" mode.)
         const int fd = _wopen(created.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY,
@@ -68,7 +154,7 @@ std::FILE* CreateTemporaryFile(const fs::path& folder, fs::path& created) {
         }
         error = errno;
         if (error != EEXIST) {
-            break;
+            ThrowLibraryError(error);
         }
     }
     ThrowErrno(error);
@@ -79,10 +165,6 @@ struct AlignedFree {
         ::operator delete[](p, std::align_val_t{file_io::kReadBackAlignment});
     }
 };
-
-[[noreturn]] void ThrowSystemError(DWORD error) {
-    throw FileError(std::system_category().message(static_cast<int>(error)));
-}
 
 // What the drive holds of a file that should hold expectedSize bytes, read without the system's
 // cache (FILE_FLAG_NO_BUFFERING, with sector-aligned reads into an aligned buffer) where the
@@ -149,7 +231,7 @@ void KeepAttributes(const fs::path& file, DWORD old) {
     }
     if (!SetFileAttributesW(file.c_str(), wanted)) {
         throw FileError("Cannot keep the file's hidden and system attributes: " +
-                        std::system_category().message(static_cast<int>(GetLastError())));
+                        SystemMessage(GetLastError()));
     }
 }
 
@@ -169,9 +251,10 @@ std::FILE* file_io::OpenFileToRead(const fs::path& file) {
         ThrowTooLarge();
     }
     errno = 0;
+    ClearSystemError();
     std::FILE* stream = _wfopen(file.c_str(), L"rb");
     if (stream == nullptr) {
-        ThrowErrno(errno);
+        ThrowLibraryError(errno);
     }
     return stream;
 }
@@ -187,25 +270,29 @@ void file_io::WriteOverFile(const fs::path& target, const fs::path& folder,
     // read-only is not to be replaced.
     const DWORD attributes = GetFileAttributesW(target.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0) {
-        ThrowErrno(EACCES);
+        // What the system answers an attempt to replace it.
+        ThrowSystemError(ERROR_ACCESS_DENIED);
     }
     fs::path temporary;
     std::FILE* handle = CreateTemporaryFile(folder, temporary);
     try {
         FileCloser closer(handle);
         errno = 0;
+        ClearSystemError();
         if (std::fwrite(content.data(), 1, content.size(), handle) != content.size()) {
-            file_io::ThrowWriteError(errno);
+            ThrowLibraryWriteError(errno);
         }
         errno = 0;
+        ClearSystemError();
         if (std::fflush(handle) != 0) {
-            file_io::ThrowWriteError(errno);
+            ThrowLibraryWriteError(errno);
         }
+        ClearSystemError();
         if (_commit(_fileno(handle)) != 0) {
-            file_io::ThrowWriteError(errno);
+            ThrowLibraryWriteError(errno);
         }
         if (const int error = closer.Close(); error != 0) {
-            file_io::ThrowWriteError(error);
+            ThrowLibraryWriteError(error);
         }
         // A drive may accept a write and keep something else. What it holds is compared with
         // what was meant before the rename, so that a difference leaves the old file whole.
@@ -218,9 +305,10 @@ void file_io::WriteOverFile(const fs::path& target, const fs::path& folder,
                 KeepAttributes(temporary, attributes);
             }
         }
-        fs::rename(temporary, target, ec);
-        if (ec) {
-            throw FileError(ec.message());
+        // The system's own call, so that its error is what the user is told: the library's
+        // rename keeps only a C error number.
+        if (!MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING)) {
+            ThrowSystemError(GetLastError());
         }
     } catch (...) {
         std::error_code ignored;

@@ -21,3 +21,12 @@ std::string MajorMinorOf(const std::string& release) {
 std::string OsVersionText() {
     return MajorMinorOf(SystemReleaseText());
 }
+
+std::string OsVersionLine() {
+#ifdef _WIN32
+    return "Windows version: " + OsVersionText();
+#else
+    const std::string release = SystemReleaseText();
+    return SystemName() + " version: " + (release.empty() ? OsVersionText() : release);
+#endif
+}

@@ -33,6 +33,10 @@ std::tm LocalCalendarTime(std::time_t moment);
 // when the system does not tell.
 std::string SystemReleaseText();
 
+// The running system's name as its users know it: "Windows", "macOS", and on the other
+// Unix-likes the kernel's own name ("Linux").
+std::string SystemName();
+
 // The length of the drive that starts a path without a delimiter, such as "C:" in "C:file" on
 // Windows; 0 on systems whose paths have no drives.
 std::size_t DrivePrefixLength(std::string_view path);
@@ -45,6 +49,13 @@ bool SameFileName(std::string_view a, std::string_view b);
 // Linux $XDG_DATA_HOME or ~/.local/share, on macOS ~/Library/Application Support, on Windows
 // the local application data folder. Empty when the system does not tell.
 std::string UserDataFolder();
+
+// Where the file dialogs start when there is no unit's active folder to start in and the
+// program's own folder takes no files. On Windows the user's Documents folder: a program started
+// from its Start menu entry runs in its own folder, under Program Files, where the dialogs would
+// otherwise start. Empty elsewhere, where a program runs in the folder it was started from (the
+// user's home, from a menu) and the dialogs start there.
+std::string FileDialogFallbackFolder();
 
 // An open lock file, as the system's own handle.
 using TLockHandle = std::intptr_t;

@@ -17,6 +17,14 @@ std::string SystemReleaseText() {
     return names.release;
 }
 
+std::string SystemName() {
+    utsname names{};
+    if (uname(&names) != 0 || names.sysname[0] == '\0') {
+        return "Linux";
+    }
+    return names.sysname;
+}
+
 std::string RunningProgramFile() {
     std::error_code ec;
     const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);

@@ -20,6 +20,10 @@ std::string SystemReleaseText() {
     return release;
 }
 
+std::string SystemName() {
+    return "macOS";
+}
+
 std::string RunningProgramFile() {
     uint32_t size = 0;
     _NSGetExecutablePath(nullptr, &size);

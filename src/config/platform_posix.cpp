@@ -88,6 +88,10 @@ bool SameFileName(std::string_view a, std::string_view b) {
     return a == b;
 }
 
+std::string FileDialogFallbackFolder() {
+    return {};
+}
+
 TLockTry TryLockFile(const std::string& path, TLockHandle& handle) {
     const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY, 0600);
     if (fd < 0) {

@@ -14,7 +14,9 @@
 // The system's other headers need windows.h first.
 // clang-format off
 #include <windows.h>
+#include <knownfolders.h>
 #include <shellapi.h>
+#include <shlobj.h>
 // clang-format on
 
 namespace {
@@ -117,6 +119,10 @@ std::string SystemReleaseText() {
     return std::to_string(info.dwMajorVersion) + "." + std::to_string(info.dwMinorVersion);
 }
 
+std::string SystemName() {
+    return "Windows";
+}
+
 const char PathDelim = '\\';
 
 bool IsPathDelimiter(char c) {
@@ -175,6 +181,15 @@ bool SameFileName(std::string_view a, std::string_view b) {
 std::string UserDataFolder() {
     const wchar_t* data = _wgetenv(L"LOCALAPPDATA");
     return data != nullptr ? Utf8Of(data) : std::string();
+}
+
+std::string FileDialogFallbackFolder() {
+    PWSTR folder = nullptr;
+    const HRESULT result = SHGetKnownFolderPath(FOLDERID_Documents, 0, nullptr, &folder);
+    // The call allocates the text even when it fails.
+    const std::string documents = SUCCEEDED(result) ? Utf8Of(folder) : std::string();
+    CoTaskMemFree(folder);
+    return documents;
 }
 
 TLockTry TryLockFile(const std::string& path, TLockHandle& handle) {

@@ -3,6 +3,7 @@
 #include "config/file_service.h"
 #include "config/journal_store.h"
 #include "config/paths.h"
+#include "config/platform.h"
 #include "config/unit_drive.h"
 #include "keys/key_codes.h"
 
@@ -61,6 +62,9 @@ void TEditSession::Start(const std::string& fileToOpen,
     OfferJournal();
     if (FolderExists(ActiveFolder())) {
         dialogFolder_ = ActiveFolder();
+    } else if (!IsWritableFolder(AppFolder())) {
+        // No unit, and an installed program's folder that its user cannot save into.
+        dialogFolder_ = FileDialogFallbackFolder();
     }
 }
 

@@ -1,6 +1,7 @@
 #include "config/error_log.h"
 #include "config/file_error.h"
 #include "config/local_time.h"
+#include "config/os_version.h"
 #include "config/paths.h"
 #include "temp_folder.h"
 
@@ -52,7 +53,10 @@ TEST(LogFileContentTest, HasTheLinesInOrder) {
     EXPECT_EQ(lines[3], "Exception class  : FileError");
     EXPECT_EQ(lines[4], "Exception message: No space left on device");
     EXPECT_EQ(lines[5], std::string(69, '-'));
+    EXPECT_EQ(lines[6], OsVersionLine());
+#ifdef _WIN32
     EXPECT_TRUE(std::regex_match(lines[6], std::regex("Windows version: \\d+\\.\\d+"))) << lines[6];
+#endif
 }
 
 // On Windows the separators are the user's own from the regional settings, which the C library

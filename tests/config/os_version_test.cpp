@@ -31,4 +31,19 @@ TEST(OsVersionTest, IsTheSystemsOwnMajorAndMinor) {
     EXPECT_EQ(OsVersionText(), KernelVersion());
 }
 
+// The log's line names the system it ran on: Windows keeps the line it always had, and a Linux
+// kernel's numbers are not passed off as a Windows version.
+TEST(OsVersionTest, TheLogsLineNamesTheSystem) {
+#ifdef _WIN32
+    EXPECT_EQ(OsVersionLine(), "Windows version: " + KernelVersion());
+#elif defined(__APPLE__)
+    EXPECT_TRUE(OsVersionLine().starts_with("macOS version: ")) << OsVersionLine();
+#else
+    const auto firstLine = [](const std::string& text) { return text.substr(0, text.find('\n')); };
+    EXPECT_EQ(OsVersionLine(), firstLine(ReadBytes("/proc/sys/kernel/ostype")) + " version: " +
+                                   firstLine(ReadBytes("/proc/sys/kernel/osrelease")));
+    EXPECT_TRUE(OsVersionLine().starts_with("Linux version: ")) << OsVersionLine();
+#endif
+}
+
 } // namespace

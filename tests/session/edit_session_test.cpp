@@ -5,6 +5,7 @@
 #include "config/file_io_testing.h"
 #include "config/journal_store.h"
 #include "config/paths.h"
+#include "config/platform.h"
 #include "config/unit_drive.h"
 #include "config/version_store.h"
 #include "document/setups.h"
@@ -1344,6 +1345,87 @@ TEST_F(EditSessionTest, TheViewIsToldWhatChanged) {
     run.session.Configure(1);
     EXPECT_TRUE(run.view.Shown.Empty());
     EXPECT_EQ(run.session.KeyService(), nullptr);
+}
+
+// Where the file dialogs start.
+
+TEST_F(UnitsSessionTest, FileDialogsStartInTheUnitsFolderElseWhereTheUserCanSave) {
+    // A user who notes the folder each file dialog is to start in.
+    class Noting : public ScriptedUser {
+    public:
+        std::vector<std::string> Folders;
+        std::string ChooseFile(TFileChoice choice, const std::string& folder) override {
+            Folders.push_back(folder);
+            return ScriptedUser::ChooseFile(choice, folder);
+        }
+    };
+    const std::string one = Unit("One", "[lpedal]>[1]\r\n");
+    const std::string two = Unit("Two", "[lpedal]>[2]\r\n");
+    const std::string bin = store.File("bin");
+    const std::string beside = drive.File("VM2/editor");
+    struct Row {
+        const char* name;
+        std::string program;
+        bool programFolderWritable;
+        std::vector<std::string> drives;
+        std::vector<std::string> answers;
+        std::string folder;
+    };
+    const Row rows[] = {
+        {"on the unit's drive: its active folder",
+         beside,
+         true,
+         {},
+         {},
+         MakeAppPaths(beside).ActiveFolder},
+        {"installed, a unit chosen: the unit's active folder, though the program's folder takes no "
+         "files",
+         store.File("bin/editor"),
+         false,
+         {one, two},
+         {"1"},
+         UnitPaths(two).ActiveFolder},
+        // The folder the program was started in, as before.
+        {"installed, no unit, its folder takes files: the dialogs' own start",
+         store.File("bin/editor"),
+         true,
+         {},
+         {"no"},
+         ""},
+        {"installed, no unit, its folder takes no files: the system's folder for the user's files",
+         store.File("bin/editor"),
+         false,
+         {},
+         {"no"},
+         FileDialogFallbackFolder()},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::error_code ec;
+        std::filesystem::remove_all(ToFsPath(bin), ec);
+        if (row.programFolderWritable) {
+            std::filesystem::create_directories(ToFsPath(bin));
+        }
+        // A folder that is not there takes no files, as one the user may not write to.
+        ASSERT_EQ(IsWritableFolder(MakeAppPaths(row.program).AppFolder), row.programFolderWritable);
+        SetAppPaths(MakeAppPaths(row.program));
+        Noting user;
+        RecordingView view;
+        TEditSession session(user, view);
+        user.Answers.assign(row.answers.begin(), row.answers.end());
+        session.Start({}, row.drives);
+        user.Answers = {"", ""};
+        session.OpenAnother();
+        session.SaveAs();
+        EXPECT_EQ(user.Folders, (std::vector<std::string>{row.folder, row.folder}));
+    }
+#ifdef _WIN32
+    // The user's Documents folder.
+    EXPECT_TRUE(std::filesystem::is_directory(ToFsPath(FileDialogFallbackFolder())))
+        << FileDialogFallbackFolder();
+#else
+    EXPECT_EQ(FileDialogFallbackFolder(), "");
+#endif
 }
 
 } // namespace
