@@ -23,6 +23,30 @@ namespace fs = std::filesystem;
 
 namespace {
 
+#ifdef _WIN32
+// The system's own message for a Win32 error, which the file functions give: FormatMessageW's
+// text in the user's language, up to its line end.
+std::string SystemText(DWORD error) {
+    wchar_t* text = nullptr;
+    FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                       FORMAT_MESSAGE_IGNORE_INSERTS,
+                   nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    std::wstring wide(text != nullptr ? text : L"");
+    LocalFree(text);
+    wide = wide.substr(0, wide.find_first_of(L"\r\n"));
+    while (!wide.empty() && wide.back() == L' ') {
+        wide.pop_back();
+    }
+    return FromFsPath(fs::path(wide));
+}
+const std::string kMissingFileReason = SystemText(ERROR_FILE_NOT_FOUND);
+const std::string kMissingFolderReason = SystemText(ERROR_PATH_NOT_FOUND);
+const std::string kAccessDeniedReason = SystemText(ERROR_ACCESS_DENIED);
+#else
+const std::string kMissingFileReason = "No such file or directory";
+const std::string kMissingFolderReason = "No such file or directory";
+#endif
+
 class FileServiceTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -136,7 +160,7 @@ TEST_F(FileServiceTest, PathsWithCharactersOutsideAsciiWork) {
 
     const std::string missing = unit + Native("/active/fehlt \xC3\xA4.txt");
     service.Load(missing, error);
-    const std::string expected = "Error loading file: " + missing + ", No such file or directory";
+    const std::string expected = "Error loading file: " + missing + ", " + kMissingFileReason;
     EXPECT_EQ(error, expected);
     const auto logs = EntryNames(ToFsPath(unit) / "Logs");
     ASSERT_EQ(logs.size(), 1u);
@@ -419,7 +443,7 @@ TEST_F(FileServiceTest, FailedLoadReportsLogsAndKeepsTheRecords) {
     std::string error;
     service.Load(missing, error);
 
-    const std::string expected = "Error loading file: " + missing + ", No such file or directory";
+    const std::string expected = "Error loading file: " + missing + ", " + kMissingFolderReason;
     EXPECT_EQ(error, expected);
     ASSERT_EQ(LogFiles().size(), 1u);
     EXPECT_TRUE(ReadBytes(drive.Path() / "Logs" / LogFiles()[0]).starts_with(expected + "\r\n"));
@@ -495,8 +519,8 @@ fs::path FolderInPlaceOfTheFile(const TempFolder& drive, TFileService& service) 
 // Windows reports a file in the place of a folder, and a name longer than the file system
 // takes, as a path that does not exist.
 #ifdef _WIN32
-constexpr const char* kNotAFolderReason = "No such file or directory";
-constexpr const char* kNameTooLongReason = "No such file or directory";
+const char* const kNotAFolderReason = kMissingFolderReason.c_str();
+const std::string kNameTooLongReason = kMissingFileReason;
 #else
 constexpr const char* kNotAFolderReason = "Not a directory";
 constexpr const char* kNameTooLongReason = "File name too long";
@@ -504,7 +528,7 @@ constexpr const char* kNameTooLongReason = "File name too long";
 
 INSTANTIATE_TEST_SUITE_P(
     Failures, SaveFailureTest,
-    ::testing::Values(SaveFailure{"FolderNoLongerExists", FolderGone, "No such file or directory"},
+    ::testing::Values(SaveFailure{"FolderNoLongerExists", FolderGone, kMissingFolderReason.c_str()},
                       SaveFailure{"ParentIsAFile", ParentIsAFile, kNotAFolderReason},
                       SaveFailure{"FolderInPlaceOfTheFile", FolderInPlaceOfTheFile,
                                   "Is a directory"}),
@@ -822,7 +846,7 @@ TEST_F(FileServiceTest, TheReadOnlyAttributeRefusesASave) {
 
     std::string error;
     EXPECT_FALSE(service.Save(error));
-    const std::string expected = "Error saving file: " + pedals + ", Permission denied";
+    const std::string expected = "Error saving file: " + pedals + ", " + kAccessDeniedReason;
     EXPECT_EQ(error, expected);
     EXPECT_EQ(LoggedMessages(), std::vector<std::string>{expected});
     EXPECT_EQ(ReadBytes(pedals), original);

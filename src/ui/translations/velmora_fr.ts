@@ -127,7 +127,7 @@
     </message>
     <message>
         <source>Undo</source>
-        <translation>Annuler</translation>
+        <translation>Défaire</translation>
     </message>
     <message>
         <source>Redo</source>
@@ -153,11 +153,11 @@
     <name>TCommandRow</name>
     <message>
         <source>Undo</source>
-        <translation>Annuler</translation>
+        <translation>Défaire</translation>
     </message>
     <message>
         <source>Undo the last change to the actions</source>
-        <translation>Annuler la dernière modification des actions</translation>
+        <translation>Défaire la dernière modification des actions</translation>
     </message>
     <message>
         <source>Redo</source>
@@ -165,7 +165,7 @@
     </message>
     <message>
         <source>Redo the change last undone</source>
-        <translation>Rétablir la dernière modification annulée</translation>
+        <translation>Rétablir la dernière modification défaite</translation>
     </message>
     <message>
         <source>Edit steps</source>
