@@ -29,7 +29,9 @@ std::vector<std::string> WithTheProgramsOwnUnit(const std::vector<std::string>& 
     }
     for (const std::string& drive : found) {
         std::error_code ec;
-        if (std::filesystem::equivalent(ToFsPath(drive), ToFsPath(own), ec)) {
+        // Where the system cannot tell (equivalent fails under Wine), the names decide.
+        if (std::filesystem::equivalent(ToFsPath(drive), ToFsPath(own), ec) ||
+            SameFileName(WithTrailingDelimiter(drive), WithTrailingDelimiter(own))) {
             return found;
         }
     }
