@@ -100,7 +100,9 @@ expect_row "no input" 4 'C\tno input sends this'
 # hold_escape: holds Escape down until the tester hands the keys to its buttons, then lets go.
 # The burst of its press ends as a row after 300 ms; the server repeats the key after 660 ms,
 # and the repeats keep a burst going; the hold (a second) takes that row back. The row going is
-# the sign that the hold was taken: a stray row is left when it does not go.
+# the sign that the hold was taken: a stray row is left when it does not go. (On a machine so
+# busy that the repeats come before the row, no row shows: the first wait gives up, long after
+# the hold was taken.)
 hold_escape() {
   local before
   before=$(wc -l <"$rows")
