@@ -25,3 +25,24 @@ void CentreOnScreen(QWidget& window) {
     // The window's own geometry is its client area, inside the frame.
     window.setGeometry(QRect(outer.topLeft() + QPoint(frame.left(), frame.top()), window.size()));
 }
+
+void CentreOverParent(QWidget& window) {
+    const QWidget* parent =
+        window.parentWidget() != nullptr ? window.parentWidget()->window() : nullptr;
+    const QWindow* handle = window.windowHandle();
+    if (parent == nullptr || !parent->isVisible() || handle == nullptr) {
+        CentreOnScreen(window);
+        return;
+    }
+    const QMargins frame = handle->frameMargins();
+    QRect outer = QRect(QPoint(), window.size()).marginsAdded(frame);
+    outer.moveCenter(parent->frameGeometry().center());
+    if (const QScreen* screen = parent->screen()) {
+        const QRect free = screen->availableGeometry();
+        outer.moveRight(std::min(outer.right(), free.right()));
+        outer.moveBottom(std::min(outer.bottom(), free.bottom()));
+        outer.moveLeft(std::max(outer.left(), free.left()));
+        outer.moveTop(std::max(outer.top(), free.top()));
+    }
+    window.setGeometry(QRect(outer.topLeft() + QPoint(frame.left(), frame.top()), window.size()));
+}

@@ -26,11 +26,12 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGuiApplication>
-#include <QHBoxLayout>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
 #include <QShowEvent>
+#include <algorithm>
 
 namespace {
 
@@ -39,6 +40,49 @@ constexpr int kScreenMargin = 20;
 // The lowest controls end at 657 (the row of commands under the picture): below that the window
 // shows scroll bars.
 constexpr int kContentHeight = 662;
+
+// The area under the two panels. The panels keep the design's places: side by side, the window's
+// usual size showing them in its top-left corner with its margin at the right and the bottom. A
+// larger window (maximised) centres them; between the two their margins grow at the left and
+// the top until they are as wide as the others, so that they never jump.
+class TPanelsArea : public QWidget {
+public:
+    TPanelsArea(int usualWidth, int usualHeight)
+        : usualWidth(usualWidth), usualHeight(usualHeight) {}
+
+    void SetPanels(QWidget& leftPanel, QWidget& rightPanel) {
+        left = &leftPanel;
+        right = &rightPanel;
+        PlacePanels();
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QWidget::resizeEvent(event);
+        PlacePanels();
+    }
+
+private:
+    static int Offset(int room, int usual, int used) {
+        return std::max(0, std::min(room - usual, (room - used) / 2));
+    }
+    void PlacePanels() {
+        if (left == nullptr || right == nullptr) {
+            return;
+        }
+        const int x = Offset(width(), usualWidth, left->width() + right->width());
+        const int y = Offset(height(), usualHeight, kContentHeight);
+        // Down to the bottom, as before the panels were centred.
+        const int panelHeight = std::max(kContentHeight, height() - y);
+        left->setGeometry(x, y, left->width(), panelHeight);
+        right->setGeometry(x + left->width(), y, right->width(), panelHeight);
+    }
+
+    const int usualWidth;
+    const int usualHeight;
+    QWidget* left = nullptr;
+    QWidget* right = nullptr;
+};
 
 } // namespace
 
@@ -59,21 +103,17 @@ TFormKeyPress::TFormKeyPress(std::string fileToOpen, std::vector<std::string> un
     QFont formFont = font();
     formFont.setFamilies({ResolveFontFamily(kFormFamily)});
     setFont(formFont);
-    auto* content = new QWidget;
+    auto* content =
+        new TPanelsArea(kLeftPanelWidth + kRightPanelWidth + kScreenMargin, kClientHeight);
     content->setObjectName(QStringLiteral("content"));
     content->setMinimumSize(kLeftPanelWidth + kRightPanelWidth, kContentHeight);
-    auto* layout = new QHBoxLayout(content);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
     auto* pnlLeft = new QWidget(content);
     pnlLeft->setObjectName(QStringLiteral("pnlLeft"));
     pnlLeft->setFixedWidth(kLeftPanelWidth);
     auto* pnlRight = new QWidget(content);
     pnlRight->setObjectName(QStringLiteral("pnlRight"));
     pnlRight->setFixedWidth(kRightPanelWidth);
-    layout->addWidget(pnlLeft);
-    layout->addWidget(pnlRight);
-    layout->addStretch();
+    content->SetPanels(*pnlLeft, *pnlRight);
 
     scrollArea = new QScrollArea(this);
     scrollArea->setFrameShape(QFrame::NoFrame);

@@ -3,6 +3,7 @@
 #include "keys/key_codes.h"
 #include "keys/key_service.h"
 #include "support/qt_text.h"
+#include "support/window_place.h"
 #include "ui/escape_hold.h"
 #include "ui/keyboard_capture.h"
 #include "ui/window_look.h"
@@ -15,6 +16,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QShowEvent>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -82,6 +84,11 @@ QPushButton* MakeButton(const QString& caption, const char* name, QWidget* paren
     button->setToolTip(KeysNote(false));
     button->setAccessibleDescription(KeysNote(false));
     return button;
+}
+
+bool IsEnterKey(const QKeyEvent* key) {
+    return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+           (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && !key->isAutoRepeat();
 }
 
 } // namespace
@@ -182,12 +189,12 @@ void TPedalTester::EscapeHeld() {
         return;
     }
     // Whether the burst is still going on or has ended in a row of Escape alone, it was the
-    // user's hold, not a pedal.
-    const bool bursting = burstEnd.isActive() || reader.Steps().Count() > 0;
+    // user's hold, not a pedal. Both may be: the key's repeats begin after the pause that ends
+    // a burst, and each of them starts the pause again, though it adds no step.
     burstEnd.stop();
     static_cast<void>(reader.TakeSteps());
     burstStart = QDateTime();
-    if (!bursting && tblTesterRows->rowCount() == rowsAtEscape + 1) {
+    if (tblTesterRows->rowCount() == rowsAtEscape + 1) {
         const TKeyService* keys = reader.KeyService();
         TKeyList escape;
         escape.IsMacro = true;
@@ -207,6 +214,11 @@ void TPedalTester::SetKeysToButtons(bool toButtons) {
     lblTesterKeys->setText(KeysNote(toButtons));
     for (QPushButton* button : {bTesterClear, bTesterClose}) {
         button->setFocusPolicy(toButtons ? Qt::TabFocus : Qt::NoFocus);
+        button->setToolTip(KeysNote(toButtons));
+        button->setAccessibleDescription(KeysNote(toButtons));
+        // An Enter pressed on the button and released after the test took the keys again
+        // presses nothing.
+        button->setDown(false);
     }
     // Tab goes round the buttons, not by the window itself.
     setFocusPolicy(toButtons ? Qt::NoFocus : Qt::StrongFocus);
@@ -222,6 +234,11 @@ void TPedalTester::SetKeysToButtons(bool toButtons) {
 
 void TPedalTester::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    // Opened by the program, not brought back by the system (from a minimised state): over the
+    // editor, as the program's dialogs open.
+    if (!event->spontaneous()) {
+        CentreOverParent(*this);
+    }
     SetKeysToButtons(false);
 }
 
@@ -247,6 +264,18 @@ bool TPedalTester::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyRelease:
         if (Editing()) {
             NoteEvent();
+        } else if (keysToButtons && (watched == bTesterClear || watched == bTesterClose) &&
+                   IsEnterKey(static_cast<QKeyEvent*>(event))) {
+            // Enter presses the button as Space does, as in the editor's window: down at the
+            // press, clicked at the release.
+            auto* button = static_cast<QPushButton*>(watched);
+            if (event->type() == QEvent::KeyPress) {
+                button->setDown(true);
+            } else if (button->isDown()) {
+                button->setDown(false);
+                button->click();
+            }
+            return true;
         }
         break;
     case QEvent::MouseButtonPress:

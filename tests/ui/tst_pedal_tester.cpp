@@ -2,6 +2,7 @@
 #include "keys/key_service.h"
 #include "session/edit_session.h"
 #include "ui/action_box.h"
+#include "ui/escape_hold.h"
 #include "ui/form_keypress.h"
 #include "ui/pedal_tester.h"
 #include "ui/window_look.h"
@@ -9,12 +10,21 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 namespace {
+
+// Long enough for a hold of Escape on a busy machine.
+constexpr int kHoldPatience = 5000;
+// No repeats of a held key.
+constexpr int kNoRepeats = -1;
 
 // A key typed into a window: modifiers go down before it and up after it, as a keyboard's do.
 struct Keystroke {
@@ -57,6 +67,42 @@ private:
     }
     static QTableWidget* Table(TPedalTester* tester) {
         return tester->findChild<QTableWidget*>(QStringLiteral("tblTesterRows"));
+    }
+    static QPushButton* Button(TPedalTester* tester, const char* name) {
+        return tester->findChild<QPushButton*>(QLatin1String(name));
+    }
+    static QString KeysNote(TPedalTester* tester) {
+        return tester->findChild<QLabel*>(QStringLiteral("lblTesterKeys"))->text();
+    }
+    // Holds Escape down until the keys reach the buttons, then lets go of it. From repeatsAfter
+    // milliseconds on the keyboard repeats the key as X11 reports it: a release and a press,
+    // both marked as repeats, every 40 ms (X11 begins after 660 ms; a burst ends after 300).
+    static void HoldEscape(TPedalTester* tester, int repeatsAfter) {
+        HoldDownKey(tester, Qt::Key_Escape);
+        QElapsedTimer held;
+        held.start();
+        QTimer repeats;
+        repeats.setInterval(40);
+        QObject::connect(&repeats, &QTimer::timeout, tester, [&] {
+            if (held.elapsed() < repeatsAfter) {
+                return;
+            }
+            QWidget* focused = QApplication::focusWidget();
+            for (const QEvent::Type type : {QEvent::KeyRelease, QEvent::KeyPress}) {
+                QKeyEvent repeat(type, Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"),
+                                 true);
+                QApplication::sendEvent(focused != nullptr ? focused : tester, &repeat);
+            }
+        });
+        if (repeatsAfter != kNoRepeats) {
+            repeats.start();
+        }
+        QPushButton* close = Button(tester, "bTesterClose");
+        QTRY_VERIFY_WITH_TIMEOUT(close->hasFocus(), kHoldPatience);
+        repeats.stop();
+        LetGoOfKey(tester, Qt::Key_Escape);
+        // The next key comes a moment later, as from a hand.
+        QTest::qWait(50);
     }
 
 private slots:
@@ -213,6 +259,141 @@ private slots:
         window.Click("bCancel");
         Type(tester, {Qt::Key_A, Qt::NoModifier});
         QTRY_COMPARE(Rows(tester), QStringList{QStringLiteral("a\tLeft Pedal")});
+    }
+
+    // Escape held leaves no row, however long the key takes to repeat: a row that the burst
+    // pause made of its press goes too, while the rows before it stay.
+    void escapeHeldLeavesNoRow_data() {
+        QTest::addColumn<int>("repeatsAfter");
+        QTest::addColumn<bool>("rowBefore");
+        QTest::newRow("no repeats") << kNoRepeats << false;
+        QTest::newRow("repeats before the burst ends") << 100 << true;
+        QTest::newRow("repeats after the burst ended, X11's delay") << 660 << false;
+        QTest::newRow("repeats after the burst ended, a row before") << 660 << true;
+    }
+    void escapeHeldLeavesNoRow() {
+        QFETCH(int, repeatsAfter);
+        QFETCH(bool, rowBefore);
+        TPedalTester* tester = Open();
+        QVERIFY(tester != nullptr);
+        QStringList before;
+        if (rowBefore) {
+            Type(tester, {Qt::Key_A, Qt::NoModifier});
+            before << QStringLiteral("a\tLeft Pedal");
+            QTRY_COMPARE(Rows(tester), before);
+        }
+        HoldEscape(tester, repeatsAfter);
+        QVERIFY(!QTest::currentTestFailed());
+        tester->EndBurst();
+        QCOMPARE(Rows(tester), before);
+        // Nor does the Escape that gives the keys back to the test.
+        Type(tester, {Qt::Key_Escape, Qt::NoModifier});
+        QTRY_VERIFY(!Button(tester, "bTesterClose")->hasFocus());
+        tester->EndBurst();
+        QCOMPARE(Rows(tester), before);
+    }
+
+    // Once Escape is held, Enter and the keypad's Enter press the focused button, as the note
+    // says; the Enter itself is no row.
+    void enterPressesTheFocusedButton_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<bool>("onClear");
+        QTest::newRow("Enter on Close") << int(Qt::Key_Return) << Qt::KeyboardModifiers() << false;
+        QTest::newRow("keypad Enter on Close")
+            << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << false;
+        QTest::newRow("Enter on Clear") << int(Qt::Key_Return) << Qt::KeyboardModifiers() << true;
+        QTest::newRow("keypad Enter on Clear")
+            << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << true;
+    }
+    void enterPressesTheFocusedButton() {
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(bool, onClear);
+        TPedalTester* tester = Open();
+        QVERIFY(tester != nullptr);
+        const QString testNote = KeysNote(tester);
+        Type(tester, {Qt::Key_A, Qt::NoModifier});
+        QTRY_COMPARE(Rows(tester).size(), 1);
+        HoldEscape(tester, kNoRepeats);
+        QVERIFY(!QTest::currentTestFailed());
+        if (onClear) {
+            Type(tester, {Qt::Key_Tab, Qt::NoModifier});
+            QVERIFY(Button(tester, "bTesterClear")->hasFocus());
+        }
+        Type(tester, {Qt::Key(key), modifiers});
+        if (!onClear) {
+            QTRY_VERIFY(!tester->isVisible());
+            return;
+        }
+        QCOMPARE(Rows(tester), QStringList());
+        // Cleared to test again: the keys are the test's, and the Enter was none of its rows.
+        QCOMPARE(KeysNote(tester), testNote);
+        tester->EndBurst();
+        QCOMPARE(Rows(tester), QStringList());
+        QVERIFY(tester->isVisible());
+        Type(tester, {Qt::Key_A, Qt::NoModifier});
+        QTRY_COMPARE(Rows(tester), QStringList{QStringLiteral("a\tLeft Pedal")});
+    }
+
+    // The buttons tell a screen reader and the mouse what the keys do: the window's note, which
+    // changes with Escape held and back.
+    void theButtonsSayWhatTheKeysDo() {
+        TPedalTester* tester = Open();
+        QVERIFY(tester != nullptr);
+        const QString testNote = KeysNote(tester);
+        const auto says = [tester](const QString& note) {
+            for (const char* name : {"bTesterClear", "bTesterClose"}) {
+                const QPushButton* button = Button(tester, name);
+                if (button->toolTip() != note || button->accessibleDescription() != note) {
+                    return false;
+                }
+            }
+            return true;
+        };
+        QVERIFY(says(testNote));
+        HoldEscape(tester, kNoRepeats);
+        QVERIFY(!QTest::currentTestFailed());
+        QVERIFY(KeysNote(tester) != testNote);
+        QVERIFY2(says(KeysNote(tester)), qPrintable(Button(tester, "bTesterClose")->toolTip()));
+        Type(tester, {Qt::Key_Escape, Qt::NoModifier});
+        QCOMPARE(KeysNote(tester), testNote);
+        QVERIFY(says(testNote));
+    }
+
+    // The tester opens centred over the editor, wherever the editor is then, and on the screen.
+    void opensCentredOverTheEditor_data() {
+        QTest::addColumn<QPoint>("editorMovedBy");
+        QTest::addColumn<bool>("openedBefore");
+        QTest::newRow("where the editor starts") << QPoint() << false;
+        QTest::newRow("the editor moved") << QPoint(6, 50) << false;
+        QTest::newRow("again after the editor moved") << QPoint(-6, -40) << true;
+        QTest::newRow("the editor past the screen's corner") << QPoint(900, 800) << false;
+    }
+    void opensCentredOverTheEditor() {
+        QFETCH(QPoint, editorMovedBy);
+        QFETCH(bool, openedBefore);
+        if (openedBefore) {
+            TPedalTester* tester = Open();
+            QVERIFY(tester != nullptr);
+            tester->close();
+        }
+        Form()->move(Form()->pos() + editorMovedBy);
+        QTRY_COMPARE(Form()->frameGeometry().topLeft(), Form()->pos());
+        TPedalTester* tester = Open();
+        QVERIFY(tester != nullptr);
+        const QRect free = Form()->screen()->availableGeometry();
+        const QRect shown = tester->frameGeometry();
+        QRect centred = shown;
+        centred.moveCenter(Form()->frameGeometry().center());
+        if (free.contains(centred)) {
+            QCOMPARE(shown, centred);
+        } else {
+            QVERIFY2(free.contains(shown),
+                     qPrintable(QStringLiteral("%1,%2").arg(shown.x()).arg(shown.y())));
+            // As near the editor's centre as the screen allows.
+            QCOMPARE(shown.bottomRight(), free.bottomRight());
+        }
     }
 
     void keysOutsideTheTesterAreNotTaken() {
