@@ -1,5 +1,7 @@
 #include "ui/keyboard_focus.h"
 
+#include "ui/enter_key.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
@@ -21,11 +23,6 @@ std::tuple<int, int, int> ReadingPlace(const QWidget* control, const QList<QWidg
         }
     }
     return {static_cast<int>(columns.size()), 0, 0};
-}
-
-bool IsEnterKey(const QKeyEvent* key) {
-    return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
-           (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && !key->isAutoRepeat();
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "keys/key_service.h"
 #include "support/qt_text.h"
 #include "support/window_place.h"
+#include "ui/enter_key.h"
 #include "ui/escape_hold.h"
 #include "ui/keyboard_capture.h"
 #include "ui/window_look.h"
@@ -84,11 +85,6 @@ QPushButton* MakeButton(const QString& caption, const char* name, QWidget* paren
     button->setToolTip(KeysNote(false));
     button->setAccessibleDescription(KeysNote(false));
     return button;
-}
-
-bool IsEnterKey(const QKeyEvent* key) {
-    return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
-           (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && !key->isAutoRepeat();
 }
 
 } // namespace

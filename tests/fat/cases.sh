@@ -41,7 +41,8 @@ desktop=uid=1000,gid=1000,fmask=0133,dmask=0022,utf8,flush,errors=remount-ro
 old=$'[lpedal]>[a]\r\n# a note that stays as it is\r\n{mpedal}>{b}\r\n[rpedal]>[c]\r\n[jack1]>[f1]\r\n'
 # What each way of saving makes of it; the note and the lines it does not change stay.
 set_new=$'[lpedal]>[F5]\r\n# a note that stays as it is\r\n{mpedal}>{b}\r\n[rpedal]>[c]\r\n[jack1]>[f1]\r\n'
-apply_new=$'[lpedal]>[pup]\r\n# a note that stays as it is\r\n[mpedal]>\r\n[rpedal]>[pdown]\r\n[jack1]>\r\n'
+# Page turning names the left and right pedals only: the others keep their actions.
+apply_new=$'[lpedal]>[pup]\r\n# a note that stays as it is\r\n{mpedal}>{b}\r\n[rpedal]>[pdown]\r\n[jack1]>[f1]\r\n'
 window_new=$'[lpedal]>[F5]\r\n# a note that stays as it is\r\n{mpedal}>{b}\r\n[rpedal]>[c]\r\n{jack1}>{-ctrl}{c}{+ctrl}\r\n'
 
 old_file=$work/old.txt
