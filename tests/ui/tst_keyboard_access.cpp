@@ -632,6 +632,111 @@ private slots:
         window.Click("bCancel");
     }
 
+    // The special actions opened with their button during an edit: the arrows, Enter, the
+    // keypad Enter, Space and Escape work the menu, and what they pick is added as a click on
+    // it adds it; every other key is still a step. Keys are written as Qt's key and modifiers.
+    void theSpecialActionsMenuTakesItsKeys_data() {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<bool>("open");
+        QTest::addColumn<QString>("highlighted");
+        QTest::addColumn<QString>("edited");
+        const int keypadEnter = int(Qt::KeypadModifier) | Qt::Key_Enter;
+        QTest::newRow("Down to the first item") << QList<int>{Qt::Key_Down} << true << "mouseHeader"
+                                                << "q";
+        QTest::newRow("Down over a line")
+            << QList<int>{Qt::Key_Down, Qt::Key_Down} << true << "miLeftMouse"
+            << "q";
+        QTest::newRow("Up from the end") << QList<int>{Qt::Key_Up} << true << "miDifPressRel"
+                                         << "q";
+        QTest::newRow("Down and Up")
+            << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up} << true
+            << "miLeftMouse"
+            << "q";
+        QTest::newRow("Left and Right")
+            << QList<int>{Qt::Key_Down, Qt::Key_Right, Qt::Key_Left} << true << "mouseHeader"
+            << "q";
+        QTest::newRow("Shift and Down")
+            << QList<int>{int(Qt::ShiftModifier) | Qt::Key_Down} << true << "mouseHeader"
+            << "q";
+        QTest::newRow("Enter picks")
+            << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Return} << false << ""
+            << "q{lmouse}";
+        QTest::newRow("keypad Enter picks")
+            << QList<int>{Qt::Key_Up, Qt::Key_Up, keypadEnter} << false << ""
+            << "q{d500}";
+        QTest::newRow("Space picks")
+            << QList<int>{Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Space} << false << ""
+            << "q{d125}";
+        QTest::newRow("Enter on a header only closes")
+            << QList<int>{Qt::Key_Down, Qt::Key_Return} << false << ""
+            << "q";
+        QTest::newRow("Escape closes") << QList<int>{Qt::Key_Down, Qt::Key_Escape} << false << ""
+                                       << "q";
+        QTest::newRow("a letter is a step") << QList<int>{Qt::Key_X} << true << ""
+                                            << "qx";
+        QTest::newRow("Tab is a step")
+            << QList<int>{Qt::Key_Down, Qt::Key_Tab} << true << "mouseHeader"
+            << "q{tab}";
+        QTest::newRow("a letter, then a pick")
+            << QList<int>{Qt::Key_X, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return} << false << ""
+            << "qx{lmouse}";
+    }
+    void theSpecialActionsMenuTakesItsKeys() {
+        QFETCH(QList<int>, keys);
+        QFETCH(bool, open);
+        QFETCH(QString, highlighted);
+        QFETCH(QString, edited);
+        Start();
+        window.Configure(1);
+        window.Click("bMultipleKeys");
+        Press(Qt::Key_Q);
+        window.Click("bSpecialAction");
+        QMenu* menu = ShownPopup();
+        QVERIFY(menu != nullptr);
+        QCOMPARE(menu->objectName(), QStringLiteral("pmSpecial"));
+        for (const int key : keys) {
+            Press(key & ~int(Qt::KeyboardModifierMask),
+                  Qt::KeyboardModifiers(key & int(Qt::KeyboardModifierMask)));
+        }
+        QCOMPARE(ShownPopup() == menu, open);
+        if (open) {
+            const QAction* active = menu->activeAction();
+            QCOMPARE(active != nullptr ? active->objectName() : QString(), highlighted);
+        }
+        QCOMPARE(EditedText(), edited);
+        // Once the menu is closed, every key is a step again.
+        if (open) {
+            Press(Qt::Key_Escape);
+            QVERIFY(ShownPopup() == nullptr);
+        }
+        Press(Qt::Key_Y);
+        Press(Qt::Key_Escape);
+        QCOMPARE(EditedText(), edited + QStringLiteral("y{escape}"));
+        QVERIFY(Form()->Session().Editing());
+        window.Click("bCancel");
+    }
+
+    // Escape held in the special actions only closes them: it is no step, and its hold opens
+    // nothing.
+    void escapeHeldInTheSpecialActionsClosesThem() {
+        Start();
+        window.Configure(1);
+        window.Click("bMultipleKeys");
+        Press(Qt::Key_Q);
+        window.Click("bSpecialAction");
+        QVERIFY(ShownPopup() != nullptr);
+        HoldDownKey(Form(), Qt::Key_Escape);
+        QVERIFY(ShownPopup() == nullptr);
+        QTest::qWait(static_cast<int>(TEscapeHold::kHoldTime.count()) * 3 / 2);
+        QVERIFY(ShownPopup() == nullptr);
+        LetGoOfEscape(Form());
+        QVERIFY(ShownPopup() == nullptr);
+        QCOMPARE(EditedText(), QStringLiteral("q"));
+        Press(Qt::Key_Escape);
+        QCOMPARE(EditedText(), QStringLiteral("q{escape}"));
+        window.Click("bCancel");
+    }
+
     // In the pedal tester, Escape held hands the keys to its buttons, and its press is no row.
     void escapeHeldInTheTesterReachesItsButtons() {
         Start();
