@@ -737,6 +737,44 @@ private slots:
         window.Click("bCancel");
     }
 
+    // The special actions reached from the edit's commands: Space picks there too, and the
+    // commands close with them, as after a click on the item.
+    void spacePicksFromTheSpecialActionsOfTheEditsCommands() {
+        Start();
+        PressKeysOf(TCommand::ConfigureLeft);
+        QString opened;
+        bool closedBySpace = false;
+        {
+            TPopupAnswer pick([&opened, &closedBySpace, this](QMenu*) {
+                LetGoOfEscape(Form());
+                // Special Actions, after Done, Cancel, Single Action and Multiple Actions.
+                for (int i = 0; i < 5; ++i) {
+                    Press(Qt::Key_Down);
+                }
+                Press(Qt::Key_Right);
+                opened = ShownPopup() != nullptr ? ShownPopup()->objectName() : QString();
+                // Past the header to Left Mouse Click.
+                Press(Qt::Key_Down);
+                Press(Qt::Key_Space);
+                closedBySpace = ShownPopup() == nullptr;
+                // Whatever stayed open would hold the test in its loop.
+                for (int i = 0; i < 2 && ShownPopup() != nullptr; ++i) {
+                    ShownPopup()->close();
+                }
+            });
+            HoldEscape(Form());
+            QTRY_VERIFY_WITH_TIMEOUT(pick.Answered(), kHoldPatience);
+        }
+        QCOMPARE(opened, QStringLiteral("pmSpecial"));
+        QVERIFY(closedBySpace);
+        QTRY_VERIFY(ShownPopup() == nullptr);
+        QCOMPARE(EditedText(), QStringLiteral("[lmouse]"));
+        // The keys are steps again.
+        Press(Qt::Key_X);
+        QCOMPARE(EditedText(), QStringLiteral("[x]"));
+        window.Click("bCancel");
+    }
+
     // In the pedal tester, Escape held hands the keys to its buttons, and its press is no row.
     void escapeHeldInTheTesterReachesItsButtons() {
         Start();
