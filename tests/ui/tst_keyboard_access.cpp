@@ -694,6 +694,10 @@ private slots:
         QMenu* menu = ShownPopup();
         QVERIFY(menu != nullptr);
         QCOMPARE(menu->objectName(), QStringLiteral("pmSpecial"));
+        // The menu opens over the button clicked: the pointer leaves it, so that the keys alone
+        // move the highlight.
+        QTest::mouseMove(menu, QPoint(menu->width() + 40, menu->height() / 2));
+        QVERIFY(menu->activeAction() == nullptr);
         for (const int key : keys) {
             Press(key & ~int(Qt::KeyboardModifierMask),
                   Qt::KeyboardModifiers(key & int(Qt::KeyboardModifierMask)));
