@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QCursor>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLabel>
@@ -690,13 +691,12 @@ private slots:
         window.Configure(1);
         window.Click("bMultipleKeys");
         Press(Qt::Key_Q);
+        // The pointer away from where the menu opens, so that the keys alone move the highlight.
+        QCursor::setPos(Form()->mapToGlobal(QPoint(10, Form()->height() - 10)));
         window.Click("bSpecialAction");
         QMenu* menu = ShownPopup();
         QVERIFY(menu != nullptr);
         QCOMPARE(menu->objectName(), QStringLiteral("pmSpecial"));
-        // The menu opens over the button clicked: the pointer leaves it, so that the keys alone
-        // move the highlight.
-        QTest::mouseMove(menu, QPoint(menu->width() + 40, menu->height() / 2));
         QVERIFY(menu->activeAction() == nullptr);
         for (const int key : keys) {
             Press(key & ~int(Qt::KeyboardModifierMask),
