@@ -6,6 +6,9 @@
 struct TCaptureState {
     // True while a file dialog is open: every key then reaches the dialog untouched.
     bool KeysPassThrough = false;
+    // True while a menu opened during an edit is open: the keys that work a menu (the arrows,
+    // Enter, the keypad Enter, Space and Escape) reach it; every other key is still a step.
+    bool KeysToMenu = false;
     // The last key press taken, so that a held key counts once; 0 for none.
     std::uint16_t LastKeyDown = 0;
     // The code of the last keyboard notification seen while editing (a press, a release or a

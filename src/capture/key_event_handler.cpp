@@ -10,12 +10,35 @@ bool IsTakenAtRelease(std::uint16_t code) {
     return code == KeyCode::Print || code == KeyCode::PrintScreen;
 }
 
+// The keys that move through a menu, pick its highlighted item and close it.
+bool WorksAMenu(std::uint16_t code) {
+    switch (code) {
+    case KeyCode::Up:
+    case KeyCode::Down:
+    case KeyCode::Left:
+    case KeyCode::Right:
+    case KeyCode::Enter:
+    case KeyCode::KeypadEnter:
+    case KeyCode::Space:
+    case KeyCode::Escape:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // Returns whether the press is swallowed.
 bool HandlePress(TCaptureState& state, TCaptureClient& client, TKeyService& keys,
                  std::uint16_t code) {
     if (IsModifierKey(code)) {
         // A modifier alone adds nothing yet: the next key or its own release decides.
         keys.PressModifier(code);
+        return false;
+    }
+    if (state.KeysToMenu && WorksAMenu(code)) {
+        // The menu takes it. It counts as the key held all the same: Escape or Enter closes the
+        // menu at its press, and the repeats of the key still held then add nothing.
+        state.LastKeyDown = code;
         return false;
     }
     // Auto-repeat sends the same press again; a held key is one step of the action.

@@ -15,6 +15,12 @@ TEditWayOut::TEditWayOut(TEditSession& session, const TEditingPanel::TEditContro
     : QObject(&window), session(session), controls(controls), window(window),
       escapeHold(new TEscapeHold(this)) {
     connect(escapeHold, &TEscapeHold::Held, this, &TEditWayOut::EscapeHeld);
+    // The special actions opened from their button: the keys that work a menu reach it, the
+    // others are still steps. Opened from the edit's commands, all the keys go to the menus.
+    connect(controls.specialMenu, &QMenu::aboutToShow, this,
+            [this] { this->session.Capture().KeysToMenu = true; });
+    connect(controls.specialMenu, &QMenu::aboutToHide, this,
+            [this] { this->session.Capture().KeysToMenu = false; });
     controls.area->setAccessibleDescription(WayOutDescription());
 }
 

@@ -12,8 +12,9 @@ class TEscapeHold;
 
 // The keyboard's way out of an edit, which takes every key as a step: Escape held for a second
 // takes back the Escape it added and opens the edit's commands (Done, Cancel, the mode, Special
-// Actions, Backspace, Clear) as a menu that the keys reach. It stands between the keyboard
-// capture and the session, to see each key the capture hands over.
+// Actions, Backspace, Clear) as a menu that the keys reach. While the special actions menu is
+// open, the keys that work a menu reach it. It stands between the keyboard capture and the
+// session, to see each key the capture hands over.
 class TEditWayOut : public QObject, public TCaptureClient {
     Q_OBJECT
 

@@ -7,8 +7,10 @@
 #include "support/user_dialog.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFont>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
 #include <cstdint>
@@ -176,6 +178,32 @@ TSpecialMenu::TSpecialMenu(TCaptureClient& client, QMenu& pmSpecial, QPushButton
     connect(&button, &QPushButton::clicked, this, &TSpecialMenu::bSpecialActionClick);
     // However it opens, from its button or from the keyboard's commands of the edit.
     connect(&pmSpecial, &QMenu::aboutToShow, this, &TSpecialMenu::ShowWinHeld);
+    pmSpecial.installEventFilter(this);
+}
+
+bool TSpecialMenu::eventFilter(QObject* watched, QEvent* event) {
+    // Some styles leave Space to the menu's search by letters, where it does nothing.
+    if (watched != &pmSpecial || event->type() != QEvent::KeyPress ||
+        static_cast<QKeyEvent*>(event)->key() != Qt::Key_Space) {
+        return QObject::eventFilter(watched, event);
+    }
+    QAction* item = pmSpecial.activeAction();
+    if (item == nullptr || item->isSeparator() || !item->isEnabled()) {
+        return true;
+    }
+    // As a click on the item: the menus close, this one and any it was opened from, and then
+    // the item acts.
+    for (QWidget* popup = QApplication::activePopupWidget();
+         popup != nullptr && qobject_cast<QMenu*>(popup) != nullptr;
+         popup = QApplication::activePopupWidget()) {
+        popup->hide();
+        if (QApplication::activePopupWidget() == popup) {
+            break;
+        }
+    }
+    pmSpecial.hide();
+    item->trigger();
+    return true;
 }
 
 void TSpecialMenu::BuildSpecialMenu() {

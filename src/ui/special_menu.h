@@ -20,6 +20,10 @@ public:
     // Pops the menu up at the button.
     void bSpecialActionClick();
 
+protected:
+    // Space picks the highlighted item, as Enter does.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     // The Windows item's check mark, refreshed each time the menu opens.
     void ShowWinHeld();

@@ -19,7 +19,7 @@ begin_xvfb_run || exit 1
 # key that types that digit, so Escape (code 9) goes by its unambiguous name.
 K_ESC=Escape K_1=10 K_2=11 K_TAB=23 K_ENTER=36 K_LCTRL=37 K_A=38 K_LSHIFT=50 K_C=54 K_B=56
 K_H=43 K_I=31 K_LESS_102ND=94 K_KPENTER=104 K_SUPER_R=134 K_MENU=135 K_F5=71 K_PRINT=107
-K_LALT=64 K_F4=70 K_Y=29 K_Z=52
+K_LALT=64 K_F4=70 K_Y=29 K_Z=52 K_UP=111 K_DOWN=116
 
 # Positions in the window of the controls clicked.
 P_LEFT="93 462" P_MIDDLE="295 462" P_JACK1="534 268" P_JACK3="50 268"
@@ -61,6 +61,13 @@ type_into() {
   xdotool key "$K_ENTER"
   closed
 }
+
+# A pop-up menu of the program is shown; its id is then in $popup.
+find_popup() {
+  popup=$(xdotool search --onlyvisible --classname velmora-setwright 2>/dev/null | grep -vx "$window" | tail -1)
+  [ -n "$popup" ]
+}
+no_popup() { ! find_popup; }
 
 # Saves, answers "SAVE DONE." with Enter (its OK button) and ends the program.
 save_and_quit() {
@@ -270,10 +277,6 @@ if [ -n "$menu_tool" ]; then
   click "$P_LEFT"
   keys $K_B
   click "$P_SPECIAL"
-  find_popup() {
-    popup=$(xdotool search --onlyvisible --classname velmora-setwright 2>/dev/null | grep -vx "$window" | tail -1)
-    [ -n "$popup" ]
-  }
   if wait_until "the special actions menu" find_popup; then
     eval "$(xdotool getwindowgeometry --shell "$popup")"
     read -r item_x item_y < <(QT_QPA_PLATFORM=xcb "$menu_tool" miCopy)
@@ -282,6 +285,26 @@ if [ -n "$menu_tool" ]; then
   click "$P_DONE"; save_and_quit
   expect "menu copy during a single action" "{lpedal}>{-ctrl}{c}{+ctrl}\r\n"
 fi
+
+# The special actions menu from the keyboard, opened with a click during an edit: Down, Down and
+# Enter pick Left Mouse Click; opened again, Escape closes it and adds nothing. A letter typed
+# while it is open is a step.
+start menu-keys "[lpedal]>[a]\r\n"
+click "$P_LEFT"; click "$P_MACRO"
+keys $K_B
+click "$P_SPECIAL"
+if wait_until "the special actions menu" find_popup; then
+  keys $K_C $K_DOWN $K_DOWN $K_ENTER
+  check "enter closes the special actions menu" wait_until "the menu closed by Enter" no_popup
+fi
+click "$P_SPECIAL"
+if wait_until "the special actions menu again" find_popup; then
+  keys $K_DOWN $K_ESC
+  check "escape closes the special actions menu" wait_until "the menu closed by Escape" no_popup
+fi
+keys $K_A
+click "$P_DONE"; save_and_quit
+expect "special actions picked and closed by keys" "{lpedal}>{b}{c}{lmouse}{a}\r\n"
 
 # ---- The file changed outside the editor, and an earlier version restored ----
 # The first save keeps the file as it was read as an earlier version. During the next edit the

@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QCursor>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLabel>
@@ -629,6 +630,152 @@ private slots:
         QVERIFY(ShownPopup() == nullptr);
         QVERIFY(Form()->Session().Editing());
         QCOMPARE(EditedText(), edited);
+        window.Click("bCancel");
+    }
+
+    // The special actions opened with their button during an edit: the arrows, Enter, the
+    // keypad Enter, Space and Escape work the menu, and what they pick is added as a click on
+    // it adds it; every other key is still a step. Keys are written as Qt's key and modifiers.
+    void theSpecialActionsMenuTakesItsKeys_data() {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<bool>("open");
+        QTest::addColumn<QString>("highlighted");
+        QTest::addColumn<QString>("edited");
+        const int keypadEnter = int(Qt::KeypadModifier) | Qt::Key_Enter;
+        QTest::newRow("Down to the first item") << QList<int>{Qt::Key_Down} << true << "mouseHeader"
+                                                << "q";
+        QTest::newRow("Down over a line")
+            << QList<int>{Qt::Key_Down, Qt::Key_Down} << true << "miLeftMouse"
+            << "q";
+        QTest::newRow("Up from the end") << QList<int>{Qt::Key_Up} << true << "miDifPressRel"
+                                         << "q";
+        QTest::newRow("Down and Up")
+            << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up} << true
+            << "miLeftMouse"
+            << "q";
+        QTest::newRow("Left and Right")
+            << QList<int>{Qt::Key_Down, Qt::Key_Right, Qt::Key_Left} << true << "mouseHeader"
+            << "q";
+        QTest::newRow("Shift and Down")
+            << QList<int>{int(Qt::ShiftModifier) | Qt::Key_Down} << true << "mouseHeader"
+            << "q";
+        QTest::newRow("Enter picks")
+            << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Return} << false << ""
+            << "q{lmouse}";
+        QTest::newRow("keypad Enter picks")
+            << QList<int>{Qt::Key_Up, Qt::Key_Up, keypadEnter} << false << ""
+            << "q{d500}";
+        QTest::newRow("Space picks")
+            << QList<int>{Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Space} << false << ""
+            << "q{d125}";
+        QTest::newRow("Enter on a header only closes")
+            << QList<int>{Qt::Key_Down, Qt::Key_Return} << false << ""
+            << "q";
+        QTest::newRow("Escape closes") << QList<int>{Qt::Key_Down, Qt::Key_Escape} << false << ""
+                                       << "q";
+        QTest::newRow("a letter is a step") << QList<int>{Qt::Key_X} << true << ""
+                                            << "qx";
+        QTest::newRow("Tab is a step")
+            << QList<int>{Qt::Key_Down, Qt::Key_Tab} << true << "mouseHeader"
+            << "q{tab}";
+        QTest::newRow("a letter, then a pick")
+            << QList<int>{Qt::Key_X, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return} << false << ""
+            << "qx{lmouse}";
+    }
+    void theSpecialActionsMenuTakesItsKeys() {
+        QFETCH(QList<int>, keys);
+        QFETCH(bool, open);
+        QFETCH(QString, highlighted);
+        QFETCH(QString, edited);
+        Start();
+        window.Configure(1);
+        window.Click("bMultipleKeys");
+        Press(Qt::Key_Q);
+        // The pointer away from where the menu opens, so that the keys alone move the highlight.
+        QCursor::setPos(Form()->mapToGlobal(QPoint(10, Form()->height() - 10)));
+        window.Click("bSpecialAction");
+        QMenu* menu = ShownPopup();
+        QVERIFY(menu != nullptr);
+        QCOMPARE(menu->objectName(), QStringLiteral("pmSpecial"));
+        QVERIFY(menu->activeAction() == nullptr);
+        for (const int key : keys) {
+            Press(key & ~int(Qt::KeyboardModifierMask),
+                  Qt::KeyboardModifiers(key & int(Qt::KeyboardModifierMask)));
+        }
+        QCOMPARE(ShownPopup() == menu, open);
+        if (open) {
+            const QAction* active = menu->activeAction();
+            QCOMPARE(active != nullptr ? active->objectName() : QString(), highlighted);
+        }
+        QCOMPARE(EditedText(), edited);
+        // Once the menu is closed, every key is a step again.
+        if (open) {
+            Press(Qt::Key_Escape);
+            QVERIFY(ShownPopup() == nullptr);
+        }
+        Press(Qt::Key_Y);
+        Press(Qt::Key_Escape);
+        QCOMPARE(EditedText(), edited + QStringLiteral("y{escape}"));
+        QVERIFY(Form()->Session().Editing());
+        window.Click("bCancel");
+    }
+
+    // Escape held in the special actions only closes them: it is no step, and its hold opens
+    // nothing.
+    void escapeHeldInTheSpecialActionsClosesThem() {
+        Start();
+        window.Configure(1);
+        window.Click("bMultipleKeys");
+        Press(Qt::Key_Q);
+        window.Click("bSpecialAction");
+        QVERIFY(ShownPopup() != nullptr);
+        HoldDownKey(Form(), Qt::Key_Escape);
+        QVERIFY(ShownPopup() == nullptr);
+        QTest::qWait(static_cast<int>(TEscapeHold::kHoldTime.count()) * 3 / 2);
+        QVERIFY(ShownPopup() == nullptr);
+        LetGoOfEscape(Form());
+        QVERIFY(ShownPopup() == nullptr);
+        QCOMPARE(EditedText(), QStringLiteral("q"));
+        Press(Qt::Key_Escape);
+        QCOMPARE(EditedText(), QStringLiteral("q{escape}"));
+        window.Click("bCancel");
+    }
+
+    // The special actions reached from the edit's commands: Space picks there too, and the
+    // commands close with them, as after a click on the item.
+    void spacePicksFromTheSpecialActionsOfTheEditsCommands() {
+        Start();
+        PressKeysOf(TCommand::ConfigureLeft);
+        QString opened;
+        bool closedBySpace = false;
+        {
+            TPopupAnswer pick([&opened, &closedBySpace, this](QMenu*) {
+                LetGoOfEscape(Form());
+                // Special Actions, after Done, Cancel, Single Action and Multiple Actions.
+                for (int i = 0; i < 5; ++i) {
+                    Press(Qt::Key_Down);
+                }
+                Press(Qt::Key_Right);
+                opened = ShownPopup() != nullptr ? ShownPopup()->objectName() : QString();
+                // Past the header to Left Mouse Click.
+                Press(Qt::Key_Down);
+                Press(Qt::Key_Space);
+                closedBySpace = ShownPopup() == nullptr;
+                // Whatever stayed open would hold the test in its loop.
+                for (int i = 0; i < 2 && ShownPopup() != nullptr; ++i) {
+                    ShownPopup()->close();
+                }
+            });
+            HoldEscape(Form());
+            QTRY_VERIFY_WITH_TIMEOUT(pick.Answered(), kHoldPatience);
+        }
+        QCOMPARE(opened, QStringLiteral("pmSpecial"));
+        QVERIFY(closedBySpace);
+        QTRY_VERIFY(ShownPopup() == nullptr);
+        QCOMPARE(EditedText(), QStringLiteral("[lmouse]"));
+        // The keys are steps again.
+        Press(Qt::Key_X);
+        QCOMPARE(EditedText(), QStringLiteral("[x]"));
         window.Click("bCancel");
     }
 
