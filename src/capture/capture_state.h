@@ -4,7 +4,8 @@
 
 // The keyboard capture's registers, shared by the window's editing and the capture itself.
 struct TCaptureState {
-    // True while a file dialog is open: every key then reaches the dialog untouched.
+    // True while a window of its own has the keys (a file dialog, a question, the Setups list,
+    // the edit's commands as a menu): every key then reaches it untouched.
     bool KeysPassThrough = false;
     // True while a menu opened during an edit is open: the keys that work a menu (the arrows,
     // Enter, the keypad Enter, Space and Escape) reach it; every other key is still a step.

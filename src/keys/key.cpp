@@ -86,12 +86,6 @@ int TKeyList::Insert(int index, std::unique_ptr<TKey> key) {
     return index;
 }
 
-void TKeyList::Reserve(int count) {
-    if (count > 0) {
-        items_.reserve(static_cast<std::size_t>(count));
-    }
-}
-
 int TKeyList::Remove(const TKey* key) {
     // A key object is in the list at most once; searching from the end makes removing the last
     // key, the common case, immediate.

@@ -55,9 +55,6 @@ public:
     // Puts the key before the one at index (at the end for index Count() or beyond); returns its
     // index, or -1 for a null key.
     int Insert(int index, std::unique_ptr<TKey> key);
-    // Makes room for count keys in all, so that a long list built at once is not copied and
-    // moved to fresh memory as it grows. Keys and revision stay as they are.
-    void Reserve(int count);
     // Removes and frees that very key object; returns the index it had, or -1.
     int Remove(const TKey* key);
     // Removes and frees every key; IsMacro keeps its value.

@@ -148,10 +148,6 @@ void TEditSession::EditInput(bool start, int input, TEditStart how) {
                   TViewPart::Commands);
 }
 
-bool TEditSession::SettleEdit() {
-    return AskApplyChanges(true);
-}
-
 bool TEditSession::AskApplyChanges(bool ask) {
     if (!editing_ || !ask) {
         return true;

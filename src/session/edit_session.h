@@ -87,8 +87,6 @@ public:
     // Moves the insertion point to the step boundary nearest a position of the edited action's
     // shown text.
     void PlaceInsertPoint(int textPosition);
-    // Ends an edit in progress as the user answers; false when the user keeps it going.
-    bool SettleEdit();
 
     // Commands on whole actions; they wait for an edit in progress to end.
     void ChooseInput(int input);

@@ -19,13 +19,9 @@ public:
     TKeyboardFocus(QWidget& window, const QList<QWidget*>& columns, QList<QWidget*> controls);
     ~TKeyboardFocus() override;
 
-    // The controls in the order Tab visits them.
-    const QList<QWidget*>& Controls() const { return controls; }
     // An edit began or ended. When one ends the focus goes back where it was, or, when the
     // keyboard was in use and that control cannot take it, to the fallback.
     void ShowEditState(bool editing, QWidget* fallback);
-    // The last thing the user did in the program was on the keyboard, not with the mouse.
-    bool KeyboardInUse() const { return keyboardInUse; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
