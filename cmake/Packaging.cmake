@@ -82,7 +82,8 @@ function(_velmora_releases changelog appstream_out rpm_out newest_out)
       string(APPEND _appstream
              "    <release version=\"${_version}\" date=\"${_year}-${_month}-${_day2}\">\n"
              "      <description>\n        <ul>\n")
-      string(APPEND _rpm "* ${_weekday} ${_month_name} ${_day2} ${_year} ${_who} - ${_version}\n")
+      # rpm's entries name the version with the package's release number, always 1 here.
+      string(APPEND _rpm "* ${_weekday} ${_month_name} ${_day2} ${_year} ${_who} - ${_version}-1\n")
       foreach(_note IN LISTS _items)
         string(REPLACE "<semicolon>" ";" _note "${_note}")
         _velmora_xml_text(_xml "${_note}")
@@ -238,6 +239,13 @@ if(UNIX AND NOT APPLE)
 
   # The .rpm: the same files; rpmbuild finds the libraries the programs link by itself.
   set(CPACK_RPM_FILE_NAME RPM-DEFAULT)
+  # The package's own release number, which the changelog's entries name.
+  set(CPACK_RPM_PACKAGE_RELEASE 1)
+  set(CPACK_RPM_PACKAGE_SUMMARY "Editor for the Velmora foot-pedal unit's keys and macros")
+  set(CPACK_RPM_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
+  # rpm's links from build ids to the programs serve debuginfo packages, of which there are none.
+  set(CPACK_RPM_SPEC_MORE_DEFINE "%define packager ${VELMORA_PACKAGE_MAINTAINER}
+%define _build_id_links none")
   set(CPACK_RPM_PACKAGE_LICENSE "LicenseRef-proprietary")
   set(CPACK_RPM_PACKAGE_URL "${VELMORA_HOMEPAGE}")
   set(CPACK_RPM_PACKAGE_RECOMMENDS "xdg-utils")
