@@ -1,14 +1,32 @@
 #!/usr/bin/env bash
-# The AppStream metadata's screenshots: at least three, each with a caption and one https image,
+# What a software store wants of the AppStream metadata beyond what this system's validator
+# checks: a summary of at most 35 characters, a developer with an id (not the old
+# developer_name), the licence with the address of its text, brand colours for light and dark,
+# a content rating, and at least three screenshots, each with a caption and one https image,
 # the first the default; each image is a picture the build took (into <build>/packaging/
 # screenshots, published at the metadata's address), a PNG at least as large as software
 # centres want a screenshot (620x350) and of the window's own size.
-#   check_screenshots.sh <metainfo.xml> <screenshot folder>
+#   check_metainfo_store.sh <metainfo.xml> <screenshot folder>
 set -euo pipefail
 metainfo=$1
 shots=$2
 fail() { echo "FAIL: $*"; exit 1; }
 command -v xmllint >/dev/null || fail "xmllint is not installed (package libxml2-utils)"
+value() { xmllint --xpath "$1" "$metainfo"; }
+
+summary=$(value 'string(/component/summary)')
+[ ${#summary} -le 35 ] || fail "the summary has ${#summary} characters, more than 35: $summary"
+[ -n "$(value 'normalize-space(/component/developer/@id)')" ] || fail "no developer id"
+[ -n "$(value 'normalize-space(/component/developer/name)')" ] || fail "no developer name"
+[ "$(value 'count(/component/developer_name)')" = 0 ] || fail "the deprecated developer_name is there"
+licence=$(value 'string(/component/project_license)')
+[[ $licence =~ ^LicenseRef-[A-Za-z0-9.-]+=https://[^[:space:]]+$ ]] ||
+  fail "the licence is not named with the https address of its text: $licence"
+for scheme in light dark; do
+  colour=$(value "string(/component/branding/color[@type='primary'][@scheme_preference='$scheme'])")
+  [[ $colour =~ ^#[0-9a-fA-F]{6}$ ]] || fail "no primary brand colour for $scheme: '$colour'"
+done
+[ "$(value 'count(/component/content_rating[@type="oars-1.1"])')" = 1 ] || fail "no OARS 1.1 content rating"
 
 count=$(xmllint --xpath 'count(/component/screenshots/screenshot)' "$metainfo")
 [ "$count" -ge 3 ] || fail "the metadata has $count screenshots, fewer than three"
@@ -36,4 +54,4 @@ done
 # Pictures of one window: the same size each, whatever they show.
 [ "$(printf '%s\n' "${sizes[@]}" | sort -u | wc -l)" = 1 ] ||
   fail "the screenshots are not of one window's size: ${sizes[*]}"
-echo "OK: $count screenshots, each a picture the build took"
+echo "OK: ready for a store, with $count screenshots, each a picture the build took"
