@@ -285,12 +285,12 @@ if(WIN32)
   set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
   # The installer keeps its folder in HKLM\Software\<vendor>\<key>; the uninstaller removes that
   # key itself, later, and would leave the vendor's key empty behind. So both go here, the
-  # vendor's only when no other program of the maker keeps its key there. (Four backslashes:
-  # CPack's configuration file reads the value once more.)
+  # vendor's only when no other program of the maker keeps its key there. (Each backslash and
+  # quote escaped twice: CPack's configuration file reads the value once more.)
   set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY "Velmora Setwright")
   set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS
-      "DeleteRegKey SHCTX \"Software\\\\${CPACK_PACKAGE_VENDOR}\\\\${CPACK_PACKAGE_INSTALL_REGISTRY_KEY}\"
-  DeleteRegKey /ifempty SHCTX \"Software\\\\${CPACK_PACKAGE_VENDOR}\"")
+      "DeleteRegKey SHCTX \\\"Software\\\\${CPACK_PACKAGE_VENDOR}\\\\${CPACK_PACKAGE_INSTALL_REGISTRY_KEY}\\\"
+  DeleteRegKey /ifempty SHCTX \\\"Software\\\\${CPACK_PACKAGE_VENDOR}\\\"")
 endif()
 
 include(CPack)
