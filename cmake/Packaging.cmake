@@ -147,26 +147,29 @@ if(UNIX AND NOT APPLE)
             DESTINATION ${CMAKE_INSTALL_DATADIR}/${_apps} RENAME ${VELMORA_APP_ID}.png)
   endforeach()
 
-  # The store's screenshots, pictures of the real window on the demo drive that the metadata
-  # names; taken with the documentation's picture program, which the test build makes.
-  if(TARGET window_picture)
-    set(_shots ${_out}/screenshots)
-    set(_take ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen LANGUAGE=en LC_ALL=C.UTF-8
-              ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:window_picture>
-              ${PROJECT_SOURCE_DIR}/demo/active)
-    add_custom_command(
-      OUTPUT ${_shots}/window.png ${_shots}/editing.png ${_shots}/dark.png
+  # The store's screenshots that the metadata names, pictures of the real window on a demo
+  # drive: the window and an edit of a macro are those that the help document's build takes
+  # (tools/help-pdf, which shows the file where a unit's drive is mounted); the window under a
+  # dark theme comes from the documentation's picture program, which the test build makes.
+  set(_shots ${_out}/screenshots)
+  set(_help_pictures ${PROJECT_BINARY_DIR}/help)
+  set(_commands
       COMMAND ${CMAKE_COMMAND} -E make_directory ${_shots}
-      COMMAND ${_take} ${_shots}/window.png
-      COMMAND ${_take} ${_shots}/editing.png --edit
-      COMMAND ${_take} ${_shots}/dark.png --dark
-      DEPENDS window_picture ${PROJECT_SOURCE_DIR}/demo/active/pedals.txt
-      COMMENT "Taking the store's screenshots"
-      VERBATIM
-    )
-    add_custom_target(velmora_screenshots ALL
-                      DEPENDS ${_shots}/window.png ${_shots}/editing.png ${_shots}/dark.png)
+      COMMAND ${CMAKE_COMMAND} -E copy ${_help_pictures}/window.png ${_help_pictures}/editing.png
+              ${_shots}/)
+  set(_outputs ${_shots}/window.png ${_shots}/editing.png)
+  set(_depends ${VELMORA_HELP_PDF} velmora_help_pdf)
+  if(TARGET window_picture)
+    list(APPEND _commands
+         COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen LANGUAGE=en LC_ALL=C.UTF-8
+                 ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:window_picture>
+                 ${PROJECT_SOURCE_DIR}/demo/active ${_shots}/dark.png --dark)
+    list(APPEND _outputs ${_shots}/dark.png)
+    list(APPEND _depends window_picture ${PROJECT_SOURCE_DIR}/demo/active/pedals.txt)
   endif()
+  add_custom_command(OUTPUT ${_outputs} ${_commands} DEPENDS ${_depends}
+                     COMMENT "Taking the store's screenshots" VERBATIM)
+  add_custom_target(velmora_screenshots ALL DEPENDS ${_outputs})
 
   # Manual pages and the changelog are installed compressed. gzip -n leaves out the name and the
   # time stamp, so the bytes depend on the text alone; -9 is what Debian's checks expect.
