@@ -1,7 +1,8 @@
 # Desktop integration and packages.
-# Linux: the desktop entry, the icon (SVG and PNG sizes) and the AppStream metadata are installed
-# where the freedesktop conventions put them, the manual pages, the copyright file and the
-# changelog where Debian's policy puts them, and CPack makes a .deb (cpack -G DEB).
+# Linux: the desktop entry, the icon (SVG and PNG sizes), the AppStream metadata and the type of
+# the unit's pedals.txt are installed where the freedesktop conventions put them, the manual
+# pages, the copyright file and the changelog where Debian's policy puts them, and CPack makes a
+# .deb (cpack -G DEB) and an .rpm (cpack -G RPM, with the rpm package's rpmbuild).
 # The programs and the help document are installed by src/app and tools/velmora-pedals.
 include(GNUInstallDirs)
 
@@ -10,20 +11,76 @@ set(VELMORA_PACKAGE_MAINTAINER "Velmora Devices <support@velmora.example>" CACHE
     "Maintainer named in the Debian package")
 set(VELMORA_HOMEPAGE "https://${VELMORA_MAKER_WEBSITE}")
 
-if(UNIX AND NOT APPLE)
-  # The release date of the metadata: today, or SOURCE_DATE_EPOCH for a reproducible build.
-  string(TIMESTAMP VELMORA_RELEASE_DATE "%Y-%m-%d" UTC)
-  set(VELMORA_METAINFO ${PROJECT_BINARY_DIR}/packaging/${VELMORA_APP_ID}.metainfo.xml)
-  configure_file(${PROJECT_SOURCE_DIR}/packaging/linux/velmora-setwright.metainfo.xml.in
-                 ${VELMORA_METAINFO} @ONLY)
+# The release history's one home is packaging/debian/changelog. Each entry gives one release of
+# the AppStream metadata (version, the day written in the entry, its items as the notes) and one
+# entry of the .rpm's changelog, so no date comes from the clock of the build.
+set(_changelog ${PROJECT_SOURCE_DIR}/packaging/debian/changelog)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_changelog})
 
-  install(FILES ${PROJECT_SOURCE_DIR}/packaging/linux/velmora-setwright.desktop
-          DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+include(${PROJECT_SOURCE_DIR}/packaging/releases.cmake)
+_velmora_releases(${_changelog} VELMORA_APPSTREAM_RELEASES _rpm_changelog _newest_release)
+if(NOT _newest_release STREQUAL PROJECT_VERSION)
+  message(WARNING "The newest entry of packaging/debian/changelog is ${_newest_release}, the "
+                  "project's version ${PROJECT_VERSION}: the packages' release notes miss it")
+endif()
+
+if(UNIX AND NOT APPLE)
+  # The application id names the desktop entry, the metadata, the icons and the type of file.
+  # The AppStream developer id is the maker's web address turned around (www.a.b: b.a).
+  string(REGEX REPLACE "^www\\." "" _site "${VELMORA_MAKER_WEBSITE}")
+  string(REPLACE "." ";" _site "${_site}")
+  list(REVERSE _site)
+  string(JOIN "." VELMORA_DEVELOPER_ID ${_site})
+  # The licence's text and the store's screenshots are published on the maker's site.
+  set(VELMORA_LICENCE_URL "${VELMORA_HOMEPAGE}/setwright/licence" CACHE STRING
+      "Where the program's licence is published (https)")
+  set(VELMORA_SCREENSHOT_URL "${VELMORA_HOMEPAGE}/setwright/screenshots" CACHE STRING
+      "Where the pictures of <build>/packaging/screenshots are published (https)")
+  # The unit's programming file, active/pedals.txt, as a type of its own.
+  set(VELMORA_PEDALS_MIME_TYPE application/x-velmora-pedals)
+
+  set(_linux ${PROJECT_SOURCE_DIR}/packaging/linux)
+  set(_out ${PROJECT_BINARY_DIR}/packaging)
+  set(VELMORA_METAINFO ${_out}/${VELMORA_APP_ID}.metainfo.xml)
+  configure_file(${_linux}/velmora-setwright.metainfo.xml.in ${VELMORA_METAINFO} @ONLY)
+  configure_file(${_linux}/velmora-setwright.desktop.in ${_out}/${VELMORA_APP_ID}.desktop @ONLY)
+  configure_file(${_linux}/velmora-setwright.mime.xml.in ${_out}/${VELMORA_APP_ID}.xml @ONLY)
+
+  install(FILES ${_out}/${VELMORA_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
   install(FILES ${VELMORA_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-  install(FILES ${PROJECT_SOURCE_DIR}/packaging/linux/velmora-setwright.svg
-          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+  install(FILES ${_out}/${VELMORA_APP_ID}.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
+  install(FILES ${_linux}/velmora-setwright.svg DESTINATION
+          ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME ${VELMORA_APP_ID}.svg)
   # The PNG sizes, drawn by tools/icon-png into <build>/icons/hicolor/<n>x<n>/apps.
-  install(DIRECTORY ${PROJECT_BINARY_DIR}/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
+  foreach(size 16 32 48 64 128 256)
+    set(_apps icons/hicolor/${size}x${size}/apps)
+    install(FILES ${PROJECT_BINARY_DIR}/${_apps}/velmora-setwright.png
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/${_apps} RENAME ${VELMORA_APP_ID}.png)
+  endforeach()
+
+  # The store's screenshots that the metadata names, pictures of the real window on a demo
+  # drive: the window and an edit of a macro are those that the help document's build takes
+  # (tools/help-pdf, which shows the file where a unit's drive is mounted); the window under a
+  # dark theme comes from the documentation's picture program, which the test build makes.
+  set(_shots ${_out}/screenshots)
+  set(_help_pictures ${PROJECT_BINARY_DIR}/help)
+  set(_commands
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${_shots}
+      COMMAND ${CMAKE_COMMAND} -E copy ${_help_pictures}/window.png ${_help_pictures}/editing.png
+              ${_shots}/)
+  set(_outputs ${_shots}/window.png ${_shots}/editing.png)
+  set(_depends ${VELMORA_HELP_PDF} velmora_help_pdf)
+  if(TARGET window_picture)
+    list(APPEND _commands
+         COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen LANGUAGE=en LC_ALL=C.UTF-8
+                 ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:window_picture>
+                 ${PROJECT_SOURCE_DIR}/demo/active ${_shots}/dark.png --dark)
+    list(APPEND _outputs ${_shots}/dark.png)
+    list(APPEND _depends window_picture ${PROJECT_SOURCE_DIR}/demo/active/pedals.txt)
+  endif()
+  add_custom_command(OUTPUT ${_outputs} ${_commands} DEPENDS ${_depends}
+                     COMMENT "Taking the store's screenshots" VERBATIM)
+  add_custom_target(velmora_screenshots ALL DEPENDS ${_outputs})
 
   # Manual pages and the changelog are installed compressed. gzip -n leaves out the name and the
   # time stamp, so the bytes depend on the text alone; -9 is what Debian's checks expect.
@@ -93,6 +150,30 @@ if(UNIX AND NOT APPLE)
     # The Wayland side reaches Qt's native interface, which is only kept within one Qt release.
     set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-base-abi (= ${Qt6_VERSION})")
   endif()
+
+  # The .rpm: the same files; rpmbuild finds the libraries the programs link by itself.
+  set(CPACK_RPM_FILE_NAME RPM-DEFAULT)
+  # The package's own release number, which the changelog's entries name.
+  set(CPACK_RPM_PACKAGE_RELEASE 1)
+  set(CPACK_RPM_PACKAGE_SUMMARY "Editor for the Velmora foot-pedal unit's keys and macros")
+  set(CPACK_RPM_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
+  # rpm's links from build ids to the programs serve debuginfo packages, of which there are none.
+  set(CPACK_RPM_SPEC_MORE_DEFINE "%define packager ${VELMORA_PACKAGE_MAINTAINER}
+%define _build_id_links none")
+  set(CPACK_RPM_PACKAGE_LICENSE "LicenseRef-proprietary")
+  set(CPACK_RPM_PACKAGE_URL "${VELMORA_HOMEPAGE}")
+  set(CPACK_RPM_PACKAGE_RECOMMENDS "xdg-utils")
+  # The release history, in rpm's form, from the same changelog as the .deb's.
+  file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/packaging/rpm-changelog CONTENT "${_rpm_changelog}")
+  set(CPACK_RPM_CHANGELOG_FILE ${PROJECT_BINARY_DIR}/packaging/rpm-changelog)
+  # Folders that the system's own packages own, which this package must not claim.
+  set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION
+      /usr/share/applications /usr/share/metainfo /usr/share/mime /usr/share/mime/packages
+      /usr/share/icons /usr/share/icons/hicolor /usr/share/man /usr/share/man/man1)
+  foreach(size 16x16 32x32 48x48 64x64 128x128 256x256 scalable)
+    list(APPEND CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION /usr/share/icons/hicolor/${size}
+         /usr/share/icons/hicolor/${size}/apps)
+  endforeach()
 endif()
 
 if(WIN32)
@@ -116,6 +197,14 @@ if(WIN32)
   # A 64-bit installer for a 64-bit program, into the 64-bit programs' folder.
   set(CPACK_NSIS_DEFINES "Target amd64-unicode")
   set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
+  # The installer keeps its folder in HKLM\Software\<vendor>\<key>; the uninstaller removes that
+  # key itself, later, and would leave the vendor's key empty behind. So both go here, the
+  # vendor's only when no other program of the maker keeps its key there. (Each backslash and
+  # quote escaped twice: CPack's configuration file reads the value once more.)
+  set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY "Velmora Setwright")
+  set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS
+      "DeleteRegKey SHCTX \\\"Software\\\\${CPACK_PACKAGE_VENDOR}\\\\${CPACK_PACKAGE_INSTALL_REGISTRY_KEY}\\\"
+  DeleteRegKey /ifempty SHCTX \\\"Software\\\\${CPACK_PACKAGE_VENDOR}\\\"")
 endif()
 
 include(CPack)

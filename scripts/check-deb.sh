@@ -7,8 +7,8 @@
 #   - it starts on an X display (an Xvfb of this machine), loads a unit's pedals.txt given as
 #     its file argument, paints its window and ends with status 0; started with no argument, it
 #     finds a unit drive under /mnt and loads that drive's pedals.txt;
-#   - the installed desktop entry and AppStream metadata pass their validators (run from this
-#     machine on the installed files);
+#   - the installed desktop entry and AppStream metadata pass their validators with no warning
+#     (run from this machine on the installed files);
 #   - the package removes cleanly.
 #
 # Usage: scripts/check-deb.sh      (as root or through sudo: debootstrap and chroot need it;
@@ -137,10 +137,15 @@ logs=$(find "$root/usr" "$root/root" -type d -name Logs 2>/dev/null)
 echo "Started with no argument, it found the unit drive under /mnt and loaded its pedals.txt."
 
 echo "== Checking what it installed"
-desktop-file-validate "$root"/usr/share/applications/*.desktop
-appstreamcli validate --no-net --pedantic "$root"/usr/share/metainfo/*.metainfo.xml
+# No error and no warning from either validator.
+for desktop in "$root"/usr/share/applications/*.desktop; do
+  bash "$source_dir/tests/packaging/validate.sh" desktop-file-validate "$desktop"
+done
+for metainfo in "$root"/usr/share/metainfo/*.metainfo.xml; do
+  bash "$source_dir/tests/packaging/validate.sh" appstreamcli validate --no-net --pedantic "$metainfo"
+done
 in_root dpkg -L velmora-setwright |
-  grep -E 'bin/|\.desktop|metainfo|icons/.*(scalable|256)|\.pdf|man1/|doc/.*/'
+  grep -E 'bin/|\.desktop|metainfo|mime/packages/|icons/.*(scalable|256)|\.pdf|man1/|doc/.*/'
 
 echo "== Removing it"
 in_root env DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq velmora-setwright >/dev/null

@@ -34,9 +34,11 @@ declare -A groups=(
           xvfb xauth xdotool x11-utils x11-xkb-utils
           sway wtype
           dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-gi
-          desktop-file-utils appstream dpkg-dev file lintian
+          desktop-file-utils appstream dpkg-dev file lintian rpm rpmlint
+          shared-mime-info libglib2.0-bin libxml2-utils
           libfiu-dev fiu-utils"
-  [windows]="g++-mingw-w64-x86-64-posix wine64 dpkg-dev nsis unzip imagemagick tesseract-ocr"
+  [windows]="g++-mingw-w64-x86-64-posix wine64 fonts-wine dpkg-dev nsis unzip imagemagick
+             tesseract-ocr"
   [fuzz]="clang libclang-rt-${clang_major}-dev"
   [debian13]="debootstrap debian-archive-keyring"
   [fat]="user-mode-linux dosfstools mtools dmsetup kmod"

@@ -26,11 +26,13 @@ for tool in velmora-help-pdf velmora-icon-png; do
   [ ! -e "$usr/bin/$tool" ] || fail "the build-time tool $tool was installed"
 done
 
-desktop="$share/applications/velmora-setwright.desktop"
-[ -f "$desktop" ] || fail "no desktop entry in /usr/share/applications"
+# One application id names the desktop entry, the metadata, the icons and the type of file.
+desktop="$share/applications/$app_id.desktop"
+[ -f "$desktop" ] || fail "no desktop entry $app_id.desktop in /usr/share/applications"
+[ "$(ls "$share/applications")" = "$app_id.desktop" ] || fail "other desktop entries are installed"
 grep -qx 'Exec=velmora-setwright %f' "$desktop" || fail "the entry does not start the program with a file"
 icon=$(sed -n 's/^Icon=//p' "$desktop")
-[ "$icon" = velmora-setwright ] || fail "the entry's icon is '$icon'"
+[ "$icon" = "$app_id" ] || fail "the entry's icon is '$icon'"
 
 [ -f "$share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "no scalable icon"
 grep -q '<svg' "$share/icons/hicolor/scalable/apps/$icon.svg" || fail "the scalable icon is not SVG"
@@ -47,8 +49,15 @@ done
 metainfo="$share/metainfo/$app_id.metainfo.xml"
 [ -f "$metainfo" ] || fail "no AppStream metadata in /usr/share/metainfo"
 grep -q "<id>$app_id</id>" "$metainfo" || fail "the metadata's id is not $app_id"
-grep -q '<launchable type="desktop-id">velmora-setwright.desktop</launchable>' "$metainfo" ||
+grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
   fail "the metadata does not launch the desktop entry"
+
+# The type of the unit's pedals.txt, which the desktop entry and the metadata name.
+types="$share/mime/packages/$app_id.xml"
+[ -f "$types" ] || fail "no type of file in /usr/share/mime/packages"
+type=$(sed -n 's/.*<mime-type type="\([^"]*\)".*/\1/p' "$types")
+grep -qx "MimeType=$type;" "$desktop" || fail "the entry does not open the type $type"
+grep -q "<mediatype>$type</mediatype>" "$metainfo" || fail "the metadata does not name the type $type"
 grep -q "<release version=\"$version\" date=\"[0-9]\{4\}-[0-9][0-9]-[0-9][0-9]\"" "$metainfo" ||
   fail "the metadata's release is not version $version"
 
@@ -101,7 +110,8 @@ head -n 1 "$copyright" |
 # The licence of the whole program is the one the AppStream metadata names.
 licence=$(awk '/^Files: \*$/ { whole = 1; next } /^$/ { whole = 0 }
                whole && /^License:/ { print $2; exit }' "$copyright")
-project_licence=$(sed -n 's:.*<project_license>\(.*\)</project_license>.*:\1:p' "$metainfo")
+# AppStream names a licence of its own with the address of its text: LicenseRef-name=https://...
+project_licence=$(sed -n 's:.*<project_license>\([^=]*\)\(=https\://.*\)\?</project_license>.*:\1:p' "$metainfo")
 [ -n "$licence" ] && [ "$licence" = "$project_licence" ] ||
   fail "the copyright file's licence '$licence' is not the metadata's '$project_licence'"
 # Every licence named has its text: after its name, or in a paragraph of its own.
@@ -119,4 +129,14 @@ gzip -dc "$changelog" >"$root/changelog"
   fail "the changelog is not the package's"
 [ "$(dpkg-parsechangelog -l "$root/changelog" -S Version)" = "$version" ] ||
   fail "the changelog's newest entry is not version $version"
+# The metadata's releases are the changelog's entries, each on the day its entry was signed
+# (not the day of the build).
+expected=$(dpkg-parsechangelog -l "$root/changelog" --format rfc822 --all |
+  sed -n 's/^\(Version\|Date\): //p' | paste - - |
+  while IFS=$'\t' read -r entry_version entry_date; do
+    echo "$entry_version $(LC_ALL=C date -d "$(cut -d' ' -f2-4 <<<"$entry_date")" +%F)"
+  done)
+releases=$(sed -n 's:.*<release version="\([^"]*\)" date="\([^"]*\)".*:\1 \2:p' "$metainfo")
+[ "$releases" = "$expected" ] ||
+  fail "the metadata's releases '$releases' are not the changelog's entries '$expected'"
 echo "OK: installed into $root"

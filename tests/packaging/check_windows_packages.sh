@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # What a Windows user downloads, tried as a user would under Wine on a virtual X server: the zip
 # is unpacked and its program started on a unit's drive; the installer installs silently (the
-# programs, the help document, Start-menu entries, an uninstaller registered with the system),
-# the installed program starts, and the uninstaller removes all of it again. The run has a Wine
-# prefix and an X server of its own.
+# programs, the help document, Start-menu entries, an uninstaller registered with the system, the
+# maker's registry key), the installed program starts, and the uninstaller removes all of it
+# again, the maker's key too. The editor carries its application manifest and its copyright. The
+# run has a Wine prefix and an X server of its own.
 # Usage: check_windows_packages.sh BUILD_FOLDER CPACK VERSION
 set -uo pipefail
 
@@ -59,6 +60,7 @@ check "the unpacked program shows its window" ended_well $!
 programs=$WINEPREFIX/drive_c/Program\ Files/Velmora\ Setwright
 menu=$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start\ Menu/Programs/Velmora\ Setwright
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Velmora Setwright'
+maker_key='HKLM\Software\Velmora Devices'
 "$wine_loader" "$installer" /S >"$work/install.log" 2>&1 &
 check "the installer ends" ended_well $!
 for file in velmora-setwright.exe velmora-pedals.exe "VM2 Setwright App Help.pdf" Uninstall.exe; do
@@ -69,6 +71,20 @@ for link in "Velmora Setwright.lnk" "Velmora Setwright Help.lnk" "Uninstall.lnk"
 done
 check "the uninstaller is registered" bash -c '"$1" reg query "$2" >/dev/null' _ \
   "$wine_loader" "$uninstall_key"
+check "the installer keeps its folder under the maker's key" bash -c \
+  '"$1" reg query "$2\Velmora Setwright" >/dev/null' _ "$wine_loader" "$maker_key"
+# The manifest is text in the program; the version resource's strings are UTF-16.
+exe=$programs/velmora-setwright.exe
+for setting in '<dpiAwareness xmlns="http://schemas.microsoft.com/SMI/2016/WindowsSettings">PerMonitorV2' \
+  '<longPathAware xmlns="http://schemas.microsoft.com/SMI/2016/WindowsSettings">true' \
+  '<activeCodePage xmlns="http://schemas.microsoft.com/SMI/2019/WindowsSettings">UTF-8' \
+  'name="Microsoft.Windows.Common-Controls" version="6.0.0.0"' \
+  '<supportedOS Id="{35138b9a-5d96-4fbd-8e2d-a2440225f93a}"/>' \
+  '<supportedOS Id="{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"/>'; do
+  check "the program's manifest: $setting" grep -qaF "$setting" "$exe"
+done
+check "the program's version resource has its copyright" bash -c \
+  'strings -el "$1" | grep -qx "Copyright 2026 Velmora Devices. All rights reserved."' _ "$exe"
 tool_version=$("$wine_loader" "$programs/velmora-pedals.exe" --version 2>/dev/null | tr -d '\r')
 check "the installed tool tells its version, $version" test "$tool_version" = "$version"
 
@@ -87,5 +103,7 @@ check "uninstalled: the programs' folder" gone "$programs"
 check "uninstalled: the Start-menu entries" gone "$menu"
 check "uninstalled: its registration" bash -c '! "$1" reg query "$2" >/dev/null 2>&1' _ \
   "$wine_loader" "$uninstall_key"
+check "uninstalled: the maker's registry key" bash -c '! "$1" reg query "$2" >/dev/null 2>&1' _ \
+  "$wine_loader" "$maker_key"
 
 verdict "windows packages"
