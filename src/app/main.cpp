@@ -35,6 +35,7 @@ int main(int argc, char* argv[]) {
     }
 
     QApplication app(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral(VELMORA_APP_ID));
     // The window speaks the system's language where it has a translation, English elsewhere.
     InstallTranslations(QLocale::system());
     SetApplicationTitle();

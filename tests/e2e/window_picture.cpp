@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLocale>
 #include <QPixmap>
 #include <QPushButton>
@@ -42,6 +43,11 @@ int main(int argc, char* argv[]) {
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) {
         return 1;
+    }
+    // The picture shows the file where a unit's drive is usually mounted, not the temporary one,
+    // as the help document's pictures do.
+    if (auto* fileName = form.findChild<QLabel*>(QStringLiteral("lblFileName"))) {
+        fileName->setText(QStringLiteral("/media/user/VELMORA/active/pedals.txt"));
     }
     if (options.contains(QStringLiteral("--edit"))) {
         auto* configure = form.findChild<QPushButton*>(QStringLiteral("bMiddle"));
