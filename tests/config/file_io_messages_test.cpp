@@ -3,6 +3,7 @@
 // to.
 #include "config/file_error.h"
 #include "config/file_io.h"
+#include "system_text.h"
 #include "temp_folder.h"
 
 #include <cerrno>
@@ -19,23 +20,6 @@
 namespace {
 
 #ifdef _WIN32
-// The system's message for the error, as FormatMessageW gives it in the user's language, up to
-// its line end, in UTF-8.
-std::string SystemText(DWORD error) {
-    wchar_t* text = nullptr;
-    FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
-                       FORMAT_MESSAGE_IGNORE_INSERTS,
-                   nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-    std::wstring wide(text != nullptr ? text : L"");
-    LocalFree(text);
-    wide = wide.substr(0, wide.find_first_of(L"\r\n"));
-    while (!wide.empty() && wide.back() == L' ') {
-        wide.pop_back();
-    }
-    const std::filesystem::path asPath(wide);
-    return FromFsPath(asPath);
-}
-
 // The text of the FileError that the call throws; empty when it throws none.
 std::string FailureText(const std::function<void()>& call) {
     try {

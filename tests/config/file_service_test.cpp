@@ -4,6 +4,7 @@
 #include "config/file_service.h"
 #include "config/paths.h"
 #include "platform_skips.h"
+#include "system_text.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -24,21 +25,6 @@ namespace fs = std::filesystem;
 namespace {
 
 #ifdef _WIN32
-// The system's own message for a Win32 error, which the file functions give: FormatMessageW's
-// text in the user's language, up to its line end.
-std::string SystemText(DWORD error) {
-    wchar_t* text = nullptr;
-    FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
-                       FORMAT_MESSAGE_IGNORE_INSERTS,
-                   nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-    std::wstring wide(text != nullptr ? text : L"");
-    LocalFree(text);
-    wide = wide.substr(0, wide.find_first_of(L"\r\n"));
-    while (!wide.empty() && wide.back() == L' ') {
-        wide.pop_back();
-    }
-    return FromFsPath(fs::path(wide));
-}
 const std::string kMissingFileReason = SystemText(ERROR_FILE_NOT_FOUND);
 const std::string kMissingFolderReason = SystemText(ERROR_PATH_NOT_FOUND);
 const std::string kAccessDeniedReason = SystemText(ERROR_ACCESS_DENIED);

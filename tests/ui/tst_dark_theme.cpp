@@ -12,6 +12,7 @@
 #include "support/user_dialog.h"
 #include "ui/action_box.h"
 #include "ui/form_keypress.h"
+#include "widget_shot.h"
 #include "window_fixture.h"
 
 #include <QAbstractButton>
@@ -27,25 +28,6 @@ const QColor kYellow(255, 255, 0);
 // The contrast asked of what is not text is asked of the captions of disabled controls.
 constexpr double kDisabledContrast = kControlContrast;
 const QColor kLightYellow(255, 255, 200);
-
-// The colour most pixels of the area have: what the text is drawn on.
-QColor MostCommon(const QImage& image, const QRect& area) {
-    QHash<QRgb, int> counts;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            ++counts[image.pixel(x, y)];
-        }
-    }
-    QRgb most = 0;
-    int mostCount = -1;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-        if (it.value() > mostCount) {
-            most = it.key();
-            mostCount = it.value();
-        }
-    }
-    return QColor::fromRgb(most);
-}
 
 // Of the area's pixels, the one that stands out most from the background: the text's own
 // colour where a stroke covers a whole pixel, which every caption has.

@@ -9,6 +9,7 @@
 #include "support/contrast.h"
 #include "ui/action_box.h"
 #include "ui/form_keypress.h"
+#include "widget_shot.h"
 #include "window_fixture.h"
 
 #include <QApplication>
@@ -30,24 +31,6 @@ constexpr QPoint kRestingPointer(5, 5);
 // A light or a dark desktop theme, the same style under both.
 void UseTheme(bool dark) {
     QApplication::setPalette(dark ? DarkPalette() : QApplication::style()->standardPalette());
-}
-
-QColor MostCommon(const QImage& image, const QRect& area) {
-    QHash<QRgb, int> counts;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            ++counts[image.pixel(x, y)];
-        }
-    }
-    QRgb most = 0;
-    int mostCount = -1;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-        if (it.value() > mostCount) {
-            most = it.key();
-            mostCount = it.value();
-        }
-    }
-    return QColor::fromRgb(most);
 }
 
 // Of the area's pixels that pass the test, the one that stands out most from the background:
