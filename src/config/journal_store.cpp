@@ -4,6 +4,7 @@
 #include "config/file_io.h"
 #include "config/file_service.h"
 #include "config/paths.h"
+#include "config/store_folder.h"
 #include "config/version_store.h"
 
 #include <charconv>
@@ -23,8 +24,8 @@ constexpr std::string_view kEnd = "end ";
 // Heading, base, written, seven actions, end.
 constexpr std::size_t kLineCount = 3 + kInputCount + 1;
 
-std::string& JournalsFolderSetting() {
-    static std::string folder;
+TStoreFolder& Journals() {
+    static TStoreFolder folder("journals");
     return folder;
 }
 
@@ -79,14 +80,11 @@ std::optional<TFileStamp> ParseBase(std::string_view text) {
 } // namespace
 
 std::string JournalsFolder() {
-    if (!JournalsFolderSetting().empty()) {
-        return JournalsFolderSetting();
-    }
-    return ProgramDataFolder() + "journals" + PathDelim;
+    return Journals().Path();
 }
 
 void SetJournalsFolder(std::string folder) {
-    JournalsFolderSetting() = folder.empty() ? std::string() : WithTrailingDelimiter(folder);
+    Journals().Set(folder);
 }
 
 std::string JournalPath(const std::string& filePath) {

@@ -4,6 +4,7 @@
 #include "config/file_io.h"
 #include "config/paths.h"
 #include "config/platform.h"
+#include "config/store_folder.h"
 #include "config/text.h"
 #include "config/version_store.h"
 
@@ -18,8 +19,8 @@ namespace {
 
 constexpr std::string_view kSetupFileSuffix = ".txt";
 
-std::string& SetupsFolderSetting() {
-    static std::string folder;
+TStoreFolder& Setups() {
+    static TStoreFolder folder("setups");
     return folder;
 }
 
@@ -92,14 +93,11 @@ TSetupName CheckSetupName(std::string_view name) {
 }
 
 std::string SetupsFolder() {
-    if (!SetupsFolderSetting().empty()) {
-        return SetupsFolderSetting();
-    }
-    return ProgramDataFolder() + "setups" + PathDelim;
+    return Setups().Path();
 }
 
 void SetSetupsFolder(std::string folder) {
-    SetupsFolderSetting() = folder.empty() ? std::string() : WithTrailingDelimiter(folder);
+    Setups().Set(folder);
 }
 
 std::vector<TKeptSetup> ListKeptSetups() {

@@ -6,6 +6,7 @@
 #include "config/local_time.h"
 #include "config/paths.h"
 #include "config/platform.h"
+#include "config/store_folder.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -21,8 +22,8 @@ constexpr std::size_t kTimeLength = 23;
 // The readable part of a group's name is cut to this many characters.
 constexpr std::size_t kReadableLength = 60;
 
-std::string& VersionsFolderSetting() {
-    static std::string folder;
+TStoreFolder& Versions() {
+    static TStoreFolder folder("versions");
     return folder;
 }
 
@@ -116,19 +117,12 @@ fs::path GroupFolder(const std::string& filePath) {
 
 } // namespace
 
-std::string ProgramDataFolder() {
-    return WithTrailingDelimiter(UserDataFolder()) + "velmora-setwright" + PathDelim;
-}
-
 std::string VersionsFolder() {
-    if (!VersionsFolderSetting().empty()) {
-        return VersionsFolderSetting();
-    }
-    return ProgramDataFolder() + "versions" + PathDelim;
+    return Versions().Path();
 }
 
 void SetVersionsFolder(std::string folder) {
-    VersionsFolderSetting() = folder.empty() ? std::string() : WithTrailingDelimiter(folder);
+    Versions().Set(folder);
 }
 
 std::string VersionGroupName(const std::string& filePath) {

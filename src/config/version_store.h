@@ -1,5 +1,7 @@
 #pragma once
 
+#include "config/store_folder.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,9 +14,6 @@ struct TKeptVersion {
     std::string Path; // the version's own file
     std::string When; // local time it was kept, "YYYY-MM-DD HH:MM:SS.mmm"
 };
-
-// The program's folder in the user's data folder, ending in a delimiter: "velmora-setwright".
-std::string ProgramDataFolder();
 
 // The folder that holds the kept versions, ending in a delimiter: "velmora-setwright/versions"
 // in the user's data folder unless another has been set.
