@@ -25,14 +25,15 @@ public:
     bool Editing() const override { return editing; }
     TKeyService* KeyService() const override { return &service; }
     void AddKeyToAction(std::uint16_t code, const std::string& modifiers) override {
-        added += (added.empty() ? "" : " ") + Step(code, modifiers);
+        // Appended piece by piece: GCC 12 takes "" + a string for an overlapping copy.
+        added.append(added.empty() ? "" : " ").append(Step(code, modifiers));
         service.AddKey(code, modifiers);
     }
     void SetActionMode(bool) override { ADD_FAILURE() << "the capture changed the mode"; }
     void ShowEditedAction() override { ADD_FAILURE() << "the capture redrew the action"; }
 
     static std::string Step(std::uint16_t code, const std::string& modifiers) {
-        return std::to_string(code) + "[" + modifiers + "]";
+        return std::to_string(code).append("[").append(modifiers).append("]");
     }
 
     mutable TTableKeyService service;
@@ -65,8 +66,8 @@ std::string Verdicts(TCaptureState& state, TMenuClient& client, const std::strin
 std::string StepsOf(const TKeyList& list) {
     std::string steps;
     for (int i = 0; i < list.Count(); ++i) {
-        steps +=
-            (i == 0 ? "" : " ") + TMenuClient::Step(list.Items(i)->Code, list.Items(i)->Modifiers);
+        steps.append(i == 0 ? "" : " ")
+            .append(TMenuClient::Step(list.Items(i)->Code, list.Items(i)->Modifiers));
     }
     return steps;
 }
