@@ -160,37 +160,33 @@ TSaveResult TPedalDocument::Save(std::string& errorText) {
         return TSaveResult::Failed;
     }
     RemoveStaleTemporaryFiles(path);
-    // Checked while no other of the program's saves can write the file: what another wrote
-    // since this document read it is not written over unasked.
-    if (!stampPath_.empty() && stampPath_ == path) {
-        std::string readError;
-        const TFileStamp now = StampOfFile(path, &readError);
-        if (!readError.empty()) {
-            const FileError failure(readError);
-            errorText = "Error saving file: " + path + ", " + readError;
-            LogError(failure, errorText, "");
-            return TSaveResult::Failed;
+    // The bytes the save replaces, read once while no other of the program's saves can write the
+    // file: compared with what this document read (what another wrote since is not written over
+    // unasked), and kept as an earlier version only once the save has written the file, so that
+    // a failed save leaves no version behind.
+    const bool checked = !stampPath_.empty() && stampPath_ == path;
+    std::optional<std::string> replaced;
+    if (TFileService::IsExistingFile(path)) {
+        try {
+            replaced = ReadWholeFile(path);
+        } catch (const std::exception& failure) {
+            if (checked) {
+                errorText = "Error saving file: " + path + ", " + failure.what();
+                LogError(failure, errorText, "");
+                return TSaveResult::Failed;
+            }
+            LogVersionFailure(path, failure);
         }
-        // A file that is gone holds nothing to lose: it is written anew.
-        if (now.Exists && now != accepted.value_or(stamp_)) {
-            return TSaveResult::ChangedOutside;
-        }
+    }
+    // A file that is gone holds nothing to lose: it is written anew.
+    if (checked && replaced && StampOfBytes(*replaced) != accepted.value_or(stamp_)) {
+        return TSaveResult::ChangedOutside;
     }
     for (int n = kFirstInput; n <= kLastInput; ++n) {
         // An action that is still what the file gave keeps its lines exactly as they are.
         file_.KeepLines[n] = MatchesFile(n);
     }
     StoreTexts();
-    // The bytes replaced are taken now and kept only once the save has written the file: a
-    // failed save replaces nothing and leaves no version behind.
-    std::optional<std::string> replaced;
-    if (TFileService::IsExistingFile(path)) {
-        try {
-            replaced = ReadWholeFile(path);
-        } catch (const std::exception& failure) {
-            LogVersionFailure(path, failure);
-        }
-    }
     if (!file_.Save(errorText)) {
         return TSaveResult::Failed;
     }
