@@ -15,6 +15,7 @@ TEditWayOut::TEditWayOut(TEditSession& session, const TEditingPanel::TEditContro
     : QObject(&window), session(session), controls(controls), window(window),
       escapeHold(new TEscapeHold(this)) {
     connect(escapeHold, &TEscapeHold::Held, this, &TEditWayOut::EscapeHeld);
+    connect(escapeHold, &TEscapeHold::Tapped, this, &TEditWayOut::EscapeTapped);
     // The special actions opened from their button: the keys that work a menu reach it, the
     // others are still steps. Opened from the edit's commands, all the keys go to the menus.
     connect(controls.specialMenu, &QMenu::aboutToShow, this,
@@ -27,6 +28,10 @@ TEditWayOut::TEditWayOut(TEditSession& session, const TEditingPanel::TEditContro
 QString TEditWayOut::WayOutDescription() {
     return tr("While an input is edited every key is a step of its action; hold Escape for a "
               "second for Done, Cancel and the other commands of the edit.");
+}
+
+bool TEditWayOut::EscapePending() const {
+    return escapeHold->Pending();
 }
 
 bool TEditWayOut::Editing() const {

@@ -34,6 +34,12 @@ public:
     void ShowEditState();
     // Opens the edit's commands; the keys go to them while they are open.
     void ShowEditCommands();
+    // An Escape just pressed may still become the hold that takes it back.
+    bool EscapePending() const;
+
+signals:
+    // The Escape pending was let go soon enough to stay a step.
+    void EscapeTapped();
 
 private:
     void EscapeHeld();

@@ -8,6 +8,7 @@
 #include "ui/action_commands.h"
 #include "ui/command_row.h"
 #include "ui/desktop_shortcuts.h"
+#include "ui/edit_announcements.h"
 #include "ui/edit_way_out.h"
 #include "ui/editing_panel.h"
 #include "ui/file_bar.h"
@@ -178,6 +179,8 @@ void TFormKeyPress::MakeKeyboardWays(QWidget& left, QWidget& right) {
     controls << inputRows->Boxes();
     keyboardFocus = new TKeyboardFocus(*this, {&left, &right}, controls);
     wayOut = new TEditWayOut(*session, editingPanel->EditControls(), *this);
+    announcements =
+        new TEditAnnouncements(*session, editingPanel->EditControls(), *wayOut, *this);
 }
 
 void TFormKeyPress::Place() {
@@ -241,6 +244,7 @@ void TFormKeyPress::Refresh(TViewParts parts) {
         // While an input is edited every key is a step of its action.
         shortcuts->SetEnabled(!session->Editing());
     }
+    announcements->Follow();
 }
 
 void TFormKeyPress::KeyAdded(std::uint16_t code) {

@@ -12,6 +12,7 @@ class QScrollArea;
 class TActionCommands;
 class TCommandRow;
 class TDesktopShortcuts;
+class TEditAnnouncements;
 class TEditSession;
 class TEditWayOut;
 class TEditingPanel;
@@ -73,6 +74,7 @@ private:
     TShortcuts* shortcuts = nullptr;
     TKeyboardFocus* keyboardFocus = nullptr;
     TEditWayOut* wayOut = nullptr;
+    TEditAnnouncements* announcements = nullptr;
     TFileBar* fileBar = nullptr;
     TInputRows* inputRows = nullptr;
     TEditingPanel* editingPanel = nullptr;
