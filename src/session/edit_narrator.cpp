@@ -72,6 +72,10 @@ std::string Joined(const std::vector<std::string>& items) {
 
 } // namespace
 
+std::string SpokenAction(const TDisplayText& shown) {
+    return Joined(SpokenItems(shown));
+}
+
 TEditNarrator::TState TEditNarrator::StateOf(const TEditSession& session) {
     TState state;
     const TKeyService* keys = session.KeyService();
@@ -84,7 +88,7 @@ TEditNarrator::TState TEditNarrator::StateOf(const TEditSession& session) {
     state.Editing = session.Editing();
     state.Macro = session.MacroMode();
     for (int n = kFirstInput; n <= kLastInput; ++n) {
-        state.Actions[n] = Joined(SpokenItems(keys->DisplayText(&keys->InputKeys[n])));
+        state.Actions[n] = SpokenAction(keys->DisplayText(&keys->InputKeys[n]));
     }
     if (state.Editing) {
         state.Input = session.EditedInput();

@@ -7,6 +7,11 @@
 #include <vector>
 
 class TEditSession;
+struct TDisplayText;
+
+// An action as it is said: the window's items of it without the brackets and braces that mark
+// them, a space between each ("ctrl+c", "a b", "enter", "space").
+std::string SpokenAction(const TDisplayText& shown);
 
 // One thing that happened to the actions, as a screen reader tells it. Texts are the window's
 // own items of an action as said: "ctrl+c", "a b", "enter", "space".

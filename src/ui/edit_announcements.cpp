@@ -13,9 +13,9 @@
 
 TEditAnnouncements::TEditAnnouncements(const TEditSession& session,
                                        const TEditingPanel::TEditControls& controls,
-                                       const TEditWayOut& wayOut, QWidget& window)
-    : QObject(&window), session(session), controls(controls), wayOut(wayOut),
-      announcer(new TAnnouncer(&window)) {
+                                       const TEditWayOut& wayOut, TAnnouncer& announcer)
+    : QObject(&announcer), session(session), controls(controls), wayOut(wayOut),
+      announcer(announcer) {
     tellTimer.setSingleShot(true);
     tellTimer.setInterval(0);
     connect(&tellTimer, &QTimer::timeout, this, &TEditAnnouncements::Tell);
@@ -57,7 +57,7 @@ void TEditAnnouncements::Tell() {
         if (narration.Kind == TKind::Emptied && modeChanged) {
             continue;
         }
-        announcer->Announce(Said(narration));
+        announcer.Announce(Said(narration));
     }
 }
 

@@ -22,12 +22,11 @@ class TEditAnnouncements : public QObject, private QAccessible::ActivationObserv
 
 public:
     TEditAnnouncements(const TEditSession& session, const TEditingPanel::TEditControls& controls,
-                       const TEditWayOut& wayOut, QWidget& window);
+                       const TEditWayOut& wayOut, TAnnouncer& announcer);
     ~TEditAnnouncements() override;
 
     // After each refresh of the window. Only while assistive technology listens.
     void Follow();
-    TAnnouncer& Announcer() const { return *announcer; }
 
 private:
     void accessibilityActiveChanged(bool active) override;
@@ -38,7 +37,7 @@ private:
     const TEditSession& session;
     TEditingPanel::TEditControls controls;
     const TEditWayOut& wayOut;
-    TAnnouncer* announcer = nullptr;
+    TAnnouncer& announcer;
     TEditNarrator narrator;
     std::vector<TNarration> pending;
     QTimer tellTimer;

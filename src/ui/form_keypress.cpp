@@ -6,6 +6,7 @@
 #include "support/qt_text.h"
 #include "support/window_place.h"
 #include "ui/action_commands.h"
+#include "ui/announcer.h"
 #include "ui/command_row.h"
 #include "ui/desktop_shortcuts.h"
 #include "ui/edit_announcements.h"
@@ -178,9 +179,10 @@ void TFormKeyPress::MakeKeyboardWays(QWidget& left, QWidget& right) {
     }
     controls << inputRows->Boxes();
     keyboardFocus = new TKeyboardFocus(*this, {&left, &right}, controls);
-    wayOut = new TEditWayOut(*session, editingPanel->EditControls(), *this);
+    auto* announcer = new TAnnouncer(this);
+    wayOut = new TEditWayOut(*session, editingPanel->EditControls(), *this, *announcer);
     announcements =
-        new TEditAnnouncements(*session, editingPanel->EditControls(), *wayOut, *this);
+        new TEditAnnouncements(*session, editingPanel->EditControls(), *wayOut, *announcer);
 }
 
 void TFormKeyPress::Place() {
