@@ -100,7 +100,8 @@ TFormKeyPress::TFormKeyPress(std::string fileToOpen, std::vector<std::string> un
     InitUiResources();
     setObjectName(QStringLiteral("FormKeyPress"));
     // The controls inherit the form's face from the start: a caption measured before the face
-    // is set would be measured, and its font loaded, twice.
+    // is set would be measured, and its font loaded, twice; and no pass over the controls is
+    // needed to give it to them afterwards.
     QFont formFont = font();
     formFont.setFamilies({ResolveFontFamily(kFormFamily)});
     setFont(formFont);
@@ -135,7 +136,6 @@ TFormKeyPress::TFormKeyPress(std::string fileToOpen, std::vector<std::string> un
     connect(desktopShortcuts.get(), &TDesktopShortcuts::KeptChanged, editingPanel,
             &TEditingPanel::ShowShortcutsKept);
     Place();
-    SetFormFont(this, kFormFamily);
     setWindowTitle(FromCore(AppName));
 
     // The capture hands its keys to the session by way of the edit's way out, which watches
