@@ -47,15 +47,18 @@ TActionCommands::TActionCommands(TEditSession& session, TInputRows& rows, QWidge
             Paste(input);
         }
     });
-    connect(&actions.Action(TCommand::EditSteps), &QAction::triggered, this, [this] {
-        if (menuInput != kNoInput) {
-            this->session.EditSteps(menuInput);
-        } else if (const int input = this->rows.FocusedInput(); input != kNoInput) {
-            this->session.EditSteps(input);
-        } else {
-            this->session.EditStepsOfLast();
-        }
-    });
+    connect(&actions.Action(TCommand::EditSteps), &QAction::triggered, this,
+            &TActionCommands::EditStepsAtHand);
+}
+
+void TActionCommands::EditStepsAtHand() {
+    if (menuInput != kNoInput) {
+        session.EditSteps(menuInput);
+    } else if (const int input = rows.FocusedInput(); input != kNoInput) {
+        session.EditSteps(input);
+    } else {
+        session.EditStepsOfLast();
+    }
 }
 
 int TActionCommands::InputAtHand() const {

@@ -31,6 +31,8 @@ private:
     // The input of the menu an item was chosen in, or else the one whose box has the focus, or
     // else the one under the pointer; kNoInput for none.
     int InputAtHand() const;
+    // Edits the steps of the menu's input, or else the focused box's, or else the last chosen.
+    void EditStepsAtHand();
     // An item of the menu of input that shows the command's action and triggers it for input.
     void AddItem(QMenu& menu, const QString& caption, const char* name, TCommand command,
                  int input);

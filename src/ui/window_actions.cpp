@@ -87,19 +87,18 @@ void TWindowActions::CreateActions() {
             QCoreApplication::translate("TInputRows", "Configure %1").arg(InputNameInSentence(n));
         QAction* configure = make(command, QCoreApplication::translate("TInputRows", "Configure"),
                                   WithKeys(named, command));
-        connect(configure, &QAction::triggered, this, [this, n] { this->session.Configure(n); });
+        connect(configure, &QAction::triggered, this, [this, n] { session.Configure(n); });
     }
 
     // Nothing to save until something changes.
     Action(TCommand::Save).setEnabled(false);
     connect(&Action(TCommand::OpenAnother), &QAction::triggered, this,
-            [this] { this->session.OpenAnother(); });
-    connect(&Action(TCommand::Save), &QAction::triggered, this, [this] { this->session.Save(); });
-    connect(&Action(TCommand::SaveAs), &QAction::triggered, this,
-            [this] { this->session.SaveAs(); });
+            [this] { session.OpenAnother(); });
+    connect(&Action(TCommand::Save), &QAction::triggered, this, [this] { session.Save(); });
+    connect(&Action(TCommand::SaveAs), &QAction::triggered, this, [this] { session.SaveAs(); });
     connect(&Action(TCommand::Exit), &QAction::triggered, &window, &QWidget::close);
-    connect(&Action(TCommand::Undo), &QAction::triggered, this, [this] { this->session.Undo(); });
-    connect(&Action(TCommand::Redo), &QAction::triggered, this, [this] { this->session.Redo(); });
+    connect(&Action(TCommand::Undo), &QAction::triggered, this, [this] { session.Undo(); });
+    connect(&Action(TCommand::Redo), &QAction::triggered, this, [this] { session.Redo(); });
 }
 
 QAction& TWindowActions::Action(TCommand command) const {
