@@ -75,6 +75,8 @@ void TActionCommands::AddItem(QMenu& menu, const QString& caption, const char* n
     QAction* item = menu.addAction(MenuCaption(caption, command));
     item->setObjectName(QString::fromLatin1(name));
     item->setEnabled(action.isEnabled());
+    connect(&action, &QAction::changed, item,
+            [item, &action] { item->setEnabled(action.isEnabled()); });
     connect(item, &QAction::triggered, this, [this, &action, input] {
         menuInput = input;
         action.trigger();

@@ -43,5 +43,5 @@ private:
     QWidget& window;
     const QWidget& shownArea;
     // The input whose menu an item was chosen in, while its action acts.
-    int menuInput = 0;
+    int menuInput;
 };
