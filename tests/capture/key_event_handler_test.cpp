@@ -156,7 +156,7 @@ void PrintTo(const TSequence& c, std::ostream* out) {
 }
 
 // The case's name as a test name: letters and digits, the rest as underscores.
-std::string TestName(const char* name) {
+std::string CaseTestName(const char* name) {
     std::string test;
     bool gap = false;
     for (const char* c = name; *c != '\0'; ++c) {
@@ -185,7 +185,7 @@ TEST_P(KeyEventSequenceTest, LeavesItsVerdictsStepsAndRegisters) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sequences, KeyEventSequenceTest, ::testing::ValuesIn(kSequences),
-                         [](const auto& info) { return TestName(info.param.name); });
+                         [](const auto& info) { return CaseTestName(info.param.name); });
 
 struct TIdleCase {
     const char* name;

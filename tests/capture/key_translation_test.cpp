@@ -384,7 +384,7 @@ void PrintTo(const TWindowsKey& key, std::ostream* out) {
 
 // A key's name as a test name: letters and digits kept, a space as an underscore, any other
 // character as its code ("kp/" is kp_2F).
-std::string TestName(const char* name) {
+std::string KeyTestName(const char* name) {
     std::string test;
     for (const char* c = name; *c != '\0'; ++c) {
         const auto byte = static_cast<unsigned char>(*c);
@@ -401,7 +401,7 @@ std::string TestName(const char* name) {
     return test;
 }
 
-const auto kNamed = [](const auto& info) { return TestName(info.param.name); };
+const auto kNamed = [](const auto& info) { return KeyTestName(info.param.name); };
 
 class EvdevTableKeyTest : public ::testing::TestWithParam<TNative> {
 protected:
