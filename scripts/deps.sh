@@ -33,7 +33,7 @@ declare -A groups=(
           fonts-dejavu-core python3-fonttools
           xvfb xauth xdotool x11-utils x11-xkb-utils
           sway wtype
-          dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-gi
+          dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-gi orca openbox
           desktop-file-utils appstream dpkg-dev file lintian rpm rpmlint
           shared-mime-info libglib2.0-bin libxml2-utils
           libfiu-dev fiu-utils"

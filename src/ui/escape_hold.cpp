@@ -43,7 +43,8 @@ void TEscapeHold::Cancel() {
 }
 
 bool TEscapeHold::Pending() const {
-    return holdTimer.isActive() || fireTimer.isActive() || releaseTimer.isActive() || holdDue;
+    return !afterHold &&
+           (holdTimer.isActive() || fireTimer.isActive() || releaseTimer.isActive() || holdDue);
 }
 
 void TEscapeHold::Fire() {
@@ -53,7 +54,7 @@ void TEscapeHold::Fire() {
 }
 
 void TEscapeHold::Released() {
-    const bool tapped = Pending() && !afterHold;
+    const bool tapped = Pending();
     Cancel();
     repeatTimestamp.reset();
     afterHold = false;

@@ -3,7 +3,6 @@
 #include "session/edit_session.h"
 #include "support/qt_text.h"
 #include "ui/action_box.h"
-#include "ui/edit_way_out.h"
 #include "ui/input_names.h"
 #include "ui/svg_picture.h"
 #include "ui/toggle_button.h"
@@ -112,7 +111,8 @@ void TInputRows::MakeRow(int n, QWidget& left, QWidget& right, TWindowActions& a
     row.configure->setFocusPolicy(Qt::NoFocus);
     row.configure->setFont(look::PixelFont(look::kButtonPixels));
     row.configure->setAccessibleName(tr("Configure %1").arg(InputNameInSentence(n)));
-    row.configure->setAccessibleDescription(TEditWayOut::WayOutDescription());
+    // Its keys; how an edit is left is told once, as one begins.
+    row.configure->setAccessibleDescription(CommandKeysText(ConfigureCommand(n)));
     BindButton(*row.configure, actions.Action(ConfigureCommand(n)));
 
     row.title = MakeLabel(title, right, look::kTitlePixels, true);
@@ -145,6 +145,8 @@ void TInputRows::MakeRow(int n, QWidget& left, QWidget& right, TWindowActions& a
     row.more->setFont(look::PixelFont(look::kButtonPixels));
     row.more->setToolTip(tr("Show more..."));
     row.more->setAccessibleName(tr("Show more of %1").arg(title));
+    // Not the tooltip, which its name already says.
+    row.more->setAccessibleDescription(tr("Shows the whole action in its box"));
     TActionBox* box = row.box;
     connect(row.more, &QPushButton::clicked, this, [this, box] { ShowMore(box); });
 }

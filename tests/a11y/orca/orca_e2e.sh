@@ -22,6 +22,7 @@ cleanup() {
   if [ -n "${orca:-}" ]; then
     # Orca may take its time to end on a signal; the run does not wait for it.
     kill -9 "$orca" 2>/dev/null
+    wait "$orca" 2>/dev/null
   fi
   [ -n "${wm:-}" ] && kill "$wm" 2>/dev/null
   [ -n "${bus:-}" ] && kill "$bus" 2>/dev/null
@@ -174,8 +175,11 @@ key ctrl+t
 expect "Test the pedals dialog" "Switch the unit to play mode and press a pedal."
 
 step "Ctrl+C into the tester"
+# As a user takes a moment after hearing the window: what the tester takes within 0.3 s of the
+# Ctrl of Ctrl+T let go would be one burst with it.
+sleep 0.5
 xdotool keydown Control_L key c keyup Control_L
-expect "ctrl+c: Left pedal"
+expect "ctrl+c: Left Pedal"
 
 step "Escape held in the tester"
 hold_escape "Close push button"
