@@ -1,15 +1,18 @@
 // Build-time tool: makes the help document. It starts the editor's real window on a temporary
 // demo drive, takes pictures of it, and prints the help text (HTML) with those pictures to PDF.
 //
-//   velmora-help-pdf <help.html> <pedals.txt> <version.txt> <out.pdf> [<picture-folder>]
+//   velmora-help-pdf <help.html> <pedals.txt> <version.txt> <out.pdf> [<picture-folder>
+//   [<language>]]
 //
 // Run on the offscreen platform. Pictures are named in the HTML by their file names
-// ("window.png", "editing.png"); the optional picture folder receives copies of them.
+// ("window.png", "editing.png"); the optional picture folder receives copies of them. With a
+// language ("de", "fr", "es"), the window speaks it, as it does for a user of that language.
 
 #include "config/paths.h"
 #include "session/edit_session.h"
 #include "support/qt_text.h"
 #include "ui/form_keypress.h"
+#include "ui/translations.h"
 #include "version.h"
 
 #include <QAbstractButton>
@@ -18,6 +21,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QLocale>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -77,11 +81,15 @@ int main(int argc, char* argv[]) {
     const QStringList args = QApplication::arguments();
     if (args.size() < 5) {
         std::fprintf(stderr, "usage: velmora-help-pdf <help.html> <pedals.txt> <version.txt> "
-                             "<out.pdf> [<picture-folder>]\n");
+                             "<out.pdf> [<picture-folder> [<language>]]\n");
         return 2;
     }
     const QString htmlFile = args[1];
     const QString outFile = args[4];
+    const QString language = args.size() > 6 ? args[6] : QStringLiteral("en");
+    if (language != QLatin1String("en") && !InstallTranslations(QLocale(language))) {
+        Fail(QStringLiteral("the window has no translation for %1").arg(language));
+    }
 
     // The demo drive: the program's folder holding an "active" folder with the sample files.
     QTemporaryDir drive;
