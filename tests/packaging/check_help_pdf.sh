@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Each help document is a PDF of several pages with the window's two pictures, and the demo drive
+# Each help document is a PDF of several pages with the window's three pictures, and the demo drive
 # holds the same document beside the program, under the same name.
 #   check_help_pdf.sh <demo-drive folder> <help.pdf>...
 set -euo pipefail
@@ -18,7 +18,7 @@ for pdf in "$@"; do
   pages=$(grep -a -c -E '/Type /Page([^s]|$)' "$pdf" || true)
   [ "$pages" -ge 2 ] || fail "$pdf has $pages page(s), expected several"
   images=$(grep -a -c '/Subtype /Image' "$pdf" || true)
-  [ "$images" -ge 2 ] || fail "$pdf holds $images picture(s), expected the window's two"
+  [ "$images" -ge 3 ] || fail "$pdf holds $images picture(s), expected the window's three"
   grep -a -q '/Title' "$pdf" || fail "$pdf has no title"
 
   copy="$demo/$(basename "$pdf")"
