@@ -135,6 +135,9 @@ int main(int argc, char* argv[]) {
     QImage setupsPicture;
     {
         TFormSetups setups(*form->Session().Document(), form.get());
+        // Shown for its picture only, not modal: the watch above ends the tool on any modal
+        // dialog, the one that a command of the window would open unasked.
+        setups.setWindowModality(Qt::NonModal);
         setups.show();
         setupsPicture = Picture(setups);
     }
