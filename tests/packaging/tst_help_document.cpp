@@ -4,8 +4,9 @@
 // system's locale set to it in the environment as a user's desktop sets it.
 //
 // In the help's source a caption of the program is written in bold, and bold is kept for
-// captions (headings aside; tables have no header cells, which are bold); the captions are read from the real window, each screen reached as the user reaches
-// it, and from the window's translations.
+// captions (headings aside; tables have no header cells, which are bold); the captions are read
+// from the real window, each screen reached as the user reaches it, and from the window's
+// translations.
 #include "keys/key_codes.h"
 #include "modal_helper.h"
 #include "recording_opener.h"
