@@ -3,12 +3,15 @@
 # (pedals.txt loaded from a demo drive), and its peak memory, against a minimal Qt Widgets
 # window of the same size, in one paired run under Xvfb.
 #
-# Usage: scripts/benchmark-startup.sh [RUNS]   (default 21 runs of each program)
-# Environment: BENCH_SOURCE (source tree, default this repository), BENCH_BUILD (build folder,
-# default build-bench), BENCH_JOBS (parallel build jobs, default 2), BENCH_BASELINE (another
-# source tree, such as a worktree of an earlier commit: its editor runs in the same rounds, so
-# that before and after are measured interleaved), BENCH_BASELINE_BUILD (its build folder,
-# default the build folder with "-baseline").
+# Usage: scripts/benchmark-startup.sh [RUNS]   (default 61 runs of each program: on a busy
+# machine the medians of 21 moved by a tenth of the ratio from one run of the script to the next)
+# Environment: BENCH_LANG (the language the programs start in, such as de_DE.UTF-8: the
+# translations are read only outside English; default the caller's), BENCH_SOURCE (source
+# tree, default this repository), BENCH_BUILD (build folder, default build-bench), BENCH_JOBS
+# (parallel build jobs, default 2), BENCH_BASELINE (another source tree, such as a worktree of
+# an earlier commit: its editor runs in the same rounds, so that before and after are measured
+# interleaved), BENCH_BASELINE_BUILD (its build folder, default the build folder with
+# "-baseline").
 #
 # Both programs, with VELMORA_BENCH_EXIT_AFTER_PAINT=1, end right after the first paint of their
 # window has been handed to the X server and the server has answered a round trip (so it has
@@ -16,7 +19,7 @@
 # memory is its maximum resident set size as the kernel reports it when it ends.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-runs=${1:-21}
+runs=${1:-61}
 source_dir=$(realpath "${BENCH_SOURCE:-.}")
 build_dir=$(realpath -m "${BENCH_BUILD:-build-bench}")
 jobs=${BENCH_JOBS:-2}
@@ -72,6 +75,8 @@ csv_path = sys.argv[4]
 if len(sys.argv) > 5:
     programs["baseline"] = sys.argv[5]
 env = dict(os.environ, QT_QPA_PLATFORM="xcb", VELMORA_BENCH_EXIT_AFTER_PAINT="1")
+if os.environ.get("BENCH_LANG"):
+    env.update(LANG=os.environ["BENCH_LANG"], LC_ALL=os.environ["BENCH_LANG"], LANGUAGE="")
 
 def run(path):
     """Milliseconds from start to end, and the peak resident memory in KiB."""

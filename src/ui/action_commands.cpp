@@ -5,7 +5,7 @@
 #include "support/user_dialog.h"
 #include "ui/input_names.h"
 #include "ui/input_rows.h"
-#include "ui/shortcuts.h"
+#include "ui/window_actions.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -33,33 +33,55 @@ QString QuotedClipboard(const QString& text) {
 } // namespace
 
 TActionCommands::TActionCommands(TEditSession& session, TInputRows& rows, QWidget& window,
-                                 const QWidget& shownArea, TShortcuts& shortcuts)
-    : QObject(&window), session(session), rows(rows), window(window), shownArea(shownArea) {
+                                 const QWidget& shownArea, TWindowActions& actions)
+    : QObject(&window), session(session), actions(actions), rows(rows), window(window),
+      shownArea(shownArea), menuInput(kNoInput) {
     connect(&rows, &TInputRows::MenuAsked, this, &TActionCommands::ShowMenu);
-    shortcuts.Add(TCommand::Undo, [this] { this->session.Undo(); });
-    shortcuts.Add(TCommand::Redo, [this] { this->session.Redo(); });
-    shortcuts.Add(TCommand::CopyAction, [this] {
+    connect(&actions.Action(TCommand::CopyAction), &QAction::triggered, this, [this] {
         if (const int input = InputAtHand(); input != kNoInput) {
             Copy(input);
         }
     });
-    shortcuts.Add(TCommand::PasteAction, [this] {
+    connect(&actions.Action(TCommand::PasteAction), &QAction::triggered, this, [this] {
         if (const int input = InputAtHand(); input != kNoInput) {
             Paste(input);
         }
     });
-    shortcuts.Add(TCommand::EditSteps, [this] {
-        if (const int input = this->rows.FocusedInput(); input != kNoInput) {
-            this->session.EditSteps(input);
-        } else {
-            this->session.EditStepsOfLast();
-        }
-    });
+    connect(&actions.Action(TCommand::EditSteps), &QAction::triggered, this,
+            &TActionCommands::EditStepsAtHand);
+}
+
+void TActionCommands::EditStepsAtHand() {
+    if (menuInput != kNoInput) {
+        session.EditSteps(menuInput);
+    } else if (const int input = rows.FocusedInput(); input != kNoInput) {
+        session.EditSteps(input);
+    } else {
+        session.EditStepsOfLast();
+    }
 }
 
 int TActionCommands::InputAtHand() const {
+    if (menuInput != kNoInput) {
+        return menuInput;
+    }
     const int focused = rows.FocusedInput();
     return focused != kNoInput ? focused : rows.InputUnderPointer(shownArea);
+}
+
+void TActionCommands::AddItem(QMenu& menu, const QString& caption, const char* name,
+                              TCommand command, int input) {
+    QAction& action = actions.Action(command);
+    QAction* item = menu.addAction(MenuCaption(caption, command));
+    item->setObjectName(QString::fromLatin1(name));
+    item->setEnabled(action.isEnabled());
+    connect(&action, &QAction::changed, item,
+            [item, &action] { item->setEnabled(action.isEnabled()); });
+    connect(item, &QAction::triggered, this, [this, &action, input] {
+        menuInput = input;
+        action.trigger();
+        menuInput = kNoInput;
+    });
 }
 
 void TActionCommands::Copy(int input) {
@@ -101,14 +123,11 @@ void TActionCommands::ShowMenu(int input, const QPoint& where) {
     };
     // What changes the actions waits for the edit in progress to end.
     const bool idle = !session.Editing();
-    connect(add(menu, MenuCaption(tr("Edit steps"), TCommand::EditSteps), "miEditSteps", true),
-            &QAction::triggered, this, [this, input] { session.EditSteps(input); });
+    // The commands that are the window's show their actions; the menu words them its own way.
+    AddItem(*menu, tr("Edit steps"), "miEditSteps", TCommand::EditSteps, input);
     menu->addSeparator();
-    connect(add(menu, MenuCaption(tr("Copy action"), TCommand::CopyAction), "miCopyAction", true),
-            &QAction::triggered, this, [this, input] { Copy(input); });
-    connect(
-        add(menu, MenuCaption(tr("Paste action"), TCommand::PasteAction), "miPasteAction", idle),
-        &QAction::triggered, this, [this, input] { Paste(input); });
+    AddItem(*menu, tr("Copy action"), "miCopyAction", TCommand::CopyAction, input);
+    AddItem(*menu, tr("Paste action"), "miPasteAction", TCommand::PasteAction, input);
     QMenu* swapMenu = menu->addMenu(tr("Swap with"));
     swapMenu->setObjectName(QStringLiteral("pmSwapWith"));
     swapMenu->menuAction()->setObjectName(QStringLiteral("miSwapWith"));
@@ -123,9 +142,7 @@ void TActionCommands::ShowMenu(int input, const QPoint& where) {
     connect(add(menu, tr("Clear input"), "miClearInput", idle), &QAction::triggered, this,
             [this, input] { session.ClearInput(input); });
     menu->addSeparator();
-    connect(add(menu, MenuCaption(tr("Undo"), TCommand::Undo), "miUndo", session.CanUndo()),
-            &QAction::triggered, this, [this] { session.Undo(); });
-    connect(add(menu, MenuCaption(tr("Redo"), TCommand::Redo), "miRedo", session.CanRedo()),
-            &QAction::triggered, this, [this] { session.Redo(); });
+    AddItem(*menu, tr("Undo"), "miUndo", TCommand::Undo, input);
+    AddItem(*menu, tr("Redo"), "miRedo", TCommand::Redo, input);
     menu->popup(where);
 }

@@ -1,16 +1,14 @@
 #include "ui/command_row.h"
 
-#include "session/edit_session.h"
 #include "ui/flat_button.h"
-#include "ui/input_names.h"
-#include "ui/shortcuts.h"
+#include "ui/window_actions.h"
 #include "ui/window_look.h"
 
+#include <QAction>
 #include <QHBoxLayout>
 #include <QPushButton>
 
-TCommandRow::TCommandRow(TEditSession& session, QWidget& panel)
-    : QObject(&panel), session(session) {
+TCommandRow::TCommandRow(TWindowActions& actions, QWidget& panel) : QObject(&panel) {
     commandRow = new QWidget(&panel);
     commandRow->setObjectName(QStringLiteral("commandRow"));
     commandRow->setGeometry(14, 632, 556, 25);
@@ -19,27 +17,11 @@ TCommandRow::TCommandRow(TEditSession& session, QWidget& panel)
     commands->setSpacing(12);
     commands->addStretch();
 
-    struct TRowCommand {
-        QPushButton*& button;
-        QString caption;
-        const char* name;
-        QString tip;
-        TCommand command;
-    };
-    for (const TRowCommand& command :
-         {TRowCommand{bUndo, tr("Undo"), "bUndo", tr("Undo the last change to the actions"),
-                      TCommand::Undo},
-          TRowCommand{bRedo, tr("Redo"), "bRedo", tr("Redo the change last undone"),
-                      TCommand::Redo}}) {
-        command.button = AddCommand(command.caption, command.name);
-        command.button->setAccessibleName(command.caption);
-        command.button->setToolTip(WithKeys(command.tip, command.command));
+    for (const auto& [command, name] : {std::pair{TCommand::Undo, "bUndo"},
+                                        {TCommand::Redo, "bRedo"},
+                                        {TCommand::EditSteps, "bEditSteps"}}) {
+        AddCommand(actions.Action(command), name);
     }
-    bEditSteps = AddCommand(tr("Edit steps"), "bEditSteps");
-    bEditSteps->setAccessibleName(bEditSteps->text());
-    connect(bUndo, &QPushButton::clicked, this, [this] { this->session.Undo(); });
-    connect(bRedo, &QPushButton::clicked, this, [this] { this->session.Redo(); });
-    connect(bEditSteps, &QPushButton::clicked, this, [this] { this->session.EditStepsOfLast(); });
 }
 
 QPushButton* TCommandRow::AddCommand(const QString& caption, const char* name) {
@@ -54,11 +36,9 @@ QPushButton* TCommandRow::AddCommand(const QString& caption, const char* name) {
     return button;
 }
 
-void TCommandRow::ShowCommands() {
-    bUndo->setEnabled(session.CanUndo());
-    bRedo->setEnabled(session.CanRedo());
-    bEditSteps->setToolTip(WithKeys(tr("Edit the steps of %1's action in place (double-click a "
-                                       "box for another input)")
-                                        .arg(InputName(session.LastInput())),
-                                    TCommand::EditSteps));
+QPushButton* TCommandRow::AddCommand(QAction& action, const char* name) {
+    QPushButton* button = AddCommand(action.text(), name);
+    button->setAccessibleName(action.text());
+    BindButton(*button, action);
+    return button;
 }

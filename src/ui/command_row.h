@@ -2,10 +2,11 @@
 
 #include <QObject>
 
+class QAction;
 class QPushButton;
 class QString;
 class QWidget;
-class TEditSession;
+class TWindowActions;
 
 // The row of the editor's own commands in the free strip under the unit's picture: Undo, Redo
 // and Edit steps here, and the buttons others add, each after those added before.
@@ -13,18 +14,13 @@ class TCommandRow : public QObject {
     Q_OBJECT
 
 public:
-    TCommandRow(TEditSession& session, QWidget& panel);
+    TCommandRow(TWindowActions& actions, QWidget& panel);
 
     // A new button at the end of the row.
     QPushButton* AddCommand(const QString& caption, const char* name);
-    // Undo and Redo follow the history and whether an input is edited; Edit steps names its
-    // input.
-    void ShowCommands();
+    // A new button at the end of the row that shows the command's action and triggers it.
+    QPushButton* AddCommand(QAction& action, const char* name);
 
 private:
-    TEditSession& session;
     QWidget* commandRow = nullptr;
-    QPushButton* bUndo = nullptr;
-    QPushButton* bRedo = nullptr;
-    QPushButton* bEditSteps = nullptr;
 };

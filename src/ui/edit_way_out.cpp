@@ -3,18 +3,29 @@
 #include "keys/key_codes.h"
 #include "keys/key_service.h"
 #include "session/edit_session.h"
+#include "ui/announcer.h"
 #include "ui/action_box.h"
 #include "ui/escape_hold.h"
 #include "ui/keys_to_dialogs.h"
 
 #include <QMenu>
 #include <QPushButton>
+#include <QTimer>
+#include <algorithm>
+
+namespace {
+
+// Milliseconds from the edit's commands opening to their first being chosen.
+constexpr int kFirstCommandDelay = 150;
+
+} // namespace
 
 TEditWayOut::TEditWayOut(TEditSession& session, const TEditingPanel::TEditControls& controls,
-                         QWidget& window)
-    : QObject(&window), session(session), controls(controls), window(window),
+                         QWidget& window, TAnnouncer& announcer)
+    : QObject(&window), session(session), controls(controls), window(window), announcer(announcer),
       escapeHold(new TEscapeHold(this)) {
     connect(escapeHold, &TEscapeHold::Held, this, &TEditWayOut::EscapeHeld);
+    connect(escapeHold, &TEscapeHold::Tapped, this, &TEditWayOut::EscapeTapped);
     // The special actions opened from their button: the keys that work a menu reach it, the
     // others are still steps. Opened from the edit's commands, all the keys go to the menus.
     connect(controls.specialMenu, &QMenu::aboutToShow, this,
@@ -27,6 +38,10 @@ TEditWayOut::TEditWayOut(TEditSession& session, const TEditingPanel::TEditContro
 QString TEditWayOut::WayOutDescription() {
     return tr("While an input is edited every key is a step of its action; hold Escape for a "
               "second for Done, Cancel and the other commands of the edit.");
+}
+
+bool TEditWayOut::EscapePending() const {
+    return escapeHold->Pending();
 }
 
 bool TEditWayOut::Editing() const {
@@ -104,5 +119,22 @@ void TEditWayOut::ShowEditCommands() {
     add(controls.backspace);
     add(controls.clear);
     const TKeysToDialogs keysToMenu(session.Capture());
+    // Opened from the keyboard, the menu says its name and begins at its first command, which
+    // is then read out: a menu with nothing chosen says nothing. The command is chosen once the
+    // window system has made the window under the menu active again, which a screen reader
+    // would read over it.
+    announcer.Announce(menu.accessibleName());
+    QTimer::singleShot(kFirstCommandDelay, &menu, [&menu] {
+        if (menu.activeAction() != nullptr) {
+            return; // the user chose one already
+        }
+        const QList<QAction*> commands = menu.actions();
+        const auto first = std::find_if(commands.begin(), commands.end(), [](QAction* command) {
+            return command->isEnabled() && !command->isSeparator();
+        });
+        if (first != commands.end()) {
+            menu.setActiveAction(*first);
+        }
+    });
     menu.exec(controls.area->mapToGlobal(QPoint(0, controls.area->height())));
 }

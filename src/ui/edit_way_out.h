@@ -7,6 +7,7 @@
 #include <QObject>
 
 class QWidget;
+class TAnnouncer;
 class TEditSession;
 class TEscapeHold;
 
@@ -19,8 +20,9 @@ class TEditWayOut : public QObject, public TCaptureClient {
     Q_OBJECT
 
 public:
+    // The edit's commands are announced by name as they open.
     TEditWayOut(TEditSession& session, const TEditingPanel::TEditControls& controls,
-                QWidget& window);
+                QWidget& window, TAnnouncer& announcer);
 
     bool Editing() const override;
     TKeyService* KeyService() const override;
@@ -34,6 +36,12 @@ public:
     void ShowEditState();
     // Opens the edit's commands; the keys go to them while they are open.
     void ShowEditCommands();
+    // An Escape just pressed may still become the hold that takes it back.
+    bool EscapePending() const;
+
+signals:
+    // The Escape pending was let go soon enough to stay a step.
+    void EscapeTapped();
 
 private:
     void EscapeHeld();
@@ -41,6 +49,7 @@ private:
     TEditSession& session;
     TEditingPanel::TEditControls controls;
     QWidget& window;
+    TAnnouncer& announcer;
     TEscapeHold* escapeHold = nullptr;
     // The edited action as it was before the Escape that may be held.
     TKeyList beforeEscape;

@@ -42,6 +42,10 @@ void TEscapeHold::Cancel() {
     holdDue = false;
 }
 
+bool TEscapeHold::Pending() const {
+    return holdTimer.isActive() || fireTimer.isActive() || releaseTimer.isActive() || holdDue;
+}
+
 void TEscapeHold::Fire() {
     holdDue = false;
     afterHold = true;
@@ -49,9 +53,13 @@ void TEscapeHold::Fire() {
 }
 
 void TEscapeHold::Released() {
+    const bool tapped = Pending() && !afterHold;
     Cancel();
     repeatTimestamp.reset();
     afterHold = false;
+    if (tapped) {
+        emit Tapped();
+    }
 }
 
 bool TEscapeHold::ReleasePending() const {

@@ -26,11 +26,15 @@ public:
     void Pressed();
     // Any other key or click: it is no hold.
     void Cancel();
+    // Escape went down and it is not known yet whether it is held or tapped.
+    bool Pending() const;
 
 signals:
     // Escape has been held for the hold time. Its repeats and its release go to no one after it,
     // so that what opens now is not closed by the key still held.
     void Held();
+    // Escape went down and up again without being held: a tap, which is a step.
+    void Tapped();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

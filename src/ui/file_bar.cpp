@@ -4,11 +4,13 @@
 #include "support/qt_text.h"
 #include "ui/flat_button.h"
 #include "ui/help_menu.h"
-#include "ui/shortcuts.h"
+#include "ui/window_actions.h"
 #include "ui/window_look.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QPushButton>
+#include <tuple>
 
 namespace {
 
@@ -21,20 +23,18 @@ QLabel* MakeLabel(const QString& caption, const char* name, QWidget& panel, int 
     return label;
 }
 
-QPushButton* MakeButton(const QString& caption, const char* name, QWidget& panel, int x, int w,
-                        TCommand command) {
-    auto* button = new TFlatButton(caption, &panel);
+QPushButton* MakeButton(const QAction& action, const char* name, QWidget& panel, int x, int w) {
+    auto* button = new TFlatButton(action.text(), &panel);
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(x, 55, w, 25);
     button->setFocusPolicy(Qt::NoFocus);
     button->setFont(look::PixelFont(look::kButtonPixels));
-    button->setToolTip(WithKeys(caption, command));
     return button;
 }
 
 } // namespace
 
-TFileBar::TFileBar(TEditSession& session, QWidget& panel, QWidget& window, TShortcuts& shortcuts)
+TFileBar::TFileBar(TEditSession& session, QWidget& panel, QWidget& window, TWindowActions& actions)
     : QObject(&panel), session(session) {
     MakeLabel(tr("TO RE-PROGRAM CLICK ON A \"CONFIGURE\" BUTTON, THEN SELECT ACTION(S) AT RIGHT"),
               "lblInfoConfig", panel, look::kInfoPixels)
@@ -47,13 +47,18 @@ TFileBar::TFileBar(TEditSession& session, QWidget& panel, QWidget& window, TShor
     blue.setColor(QPalette::WindowText, look::InfoTextColour());
     info->setPalette(blue);
 
-    QPushButton* bOpenFile =
-        MakeButton(tr("Open another file"), "bOpenFile", panel, 10, 132, TCommand::OpenAnother);
-    bSave = MakeButton(tr("Save"), "bSave", panel, 154, 92, TCommand::Save);
-    bSave->setEnabled(false);
-    QPushButton* bSaveAs = MakeButton(tr("Save as"), "bSaveAs", panel, 258, 92, TCommand::SaveAs);
-    QPushButton* bExit = MakeButton(tr("Exit program"), "bExit", panel, 362, 104, TCommand::Exit);
-    QPushButton* bHelp = MakeButton(tr("Help"), "bHelp", panel, 478, 92, TCommand::Help);
+    for (const auto& [command, name, x, w] :
+         {std::tuple{TCommand::OpenAnother, "bOpenFile", 10, 132},
+          {TCommand::Save, "bSave", 154, 92},
+          {TCommand::SaveAs, "bSaveAs", 258, 92},
+          {TCommand::Exit, "bExit", 362, 104}}) {
+        QAction& action = actions.Action(command);
+        BindButton(*MakeButton(action, name, panel, x, w), action);
+    }
+    // The button opens the Help menu; the Help command's keys open the help itself.
+    QAction& help = actions.Action(TCommand::Help);
+    QPushButton* bHelp = MakeButton(help, "bHelp", panel, 478, 92);
+    ShowAction(*bHelp, help);
 
     QLabel* caption = MakeLabel(tr("File name:"), "Label3", panel, look::kInfoPixels);
     caption->move(10, 96);
@@ -62,23 +67,9 @@ TFileBar::TFileBar(TEditSession& session, QWidget& panel, QWidget& window, TShor
     lblFileName->setGeometry(82, 96, panel.width() - 82 - 10, caption->height());
 
     auto* pmHelp = new THelpMenu(&window);
-    connect(bOpenFile, &QPushButton::clicked, this, [this] { this->session.OpenAnother(); });
-    connect(bSave, &QPushButton::clicked, this, [this] { this->session.Save(); });
-    connect(bSaveAs, &QPushButton::clicked, this, [this] { this->session.SaveAs(); });
-    connect(bExit, &QPushButton::clicked, &window, &QWidget::close);
     connect(bHelp, &QPushButton::clicked, this,
             [bHelp, pmHelp] { pmHelp->popup(bHelp->mapToGlobal(QPoint(0, 0))); });
-    // The keys reach the buttons' commands; Save and Save as ask nothing while there is nothing
-    // to save, as the disabled button does.
-    shortcuts.Add(TCommand::OpenAnother, [this] { this->session.OpenAnother(); });
-    shortcuts.Add(TCommand::Save, [this] {
-        if (bSave->isEnabled()) {
-            this->session.Save();
-        }
-    });
-    shortcuts.Add(TCommand::SaveAs, [this] { this->session.SaveAs(); });
-    shortcuts.Add(TCommand::Exit, [&window] { window.close(); });
-    shortcuts.Add(TCommand::Help, [pmHelp] { pmHelp->miHelpClick(); });
+    connect(&help, &QAction::triggered, pmHelp, &THelpMenu::miHelpClick);
 }
 
 void TFileBar::ShowFileName() {
@@ -101,8 +92,4 @@ void TFileBar::ShowFileName() {
         lblFileName->setText(tr("%1 (unit removed)").arg(path));
         break;
     }
-}
-
-void TFileBar::ShowSaveEnabled() {
-    bSave->setEnabled(session.ChangeState() == 1);
 }

@@ -6,8 +6,10 @@
 #include "support/qt_text.h"
 #include "support/window_place.h"
 #include "ui/action_commands.h"
+#include "ui/announcer.h"
 #include "ui/command_row.h"
 #include "ui/desktop_shortcuts.h"
+#include "ui/edit_announcements.h"
 #include "ui/edit_way_out.h"
 #include "ui/editing_panel.h"
 #include "ui/file_bar.h"
@@ -19,10 +21,11 @@
 #include "ui/pedal_tester.h"
 #include "ui/session_dialogs.h"
 #include "ui/setup_commands.h"
-#include "ui/shortcuts.h"
+#include "ui/window_actions.h"
 #include "ui/window_look.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGuiApplication>
@@ -99,7 +102,8 @@ TFormKeyPress::TFormKeyPress(std::string fileToOpen, std::vector<std::string> un
     InitUiResources();
     setObjectName(QStringLiteral("FormKeyPress"));
     // The controls inherit the form's face from the start: a caption measured before the face
-    // is set would be measured, and its font loaded, twice.
+    // is set would be measured, and its font loaded, twice; and no pass over the controls is
+    // needed to give it to them afterwards.
     QFont formFont = font();
     formFont.setFamilies({ResolveFontFamily(kFormFamily)});
     setFont(formFont);
@@ -134,7 +138,6 @@ TFormKeyPress::TFormKeyPress(std::string fileToOpen, std::vector<std::string> un
     connect(desktopShortcuts.get(), &TDesktopShortcuts::KeptChanged, editingPanel,
             &TEditingPanel::ShowShortcutsKept);
     Place();
-    SetFormFont(this, kFormFamily);
     setWindowTitle(FromCore(AppName));
 
     // The capture hands its keys to the session by way of the edit's way out, which watches
@@ -142,30 +145,27 @@ TFormKeyPress::TFormKeyPress(std::string fileToOpen, std::vector<std::string> un
     keyboardCapture = InstallKeyboardCapture(session->Capture(), *wayOut);
     session->Start(fileToOpen, unitDrives);
     // The unit and the file are watched once the file is open.
-    liveFile = new TLiveFile(*session, *this, *earlierVersions, *writeToUnits, *shortcuts);
-    shortcuts->SetEnabled(!session->Editing());
+    liveFile = new TLiveFile(*session, *this, *actions);
+    actions->ShowCommands();
 }
 
 TFormKeyPress::~TFormKeyPress() = default;
 
 void TFormKeyPress::MakePanels(QWidget& left, QWidget& right) {
-    shortcuts = new TShortcuts(*this);
-    fileBar = new TFileBar(*session, left, *this, *shortcuts);
+    actions = new TWindowActions(*session, *this);
+    fileBar = new TFileBar(*session, left, *this, *actions);
     editingPanel = new TEditingPanel(*session, right);
-    inputRows = new TInputRows(*session, left, right, *shortcuts);
-    commandRow = new TCommandRow(*session, left);
+    inputRows = new TInputRows(*session, left, right, *actions);
+    commandRow = new TCommandRow(*actions, left);
     actionCommands =
-        new TActionCommands(*session, *inputRows, *this, *scrollArea->viewport(), *shortcuts);
-    earlierVersions = commandRow->AddCommand(tr("Earlier versions"), "bEarlierVersions");
-    QPushButton* testPedals = commandRow->AddCommand(tr("Test the pedals"), "bTestPedals");
-    testPedals->setToolTip(
-        WithKeys(tr("Show what the unit sends in play mode and which input sends it"),
-                 TCommand::TestPedals));
-    connect(testPedals, &QPushButton::clicked, this, &TFormKeyPress::bTestPedalsClick);
-    shortcuts->Add(TCommand::TestPedals, [this] { bTestPedalsClick(); });
-    setupCommands = new TSetupCommands(*session, *commandRow->AddCommand(tr("Setups"), "bSetups"),
-                                       *this, *shortcuts);
-    writeToUnits = commandRow->AddCommand(tr("Write to every unit"), "bWriteToEveryUnit");
+        new TActionCommands(*session, *inputRows, *this, *scrollArea->viewport(), *actions);
+    commandRow->AddCommand(actions->Action(TCommand::EarlierVersions), "bEarlierVersions");
+    commandRow->AddCommand(actions->Action(TCommand::TestPedals), "bTestPedals");
+    connect(&actions->Action(TCommand::TestPedals), &QAction::triggered, this,
+            &TFormKeyPress::bTestPedalsClick);
+    commandRow->AddCommand(actions->Action(TCommand::Setups), "bSetups");
+    setupCommands = new TSetupCommands(*session, *this, *actions);
+    commandRow->AddCommand(actions->Action(TCommand::WriteToEveryUnit), "bWriteToEveryUnit");
 }
 
 void TFormKeyPress::MakeKeyboardWays(QWidget& left, QWidget& right) {
@@ -177,7 +177,10 @@ void TFormKeyPress::MakeKeyboardWays(QWidget& left, QWidget& right) {
     }
     controls << inputRows->Boxes();
     keyboardFocus = new TKeyboardFocus(*this, {&left, &right}, controls);
-    wayOut = new TEditWayOut(*session, editingPanel->EditControls(), *this);
+    auto* announcer = new TAnnouncer(this);
+    wayOut = new TEditWayOut(*session, editingPanel->EditControls(), *this, *announcer);
+    announcements =
+        new TEditAnnouncements(*session, editingPanel->EditControls(), *wayOut, *announcer);
 }
 
 void TFormKeyPress::Place() {
@@ -231,16 +234,16 @@ void TFormKeyPress::Refresh(TViewParts parts) {
     }
     if (parts.Has(TViewPart::Marks)) {
         inputRows->ShowMarks();
-        fileBar->ShowSaveEnabled();
+        actions->ShowSaveEnabled();
     }
     if (parts.Has(TViewPart::FileName)) {
         fileBar->ShowFileName();
     }
     if (parts.Has(TViewPart::Commands) || parts.Has(TViewPart::EditState)) {
-        commandRow->ShowCommands();
         // While an input is edited every key is a step of its action.
-        shortcuts->SetEnabled(!session->Editing());
+        actions->ShowCommands();
     }
+    announcements->Follow();
 }
 
 void TFormKeyPress::KeyAdded(std::uint16_t code) {

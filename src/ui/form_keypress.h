@@ -12,6 +12,7 @@ class QScrollArea;
 class TActionCommands;
 class TCommandRow;
 class TDesktopShortcuts;
+class TEditAnnouncements;
 class TEditSession;
 class TEditWayOut;
 class TEditingPanel;
@@ -22,8 +23,8 @@ class TKeyboardFocus;
 class TLiveFile;
 class TSessionDialogs;
 class TSetupCommands;
-class TShortcuts;
 class TUnitWatcher;
+class TWindowActions;
 
 // The editor's one window: at the left the unit's picture with a Configure button on each input,
 // the file buttons and the row of commands; at the right the editing area and the seven inputs'
@@ -70,16 +71,15 @@ private:
     // Asked for while an input is edited.
     std::unique_ptr<TDesktopShortcuts> desktopShortcuts;
     QScrollArea* scrollArea = nullptr;
-    TShortcuts* shortcuts = nullptr;
+    TWindowActions* actions = nullptr;
     TKeyboardFocus* keyboardFocus = nullptr;
     TEditWayOut* wayOut = nullptr;
+    TEditAnnouncements* announcements = nullptr;
     TFileBar* fileBar = nullptr;
     TInputRows* inputRows = nullptr;
     TEditingPanel* editingPanel = nullptr;
     TCommandRow* commandRow = nullptr;
     TActionCommands* actionCommands = nullptr;
-    QPushButton* earlierVersions = nullptr;
-    QPushButton* writeToUnits = nullptr;
     TSetupCommands* setupCommands = nullptr;
     TLiveFile* liveFile = nullptr;
 };

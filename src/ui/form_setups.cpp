@@ -4,6 +4,7 @@
 #include "support/qt_text.h"
 #include "support/user_dialog.h"
 #include "ui/actions_preview.h"
+#include "ui/current_item_spoken.h"
 #include "ui/file_dialogs.h"
 #include "ui/input_names.h"
 #include "ui/plain_label.h"
@@ -46,6 +47,11 @@ QPushButton* AddButton(QDialogButtonBox* buttons, const QString& caption, const 
 
 } // namespace
 
+QString TFormSetups::Summary(const TSetup& setup) {
+    return setup.IsStarter() ? FromCore(setup.Description)
+                             : tr("Kept in %1").arg(FromCore(setup.Path));
+}
+
 TFormSetups::TFormSetups(const TPedalDocument& currentDocument, QWidget* parent)
     : QDialog(parent), current(currentDocument), selected(std::make_unique<TPedalDocument>()) {
     setObjectName(QStringLiteral("FormSetups"));
@@ -54,7 +60,8 @@ TFormSetups::TFormSetups(const TPedalDocument& currentDocument, QWidget* parent)
 
     lstSetups = new QListWidget(this);
     lstSetups->setObjectName(QStringLiteral("lstSetups"));
-    lstSetups->setAccessibleName(windowTitle());
+    lstSetups->setAccessibleName(tr("Setups to choose from"));
+    new TCurrentItemSpoken(*lstSetups);
     lstSetups->setFixedWidth(200);
     lblDescription = PlainLabel(QString(), this);
     lblDescription->setObjectName(QStringLiteral("lblDescription"));
@@ -109,6 +116,8 @@ void TFormSetups::ListSetupsAgain(const std::optional<QString>& name, int row) {
         auto* item = new QListWidgetItem(FromCore(setups[i].Name), lstSetups);
         item->setToolTip(setups[i].IsStarter() ? FromCore(setups[i].Description)
                                                : FromCore(setups[i].Path));
+        // Read with the entry as the user comes to it.
+        item->setData(Qt::AccessibleDescriptionRole, Summary(setups[i]));
         if (name && FromCore(setups[i].Name) == *name) {
             row = static_cast<int>(i);
         }
@@ -130,8 +139,7 @@ void TFormSetups::ShowSelected() {
     lblState->clear();
     selectedBytes.clear();
     if (setup != nullptr) {
-        lblDescription->setText(setup->IsStarter() ? FromCore(setup->Description)
-                                                   : tr("Kept in %1").arg(FromCore(setup->Path)));
+        lblDescription->setText(Summary(*setup));
         try {
             selectedBytes = ReadSetupBytes(*setup);
             const TSetupCheck check = CheckSetup(selectedBytes);

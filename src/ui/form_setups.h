@@ -29,6 +29,8 @@ public:
     TInputActions AppliedActions() const;
 
 private:
+    // What the setup is for, or where it is kept.
+    static QString Summary(const TSetup& setup);
     // Lists the setups again and selects the one of that name, or the row given.
     void ListSetupsAgain(const std::optional<QString>& name, int row = 0);
     void ShowSelected();

@@ -3,6 +3,7 @@
 #include "config/file_io.h"
 #include "support/qt_text.h"
 #include "ui/actions_preview.h"
+#include "ui/current_item_spoken.h"
 #include "ui/plain_label.h"
 
 #include <QDialogButtonBox>
@@ -23,7 +24,8 @@ TFormVersions::TFormVersions(const TPedalDocument& currentDocument, const std::s
 
     lstVersions = new QListWidget(this);
     lstVersions->setObjectName(QStringLiteral("lstVersions"));
-    lstVersions->setAccessibleName(tr("Earlier versions"));
+    lstVersions->setAccessibleName(tr("Versions kept, newest first"));
+    new TCurrentItemSpoken(*lstVersions);
     lstVersions->setFixedWidth(200);
     for (const TKeptVersion& version : versions) {
         lstVersions->addItem(FromCore(version.When));

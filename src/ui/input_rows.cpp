@@ -5,9 +5,9 @@
 #include "ui/action_box.h"
 #include "ui/edit_way_out.h"
 #include "ui/input_names.h"
-#include "ui/shortcuts.h"
 #include "ui/svg_picture.h"
 #include "ui/toggle_button.h"
+#include "ui/window_actions.h"
 #include "ui/window_look.h"
 
 #include <QApplication>
@@ -73,12 +73,12 @@ QPoint MenuPlaceOf(const QWidget* box) {
 
 } // namespace
 
-TInputRows::TInputRows(TEditSession& session, QWidget& left, QWidget& right, TShortcuts& shortcuts)
+TInputRows::TInputRows(TEditSession& session, QWidget& left, QWidget& right,
+                       TWindowActions& actions)
     : QObject(&right), session(session) {
     MakePicture(left);
     for (int n = kFirstInput; n <= kLastInput; ++n) {
-        MakeRow(n, left, right);
-        shortcuts.Add(ConfigureCommand(n), [this, n] { this->session.Configure(n); });
+        MakeRow(n, left, right, actions);
     }
     // The boxes take the system's base colour; the editing area stays white.
     const QColor base = QApplication::palette().color(QPalette::Base);
@@ -101,7 +101,7 @@ void TInputRows::MakePicture(QWidget& left) {
            "input has a Configure button on the picture."));
 }
 
-void TInputRows::MakeRow(int n, QWidget& left, QWidget& right) {
+void TInputRows::MakeRow(int n, QWidget& left, QWidget& right, TWindowActions& actions) {
     const TRowPlace& place = kRowPlaces[n];
     const QString title = InputTitle(n);
     TRow& row = rows[n];
@@ -112,9 +112,8 @@ void TInputRows::MakeRow(int n, QWidget& left, QWidget& right) {
     row.configure->setFocusPolicy(Qt::NoFocus);
     row.configure->setFont(look::PixelFont(look::kButtonPixels));
     row.configure->setAccessibleName(tr("Configure %1").arg(InputNameInSentence(n)));
-    row.configure->setToolTip(WithKeys(row.configure->accessibleName(), ConfigureCommand(n)));
     row.configure->setAccessibleDescription(TEditWayOut::WayOutDescription());
-    connect(row.configure, &QPushButton::clicked, this, [this, n] { session.Configure(n); });
+    BindButton(*row.configure, actions.Action(ConfigureCommand(n)));
 
     row.title = MakeLabel(title, right, look::kTitlePixels, true);
     row.title->setObjectName(QString::fromLatin1(place.titleName));

@@ -13,8 +13,8 @@ class QPushButton;
 class QWidget;
 class TActionBox;
 class TEditSession;
-class TShortcuts;
 class TToggleButton;
+class TWindowActions;
 
 // The seven inputs: on the unit's picture a Configure button for each, and beside the editing
 // area each input's row (its title, the modified mark, the box showing its action and the
@@ -24,9 +24,9 @@ class TInputRows : public QObject {
     Q_OBJECT
 
 public:
-    // The picture and its buttons go into left, the rows into right; the Configure keys go to
-    // shortcuts.
-    TInputRows(TEditSession& session, QWidget& left, QWidget& right, TShortcuts& shortcuts);
+    // The picture and its buttons go into left, the rows into right; the Configure buttons show
+    // the Configure commands' actions.
+    TInputRows(TEditSession& session, QWidget& left, QWidget& right, TWindowActions& actions);
 
     void ShowActions();
     void ShowMarks();
@@ -57,7 +57,7 @@ private:
     };
 
     void MakePicture(QWidget& left);
-    void MakeRow(int input, QWidget& left, QWidget& right);
+    void MakeRow(int input, QWidget& left, QWidget& right, TWindowActions& actions);
     int InputOfBox(const QObject* object) const;
     // Shows the whole action of the box in front of the others, or puts it back.
     void ShowMore(TActionBox* box);

@@ -3,6 +3,7 @@
 #include "keys/key_codes.h"
 #include "keys/key_service.h"
 #include "ui/qt_key_translation.h"
+#include "ui/screen_reader_keys.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -85,9 +86,23 @@ bool TKeyEventFilter::Capturing() const {
 bool TKeyEventFilter::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::ShortcutOverride:
+        if (TScreenReaderKeys::ScreenReaderMayTake()) {
+            // The key is decided on when it comes back from the screen reader; until then no
+            // shortcut takes it.
+            if (Capturing()) {
+                event->accept();
+                return true;
+            }
+            return false;
+        }
         return Swallow(watched, static_cast<QKeyEvent*>(event), true);
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
+        // A screen reader sees the keys first and keeps those it takes.
+        if (TScreenReaderKeys::Instance().LetPass(*this, watched,
+                                                  *static_cast<QKeyEvent*>(event))) {
+            return false;
+        }
         return Swallow(watched, static_cast<QKeyEvent*>(event), false);
     case QEvent::ContextMenu:
         // The menu key and Shift+F10 would open a context menu in the middle of an edit.

@@ -3,27 +3,19 @@
 #include "session/edit_session.h"
 #include "ui/form_versions.h"
 #include "ui/keys_to_dialogs.h"
-#include "ui/shortcuts.h"
 #include "ui/unit_watcher.h"
+#include "ui/window_actions.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QEvent>
-#include <QPushButton>
 
-TLiveFile::TLiveFile(TEditSession& session, QWidget& window, QPushButton& versionsButton,
-                     QPushButton& unitsButton, TShortcuts& shortcuts)
+TLiveFile::TLiveFile(TEditSession& session, QWidget& window, TWindowActions& actions)
     : QObject(&window), session(session), window(window) {
-    versionsButton.setAccessibleName(versionsButton.text());
-    versionsButton.setToolTip(
-        WithKeys(tr("Show the earlier versions kept of this file"), TCommand::EarlierVersions));
-    connect(&versionsButton, &QPushButton::clicked, this, &TLiveFile::bEarlierVersionsClick);
-    shortcuts.Add(TCommand::EarlierVersions, [this] { bEarlierVersionsClick(); });
-    unitsButton.setAccessibleName(unitsButton.text());
-    unitsButton.setToolTip(
-        WithKeys(tr("Write the current actions to the pedals.txt of every unit plugged in"),
-                 TCommand::WriteToEveryUnit));
-    connect(&unitsButton, &QPushButton::clicked, this, &TLiveFile::bWriteToUnitsClick);
-    shortcuts.Add(TCommand::WriteToEveryUnit, [this] { bWriteToUnitsClick(); });
+    connect(&actions.Action(TCommand::EarlierVersions), &QAction::triggered, this,
+            &TLiveFile::bEarlierVersionsClick);
+    connect(&actions.Action(TCommand::WriteToEveryUnit), &QAction::triggered, this,
+            &TLiveFile::bWriteToUnitsClick);
     window.installEventFilter(this);
     unitWatcher = new TUnitWatcher(this);
     connect(unitWatcher, &TUnitWatcher::Looked, this, &TLiveFile::UnitDrivesLooked);

@@ -4,22 +4,20 @@
 #include <string>
 #include <vector>
 
-class QPushButton;
 class QWidget;
 class TEditSession;
-class TShortcuts;
 class TUnitWatcher;
+class TWindowActions;
 
 // The file in use and the units as they change outside the editor: the file read again when
-// the window comes back, units plugged in or pulled out, the earlier versions kept of the file,
-// which a button and its shortcut show, and the current actions written to every unit plugged
-// in, which another button and its shortcut do.
+// the window comes back, units plugged in or pulled out, and what two commands' actions do: the
+// earlier versions kept of the file shown, and the current actions written to every unit
+// plugged in.
 class TLiveFile : public QObject {
     Q_OBJECT
 
 public:
-    TLiveFile(TEditSession& session, QWidget& window, QPushButton& versionsButton,
-              QPushButton& unitsButton, TShortcuts& shortcuts);
+    TLiveFile(TEditSession& session, QWidget& window, TWindowActions& actions);
 
     // What watches for the unit's drive coming and going.
     TUnitWatcher* UnitWatcher() const { return unitWatcher; }

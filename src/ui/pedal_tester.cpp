@@ -2,13 +2,17 @@
 
 #include "keys/key_codes.h"
 #include "keys/key_service.h"
+#include "session/edit_narrator.h"
 #include "support/qt_text.h"
 #include "support/window_place.h"
+#include "ui/announcer.h"
 #include "ui/enter_key.h"
 #include "ui/escape_hold.h"
 #include "ui/keyboard_capture.h"
 #include "ui/window_look.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -22,6 +26,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 namespace {
 
@@ -75,6 +80,27 @@ QString RedRanges(const QString& text, const TPedalsPos& ranges, const QColor& r
     return QStringLiteral("<span style=\"white-space:pre\">") + html + QStringLiteral("</span>");
 }
 
+// For assistive technology a dialog, whose explanations are its description.
+class TPedalTesterAccessible : public QAccessibleWidget {
+public:
+    explicit TPedalTesterAccessible(TPedalTester* tester)
+        : QAccessibleWidget(tester, QAccessible::Dialog) {}
+
+    QString text(QAccessible::Text type) const override {
+        if (type == QAccessible::Description) {
+            return static_cast<const TPedalTester*>(widget())->Explanations();
+        }
+        return QAccessibleWidget::text(type);
+    }
+};
+
+QAccessibleInterface* PedalTesterInterface(const QString& className, QObject* object) {
+    if (className == QLatin1String(TPedalTester::staticMetaObject.className())) {
+        return new TPedalTesterAccessible(static_cast<TPedalTester*>(object));
+    }
+    return nullptr;
+}
+
 QPushButton* MakeButton(const QString& caption, const char* name, QWidget* parent) {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(QLatin1String(name));
@@ -97,6 +123,8 @@ TPedalTester::TPedalTester(const TCaptureClient& editor, const PerInput<QString>
                            QWidget* parent)
     : QWidget(parent, Qt::Window), editor(editor), names(inputNames),
       rowsFile(qEnvironmentVariable(kRowsFileVariable)) {
+    static const bool installed = (QAccessible::installFactory(PedalTesterInterface), true);
+    Q_UNUSED(installed);
     setObjectName(QStringLiteral("FormPedalTester"));
     setWindowTitle(tr("Test the pedals"));
     setAccessibleName(windowTitle());
@@ -147,6 +175,13 @@ TPedalTester::TPedalTester(const TCaptureClient& editor, const PerInput<QString>
     layout->addWidget(tblTesterRows, 1);
     layout->addLayout(buttons);
     resize(560, 360);
+    // In the editor's window, where a screen reader reads a new row on its own: in this one it
+    // would read the whole window with it each time.
+    announcer = new TAnnouncer(parent != nullptr ? parent : this);
+    // The explanations are the window's description; as labels of the rows they are not read
+    // again as the window's loose text.
+    lblTesterInfo->setBuddy(tblTesterRows);
+    lblTesterKeys->setBuddy(tblTesterRows);
 
     burstEnd.setSingleShot(true);
     burstEnd.setInterval(kBurstPause);
@@ -154,6 +189,9 @@ TPedalTester::TPedalTester(const TCaptureClient& editor, const PerInput<QString>
 
     escapeHold = new TEscapeHold(this);
     connect(escapeHold, &TEscapeHold::Held, this, &TPedalTester::EscapeHeld);
+    connect(escapeHold, &TEscapeHold::Tapped, this, [this] {
+        announcer->Announce(std::exchange(heldBackRow, QString()));
+    });
     capture = InstallKeyboardCapture(reader.State(), *this);
     // Installed after the capture, so it sees each key event first; it only notes it.
     qApp->installEventFilter(this);
@@ -181,6 +219,7 @@ void TPedalTester::AddKeyToAction(std::uint16_t code, const std::string& modifie
 }
 
 void TPedalTester::EscapeHeld() {
+    heldBackRow.clear();
     if (!Editing()) {
         return;
     }
@@ -343,7 +382,18 @@ void TPedalTester::AddRow(const QDateTime& time, const TKeyList& steps) {
     stepsLabel->setContentsMargins(4, 0, 4, 0);
     tblTesterRows->setCellWidget(row, ColSteps, stepsLabel);
     tblTesterRows->scrollToBottom();
+    const QString said = tr("%1: %2").arg(FromCore(SpokenAction(shown)), inputText);
+    if (escapeHold->Pending()) {
+        // Escape alone, which may yet be the user's hold that takes the row back.
+        heldBackRow = said;
+    } else {
+        announcer->Announce(said);
+    }
     WriteRowsForTests();
+}
+
+QString TPedalTester::Explanations() const {
+    return lblTesterInfo->text() + QLatin1Char(' ') + lblTesterKeys->text();
 }
 
 QStringList TPedalTester::RowTexts() const {

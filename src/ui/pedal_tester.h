@@ -12,6 +12,7 @@
 class QLabel;
 class QPushButton;
 class QTableWidget;
+class TAnnouncer;
 class TEscapeHold;
 class TKeyboardCapture;
 
@@ -46,6 +47,8 @@ public:
 
     // The text of a row whose burst no input sends.
     static QString NoInputText();
+    // What the window says of itself and of where the keys go now.
+    QString Explanations() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -82,4 +85,8 @@ private:
     QTableWidget* tblTesterRows = nullptr;
     QPushButton* bTesterClear = nullptr;
     QPushButton* bTesterClose = nullptr;
+    // Tells each new row to assistive technology.
+    TAnnouncer* announcer = nullptr;
+    // What a row of Escape alone says, until it is known whether the Escape was held.
+    QString heldBackRow;
 };

@@ -5,21 +5,16 @@
 #include "ui/form_setups.h"
 #include "ui/keys_to_dialogs.h"
 #include "ui/setup_naming.h"
-#include "ui/shortcuts.h"
+#include "ui/window_actions.h"
 
-#include <QPushButton>
+#include <QAction>
 
-TSetupCommands::TSetupCommands(TEditSession& session, QPushButton& button, QWidget& window,
-                               TShortcuts& shortcuts)
+TSetupCommands::TSetupCommands(TEditSession& session, QWidget& window, TWindowActions& actions)
     : QObject(&window), session(session), window(window) {
-    button.setAccessibleName(button.text());
-    button.setToolTip(
-        tr("Apply, rename, delete, export and import setups (%1); %2 keeps the "
-           "current actions as a setup")
-            .arg(CommandKeysText(TCommand::Setups), CommandKeysText(TCommand::KeepAsSetup)));
-    connect(&button, &QPushButton::clicked, this, &TSetupCommands::bSetupsClick);
-    shortcuts.Add(TCommand::Setups, [this] { bSetupsClick(); });
-    shortcuts.Add(TCommand::KeepAsSetup, [this] { KeepAsSetup(); });
+    connect(&actions.Action(TCommand::Setups), &QAction::triggered, this,
+            &TSetupCommands::bSetupsClick);
+    connect(&actions.Action(TCommand::KeepAsSetup), &QAction::triggered, this,
+            &TSetupCommands::KeepAsSetup);
 }
 
 void TSetupCommands::bSetupsClick() {

@@ -2,20 +2,18 @@
 
 #include <QObject>
 
-class QPushButton;
 class QWidget;
 class TEditSession;
-class TShortcuts;
+class TWindowActions;
 
-// The setups' commands: the Setups button and its shortcut (the list, to apply, keep, rename,
-// delete, export and import), and the shortcut that keeps the current actions as a setup. The
-// shortcuts act only while no input is edited.
+// What the setups' commands do: Setups shows the list (to apply, keep, rename, delete, export
+// and import), Keep as setup keeps the current actions as a setup.
 class TSetupCommands : public QObject {
     Q_OBJECT
 
 public:
-    TSetupCommands(TEditSession& session, QPushButton& button, QWidget& window,
-                   TShortcuts& shortcuts);
+    // The dialogs belong to window.
+    TSetupCommands(TEditSession& session, QWidget& window, TWindowActions& actions);
 
 private:
     void bSetupsClick();

@@ -1,8 +1,6 @@
 #include "ui/shortcuts.h"
 
 #include <QCoreApplication>
-#include <QShortcut>
-#include <QWidget>
 #include <array>
 
 namespace {
@@ -102,20 +100,4 @@ QString WithKeys(const QString& tip, TCommand command) {
 QString MenuCaption(const QString& caption, TCommand command) {
     return caption + QLatin1Char('\t') +
            CommandKeys(command).constFirst().toString(QKeySequence::NativeText);
-}
-
-TShortcuts::TShortcuts(QWidget& window) : QObject(&window), window(window) {}
-
-void TShortcuts::Add(TCommand command, std::function<void()> handler) {
-    for (const QKeySequence& keys : CommandKeys(command)) {
-        auto* shortcut = new QShortcut(keys, &window);
-        connect(shortcut, &QShortcut::activated, this, handler);
-        shortcuts.push_back(shortcut);
-    }
-}
-
-void TShortcuts::SetEnabled(bool enabled) {
-    for (QShortcut* shortcut : shortcuts) {
-        shortcut->setEnabled(enabled);
-    }
 }

@@ -2,13 +2,8 @@
 
 #include <QKeySequence>
 #include <QList>
-#include <QObject>
 #include <QString>
-#include <functional>
 #include <vector>
-
-class QShortcut;
-class QWidget;
 
 // The window's commands that keys reach while no input is edited. Their keys have one home,
 // the table behind CommandKeys.
@@ -52,19 +47,3 @@ QString CommandKeysText(TCommand command);
 QString WithKeys(const QString& tip, TCommand command);
 // A menu item's caption with the command's first key at its right.
 QString MenuCaption(const QString& caption, TCommand command);
-
-// The window's shortcuts: each command's keys act in the window while shortcuts are on.
-class TShortcuts : public QObject {
-    Q_OBJECT
-
-public:
-    explicit TShortcuts(QWidget& window);
-
-    void Add(TCommand command, std::function<void()> handler);
-    // Off while an input is edited: then every key is a step of its action.
-    void SetEnabled(bool enabled);
-
-private:
-    QWidget& window;
-    std::vector<QShortcut*> shortcuts;
-};

@@ -1,7 +1,10 @@
 #include "capture/key_event_handler.h"
 #include "table_key_service.h"
 
-#include <QTest>
+#include <cctype>
+#include <gtest/gtest.h>
+#include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,58 +28,63 @@ public:
         }
     }
     // The capture never changes the mode or redraws by itself.
-    void SetActionMode(bool) override { QFAIL("the capture changed the action's mode"); }
-    void ShowEditedAction() override { QFAIL("the capture redrew the action"); }
+    void SetActionMode(bool) override { ADD_FAILURE() << "the capture changed the action's mode"; }
+    void ShowEditedAction() override { ADD_FAILURE() << "the capture redrew the action"; }
 
-    static QString Step(std::uint16_t code, const std::string& modifiers) {
-        return QStringLiteral("%1[%2]").arg(code).arg(QString::fromStdString(modifiers));
+    static std::string Step(std::uint16_t code, const std::string& modifiers) {
+        return std::to_string(code).append("[").append(modifiers).append("]");
     }
 
     mutable TTableKeyService service; // handed out by the const KeyService(), as a window does
     bool editing = true;
     bool serviceGone = false;
-    QStringList added;
+    std::vector<std::string> added;
 };
+
+// The words joined by single spaces.
+std::string Joined(const std::vector<std::string>& words) {
+    std::string joined;
+    for (const std::string& word : words) {
+        // Appended piece by piece: GCC 12 takes "" + a string for an overlapping copy.
+        joined.append(joined.empty() ? "" : " ").append(word);
+    }
+    return joined;
+}
 
 // One notification per word: "+65" press, "-65" release, "?65" a notification that is not a
 // key event; a trailing "e" marks the extended flag ("+13e" is the keypad Enter).
-std::vector<TKeyNotification> ParseEvents(const QString& events) {
+std::vector<TKeyNotification> ParseEvents(const std::string& events) {
     std::vector<TKeyNotification> result;
-    for (QString word : events.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    std::istringstream words(events);
+    std::string word;
+    while (words >> word) {
         TKeyNotification n;
-        const QChar kind = word.front();
-        n.IsKeyEvent = kind != QLatin1Char('?');
-        n.Release = kind == QLatin1Char('-');
-        if (word.endsWith(QLatin1Char('e'))) {
-            n.Extended = true;
-            word.chop(1);
-        }
-        bool ok = false;
-        n.Code = static_cast<std::uint16_t>(word.mid(1).toUInt(&ok));
-        if (!ok) {
-            qFatal("bad notification in a test case");
-        }
+        const char kind = word.front();
+        n.IsKeyEvent = kind != '?';
+        n.Release = kind == '-';
+        n.Extended = word.back() == 'e';
+        // stoi reads the digits and stops at the flag.
+        n.Code = static_cast<std::uint16_t>(std::stoi(word.substr(1)));
         result.push_back(n);
     }
     return result;
 }
 
-QString Verdicts(TCaptureState& state, TCaptureClient& client, const QString& events) {
-    QString verdicts;
+std::string Verdicts(TCaptureState& state, TCaptureClient& client, const std::string& events) {
+    std::string verdicts;
     for (const TKeyNotification& n : ParseEvents(events)) {
-        verdicts += HandleKeyEvent(state, client, n) == TKeyVerdict::Swallow ? QLatin1Char('S')
-                                                                             : QLatin1Char('P');
+        verdicts += HandleKeyEvent(state, client, n) == TKeyVerdict::Swallow ? 'S' : 'P';
     }
     return verdicts;
 }
 
-QString ActionOf(const TKeyService& service) {
-    QStringList steps;
+std::string ActionOf(const TKeyService& service) {
+    std::vector<std::string> steps;
     const TKeyList* list = service.CurrentKeys();
     for (int i = 0; i < list->Count(); ++i) {
-        steps << TFakeClient::Step(list->Items(i)->Code, list->Items(i)->Modifiers);
+        steps.push_back(TFakeClient::Step(list->Items(i)->Code, list->Items(i)->Modifiers));
     }
-    return steps.join(QLatin1Char(' '));
+    return Joined(steps);
 }
 
 // One sequence of notifications and what it must leave behind.
@@ -142,88 +150,85 @@ const TSequence kSequences[] = {
     {"single: lone Shift", false, "+16 -16", "PS", "16[S]", "16[]", 0, 16, ""},
 };
 
-} // namespace
+// Failures name the case, not its bytes.
+void PrintTo(const TSequence& c, std::ostream* out) {
+    *out << c.name;
+}
 
-class TestKeyEventHandler : public QObject {
-    Q_OBJECT
+// The case's name as a test name: letters and digits, the rest as underscores.
+std::string CaseTestName(const char* name) {
+    std::string test;
+    bool gap = false;
+    for (const char* c = name; *c != '\0'; ++c) {
+        if (std::isalnum(static_cast<unsigned char>(*c))) {
+            test += gap && !test.empty() ? std::string("_") + *c : std::string(1, *c);
+            gap = false;
+        } else {
+            gap = true;
+        }
+    }
+    return test;
+}
 
-private slots:
-    void sequence_data();
-    void sequence();
-    void idleCaptureChangesNothing_data();
-    void idleCaptureChangesNothing();
+class KeyEventSequenceTest : public ::testing::TestWithParam<TSequence> {};
+
+TEST_P(KeyEventSequenceTest, LeavesItsVerdictsStepsAndRegisters) {
+    const TSequence& c = GetParam();
+    TFakeClient client(c.macro);
+    TCaptureState state;
+    EXPECT_EQ(Verdicts(state, client, c.events), c.verdicts);
+    EXPECT_EQ(Joined(client.added), c.added);
+    EXPECT_EQ(ActionOf(client.service), c.action);
+    EXPECT_EQ(int(state.LastKeyDown), c.lastKeyDown);
+    EXPECT_EQ(int(state.PreviousKey), c.previousKey);
+    EXPECT_EQ(client.service.HeldModifiers(), c.held);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sequences, KeyEventSequenceTest, ::testing::ValuesIn(kSequences),
+                         [](const auto& info) { return CaseTestName(info.param.name); });
+
+struct TIdleCase {
+    const char* name;
+    bool passThrough;
+    bool editing;
+    bool serviceGone;
 };
 
-void TestKeyEventHandler::sequence_data() {
-    QTest::addColumn<bool>("macro");
-    QTest::addColumn<QString>("events");
-    QTest::addColumn<QString>("verdicts");
-    QTest::addColumn<QString>("added");
-    QTest::addColumn<QString>("action");
-    QTest::addColumn<int>("lastKeyDown");
-    QTest::addColumn<int>("previousKey");
-    QTest::addColumn<QString>("held");
-    for (const TSequence& c : kSequences) {
-        QTest::newRow(c.name) << c.macro << QString(c.events) << QString(c.verdicts)
-                              << QString(c.added) << QString(c.action) << c.lastKeyDown
-                              << c.previousKey << QString(c.held);
-    }
+void PrintTo(const TIdleCase& c, std::ostream* out) {
+    *out << c.name;
 }
 
-void TestKeyEventHandler::sequence() {
-    QFETCH(bool, macro);
-    QFETCH(QString, events);
-    QFETCH(QString, verdicts);
-    QFETCH(QString, added);
-    QFETCH(QString, action);
-    QFETCH(int, lastKeyDown);
-    QFETCH(int, previousKey);
-    QFETCH(QString, held);
+const TIdleCase kIdleCases[] = {
+    {"FileDialogOpen", true, true, false},
+    {"NotEditing", false, false, false},
+    {"KeyServiceGone", false, true, true},
+};
 
-    TFakeClient client(macro);
-    TCaptureState state;
-    QCOMPARE(Verdicts(state, client, events), verdicts);
-    QCOMPARE(client.added.join(QLatin1Char(' ')), added);
-    QCOMPARE(ActionOf(client.service), action);
-    QCOMPARE(int(state.LastKeyDown), lastKeyDown);
-    QCOMPARE(int(state.PreviousKey), previousKey);
-    QCOMPARE(QString::fromStdString(client.service.HeldModifiers()), held);
-}
-
-void TestKeyEventHandler::idleCaptureChangesNothing_data() {
-    QTest::addColumn<bool>("passThrough");
-    QTest::addColumn<bool>("editing");
-    QTest::addColumn<bool>("serviceGone");
-
-    QTest::newRow("file dialog open") << true << true << false;
-    QTest::newRow("not editing") << false << false << false;
-    QTest::newRow("key service gone") << false << true << true;
-}
+class IdleCaptureTest : public ::testing::TestWithParam<TIdleCase> {};
 
 // Every kind of notification passes on; the registers, held modifiers and action stay.
-void TestKeyEventHandler::idleCaptureChangesNothing() {
-    QFETCH(bool, passThrough);
-    QFETCH(bool, editing);
-    QFETCH(bool, serviceGone);
-
+TEST_P(IdleCaptureTest, ChangesNothing) {
+    const TIdleCase& c = GetParam();
     TFakeClient client(true);
     client.service.PressModifier(17);
     TCaptureState state;
-    state.KeysPassThrough = passThrough;
+    state.KeysPassThrough = c.passThrough;
     state.LastKeyDown = 66;
     state.PreviousKey = 17;
-    client.editing = editing;
-    client.serviceGone = serviceGone;
+    client.editing = c.editing;
+    client.serviceGone = c.serviceGone;
 
-    QCOMPARE(Verdicts(state, client, "+16 +65 +65 -65 -44 -16 -17 +13e ?70 +66 -66"),
-             QString("PPPPPPPPPPP"));
-    QVERIFY(client.added.isEmpty());
-    QCOMPARE(ActionOf(client.service), QString());
-    QCOMPARE(state.KeysPassThrough, passThrough);
-    QCOMPARE(int(state.LastKeyDown), 66);
-    QCOMPARE(int(state.PreviousKey), 17);
-    QCOMPARE(QString::fromStdString(client.service.HeldModifiers()), QString("C"));
+    EXPECT_EQ(Verdicts(state, client, "+16 +65 +65 -65 -44 -16 -17 +13e ?70 +66 -66"),
+              "PPPPPPPPPPP");
+    EXPECT_TRUE(client.added.empty());
+    EXPECT_EQ(ActionOf(client.service), "");
+    EXPECT_EQ(state.KeysPassThrough, c.passThrough);
+    EXPECT_EQ(int(state.LastKeyDown), 66);
+    EXPECT_EQ(int(state.PreviousKey), 17);
+    EXPECT_EQ(client.service.HeldModifiers(), "C");
 }
 
-QTEST_APPLESS_MAIN(TestKeyEventHandler)
-#include "tst_key_event_handler.moc"
+INSTANTIATE_TEST_SUITE_P(Cases, IdleCaptureTest, ::testing::ValuesIn(kIdleCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

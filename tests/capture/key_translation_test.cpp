@@ -2,8 +2,12 @@
 #include "keys/key_codes.h"
 #include "table_key_service.h"
 
-#include <QTest>
+#include <cctype>
+#include <cstdio>
+#include <gtest/gtest.h>
 #include <map>
+#include <ostream>
+#include <string>
 
 namespace {
 
@@ -354,14 +358,6 @@ const TNative kMacKeys[] = {
 
 constexpr std::uint32_t kLastEvdevKey = 0x2FF;
 
-void AddNativeRows(const TNative* begin, const TNative* end) {
-    QTest::addColumn<uint>("native");
-    QTest::addColumn<int>("code");
-    for (const TNative* key = begin; key != end; ++key) {
-        QTest::newRow(key->name) << uint(key->native) << int(key->code);
-    }
-}
-
 // How many native codes of 0 .. last give each code, 0 left out.
 template <typename Translate> std::map<int, int> CodeUse(std::uint32_t last, Translate translate) {
     std::map<int, int> uses;
@@ -378,107 +374,108 @@ bool IsGenericModifier(int code) {
     return code == KeyCode::Shift || code == KeyCode::Ctrl || code == KeyCode::Alt;
 }
 
-} // namespace
+// Failures name the key.
+void PrintTo(const TNative& key, std::ostream* out) {
+    *out << key.name;
+}
+void PrintTo(const TWindowsKey& key, std::ostream* out) {
+    *out << key.name;
+}
 
-class TestKeyTranslation : public QObject {
-    Q_OBJECT
+// A key's name as a test name: letters and digits kept, a space as an underscore, any other
+// character as its code ("kp/" is kp_2F).
+std::string KeyTestName(const char* name) {
+    std::string test;
+    for (const char* c = name; *c != '\0'; ++c) {
+        const auto byte = static_cast<unsigned char>(*c);
+        if (std::isalnum(byte)) {
+            test += *c;
+        } else if (*c == ' ') {
+            test += '_';
+        } else {
+            char code[4];
+            std::snprintf(code, sizeof code, "_%02X", byte);
+            test += code;
+        }
+    }
+    return test;
+}
 
-private slots:
-    void evdevTableKeys_data();
-    void evdevTableKeys();
-    void evdevOtherKeys_data();
-    void evdevOtherKeys();
-    void evdevReachesEveryKeyboardKeyOnce();
+const auto kNamed = [](const auto& info) { return KeyTestName(info.param.name); };
 
-    void windowsKeys_data();
-    void windowsKeys();
-
-    void macKeys_data();
-    void macKeys();
-    void macGivesEachTableKeyFromOneKey();
-
-private:
-    const TTableKeyService service_;
+class EvdevTableKeyTest : public ::testing::TestWithParam<TNative> {
+protected:
+    const TTableKeyService service;
 };
 
-void TestKeyTranslation::evdevTableKeys_data() {
-    AddNativeRows(std::begin(kEvdevTableKeys), std::end(kEvdevTableKeys));
+TEST_P(EvdevTableKeyTest, GivesItsTableKey) {
+    const TNative& key = GetParam();
+    EXPECT_EQ(int(KeyCodeFromEvdev(key.native)), int(key.code));
+    EXPECT_NE(service.FindByCode(key.code), nullptr);
 }
 
-void TestKeyTranslation::evdevTableKeys() {
-    QFETCH(uint, native);
-    QFETCH(int, code);
-    QCOMPARE(int(KeyCodeFromEvdev(native)), code);
-    QVERIFY(service_.FindByCode(static_cast<std::uint16_t>(code)) != nullptr);
+INSTANTIATE_TEST_SUITE_P(Keys, EvdevTableKeyTest, ::testing::ValuesIn(kEvdevTableKeys), kNamed);
+
+class EvdevOtherKeyTest : public ::testing::TestWithParam<TNative> {
+protected:
+    const TTableKeyService service;
+};
+
+TEST_P(EvdevOtherKeyTest, GivesACodeOutsideTheTable) {
+    const TNative& key = GetParam();
+    const std::uint16_t translated = KeyCodeFromEvdev(key.native);
+    EXPECT_EQ(int(translated), int(key.code));
+    EXPECT_EQ(service.FindByCode(translated), nullptr);
 }
 
-void TestKeyTranslation::evdevOtherKeys_data() {
-    AddNativeRows(std::begin(kEvdevOtherKeys), std::end(kEvdevOtherKeys));
-}
-
-void TestKeyTranslation::evdevOtherKeys() {
-    QFETCH(uint, native);
-    QFETCH(int, code);
-    const std::uint16_t translated = KeyCodeFromEvdev(native);
-    QCOMPARE(int(translated), code);
-    QVERIFY(service_.FindByCode(translated) == nullptr);
-}
+INSTANTIATE_TEST_SUITE_P(Keys, EvdevOtherKeyTest, ::testing::ValuesIn(kEvdevOtherKeys), kNamed);
 
 // Each keyboard key of the table comes from exactly one evdev key, Shift, Ctrl and Alt from
 // their two sides; the sided codes 160 to 165 never come, so every key is captured generically.
-void TestKeyTranslation::evdevReachesEveryKeyboardKeyOnce() {
+TEST(EvdevTranslationTest, ReachesEveryKeyboardKeyOnce) {
+    const TTableKeyService service;
     const std::map<int, int> uses = CodeUse(kLastEvdevKey, KeyCodeFromEvdev);
-    for (int i = 0; i < service_.Keys.Count(); ++i) {
-        const int code = service_.Keys.Items(i)->Code;
+    for (int i = 0; i < service.Keys.Count(); ++i) {
+        const int code = service.Keys.Items(i)->Code;
         const bool keyboardKey = code < 256 || code == KeyCode::KeypadEnter;
         int expected = 0;
         if (keyboardKey && !IsSidedModifierKey(static_cast<std::uint16_t>(code))) {
             expected = IsGenericModifier(code) ? 2 : 1;
         }
         const auto found = uses.find(code);
-        QVERIFY2((found == uses.end() ? 0 : found->second) == expected,
-                 qPrintable(QStringLiteral("code %1").arg(code)));
+        EXPECT_EQ(found == uses.end() ? 0 : found->second, expected) << "code " << code;
     }
 }
 
-void TestKeyTranslation::windowsKeys_data() {
-    QTest::addColumn<uint>("virtualKey");
-    QTest::addColumn<bool>("extended");
-    QTest::addColumn<int>("code");
-    for (const TWindowsKey& key : kWindowsKeys) {
-        QTest::newRow(key.name) << uint(key.virtualKey) << key.extended << int(key.code);
-    }
+class WindowsKeyTest : public ::testing::TestWithParam<TWindowsKey> {};
+
+TEST_P(WindowsKeyTest, GivesItsCode) {
+    const TWindowsKey& key = GetParam();
+    EXPECT_EQ(int(KeyCodeFromWindows(key.virtualKey, key.extended)), int(key.code));
 }
 
-void TestKeyTranslation::windowsKeys() {
-    QFETCH(uint, virtualKey);
-    QFETCH(bool, extended);
-    QFETCH(int, code);
-    QCOMPARE(int(KeyCodeFromWindows(virtualKey, extended)), code);
+INSTANTIATE_TEST_SUITE_P(Keys, WindowsKeyTest, ::testing::ValuesIn(kWindowsKeys), kNamed);
+
+class MacKeyTest : public ::testing::TestWithParam<TNative> {};
+
+TEST_P(MacKeyTest, GivesItsCode) {
+    const TNative& key = GetParam();
+    EXPECT_EQ(int(KeyCodeFromMac(key.native)), int(key.code));
 }
 
-void TestKeyTranslation::macKeys_data() {
-    AddNativeRows(std::begin(kMacKeys), std::end(kMacKeys));
-}
-
-void TestKeyTranslation::macKeys() {
-    QFETCH(uint, native);
-    QFETCH(int, code);
-    const std::uint16_t translated = KeyCodeFromMac(native);
-    QCOMPARE(int(translated), code);
-}
+INSTANTIATE_TEST_SUITE_P(Keys, MacKeyTest, ::testing::ValuesIn(kMacKeys), kNamed);
 
 // No two Mac keys give the same table key, except the two sides of Shift, Control and Option.
-void TestKeyTranslation::macGivesEachTableKeyFromOneKey() {
+TEST(MacTranslationTest, GivesEachTableKeyFromOneKey) {
+    const TTableKeyService service;
     const std::map<int, int> uses = CodeUse(0xFF, KeyCodeFromMac);
     for (const auto& [code, count] : uses) {
-        if (service_.FindByCode(static_cast<std::uint16_t>(code)) == nullptr) {
+        if (service.FindByCode(static_cast<std::uint16_t>(code)) == nullptr) {
             continue;
         }
-        QVERIFY2(count == (IsGenericModifier(code) ? 2 : 1),
-                 qPrintable(QStringLiteral("code %1 from %2 keys").arg(code).arg(count)));
+        EXPECT_EQ(count, IsGenericModifier(code) ? 2 : 1)
+            << "code " << code << " from " << count << " keys";
     }
 }
 
-QTEST_APPLESS_MAIN(TestKeyTranslation)
-#include "tst_key_translation.moc"
+} // namespace
