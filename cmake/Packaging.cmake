@@ -69,7 +69,7 @@ if(UNIX AND NOT APPLE)
       COMMAND ${CMAKE_COMMAND} -E copy ${_help_pictures}/window.png ${_help_pictures}/editing.png
               ${_shots}/)
   set(_outputs ${_shots}/window.png ${_shots}/editing.png)
-  set(_depends ${VELMORA_HELP_PDF} velmora_help_pdf)
+  set(_depends ${VELMORA_HELP_PDFS} velmora_help_pdf)
   if(TARGET window_picture)
     list(APPEND _commands
          COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen LANGUAGE=en LC_ALL=C.UTF-8
@@ -187,7 +187,12 @@ if(WIN32)
   set(CPACK_NSIS_PACKAGE_NAME "Velmora Setwright")
   set(CPACK_NSIS_DISPLAY_NAME "Velmora Setwright ${PROJECT_VERSION}")
   set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
-  set(CPACK_NSIS_MENU_LINKS "VM2 Setwright App Help.pdf" "Velmora Setwright Help")
+  # The help document in each language, each entry named in its language.
+  set(CPACK_NSIS_MENU_LINKS
+      "VM2 Setwright App Help.pdf" "Velmora Setwright Help"
+      "VM2 Setwright App Help.de.pdf" "Velmora Setwright Hilfe"
+      "VM2 Setwright App Help.fr.pdf" "Aide de Velmora Setwright"
+      "VM2 Setwright App Help.es.pdf" "Ayuda de Velmora Setwright")
   set(CPACK_NSIS_INSTALLED_ICON_NAME velmora-setwright.exe)
   set(CPACK_NSIS_MUI_ICON "${PROJECT_BINARY_DIR}/src/app/velmora-setwright.ico")
   set(CPACK_NSIS_MUI_UNIIICON "${PROJECT_BINARY_DIR}/src/app/velmora-setwright.ico")

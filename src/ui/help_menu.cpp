@@ -9,7 +9,9 @@
 #include "support/user_dialog.h"
 
 #include <QDir>
+#include <QLocale>
 #include <QStandardPaths>
+#include <QTranslator>
 #include <string>
 #include <vector>
 
@@ -23,26 +25,49 @@ THelpMenu::THelpMenu(QWidget* window) : QMenu(window) {
     connect(miAbout, &QAction::triggered, this, &THelpMenu::miAboutClick);
 }
 
+QString HelpDocumentLanguage() {
+    // The language that the window's own texts were found in, chosen as the program chose it at
+    // start (ui/translations): the same locale, the same translations, the same search.
+    QTranslator probe;
+    if (!probe.load(QLocale::system(), QStringLiteral("velmora"), QStringLiteral("_"),
+                    QStringLiteral(":/i18n"))) {
+        return QStringLiteral("en");
+    }
+    return probe.language().left(2);
+}
+
+std::vector<std::string> HelpDocumentNames(const QString& language) {
+    // The English document keeps its names, the older one first, as units' drives carry them.
+    std::vector<std::string> names;
+    if (language != QLatin1String("en")) {
+        names.push_back("VM2 Setwright App Help." + ToCore(language) + ".pdf");
+    }
+    names.push_back("VM2 Config App Help.pdf");
+    names.push_back("VM2 Setwright App Help.pdf");
+    return names;
+}
+
 void THelpMenu::miHelpClick() {
-    const char* const names[] = {"VM2 Config App Help.pdf", "VM2 Setwright App Help.pdf"};
+    const std::vector<std::string> names = HelpDocumentNames(HelpDocumentLanguage());
     // Beside the program first, as on the unit's drive; then where an installed program keeps
-    // its data: beside its bin folder, then the system's data folders.
+    // its data: beside its bin folder, then the system's data folders. In each place the
+    // document in the window's language comes before the English one.
     std::vector<std::string> candidates;
-    for (const char* name : names) {
+    for (const std::string& name : names) {
         candidates.push_back(AppFolder() + name);
     }
     const std::string& app = AppFolder();
     const std::string prefix = ExtractFolder(std::string_view(app).substr(0, app.size() - 1));
     if (!prefix.empty()) {
-        for (const char* name : names) {
+        for (const std::string& name : names) {
             candidates.push_back(prefix + "share" + PathDelim + "velmora-setwright" + PathDelim +
                                  name);
         }
     }
-    for (const char* name : names) {
+    for (const std::string& name : names) {
         const QString found =
             QStandardPaths::locate(QStandardPaths::GenericDataLocation,
-                                   QStringLiteral("velmora-setwright/") + QString::fromUtf8(name));
+                                   QStringLiteral("velmora-setwright/") + FromCore(name));
         if (!found.isEmpty()) {
             // In the system's form, as the message about it shows it.
             candidates.push_back(ToCore(QDir::toNativeSeparators(found)));

@@ -61,9 +61,13 @@ grep -q "<mediatype>$type</mediatype>" "$metainfo" || fail "the metadata does no
 grep -q "<release version=\"$version\" date=\"[0-9]\{4\}-[0-9][0-9]-[0-9][0-9]\"" "$metainfo" ||
   fail "the metadata's release is not version $version"
 
-help="$share/velmora-setwright/VM2 Setwright App Help.pdf"
-[ -f "$help" ] || fail "no help document in /usr/share/velmora-setwright"
-[ "$(head -c 5 "$help")" = "%PDF-" ] || fail "the installed help document is not a PDF"
+# The English help document under its name of old, and one in each language of the window.
+for name in "VM2 Setwright App Help.pdf" "VM2 Setwright App Help.de.pdf" \
+  "VM2 Setwright App Help.fr.pdf" "VM2 Setwright App Help.es.pdf"; do
+  help="$share/velmora-setwright/$name"
+  [ -f "$help" ] || fail "no help document $name in /usr/share/velmora-setwright"
+  [ "$(head -c 5 "$help")" = "%PDF-" ] || fail "the installed help document $name is not a PDF"
+done
 
 # A gzip file as Debian wants it: compressed with -9 (the header's XFL byte is 2) and with -n
 # (no file name, time stamp 0), so that the same text always gives the same bytes.

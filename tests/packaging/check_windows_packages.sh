@@ -48,8 +48,8 @@ echo "zip: $(stat -c %s "$zip") bytes, installer: $(stat -c %s "$installer") byt
 mkdir -p "$work/unzipped"
 unzip -q "$zip" -d "$work/unzipped"
 folder=$(ls -d "$work"/unzipped/*/)
-check "the zip holds the two programs and the help document" test \
-  "$(cd "$folder" && ls | sort | tr '\n' '|')" = "VM2 Setwright App Help.pdf|velmora-pedals.exe|velmora-setwright.exe|"
+check "the zip holds the two programs and the help document in each language" test \
+  "$(cd "$folder" && LC_ALL=C ls | tr '\n' '|')" = "VM2 Setwright App Help.de.pdf|VM2 Setwright App Help.es.pdf|VM2 Setwright App Help.fr.pdf|VM2 Setwright App Help.pdf|velmora-pedals.exe|velmora-setwright.exe|"
 mkdir -p "$folder/active"
 printf '[lpedal]>[a]\r\n' >"$folder/active/pedals.txt"
 VELMORA_BENCH_EXIT_AFTER_PAINT=1 "$wine_loader" "$folder/velmora-setwright.exe" \
@@ -63,10 +63,13 @@ uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Velmora 
 maker_key='HKLM\Software\Velmora Devices'
 "$wine_loader" "$installer" /S >"$work/install.log" 2>&1 &
 check "the installer ends" ended_well $!
-for file in velmora-setwright.exe velmora-pedals.exe "VM2 Setwright App Help.pdf" Uninstall.exe; do
+for file in velmora-setwright.exe velmora-pedals.exe "VM2 Setwright App Help.pdf" \
+  "VM2 Setwright App Help.de.pdf" "VM2 Setwright App Help.fr.pdf" "VM2 Setwright App Help.es.pdf" \
+  Uninstall.exe; do
   check "installed: $file" test -f "$programs/$file"
 done
-for link in "Velmora Setwright.lnk" "Velmora Setwright Help.lnk" "Uninstall.lnk"; do
+for link in "Velmora Setwright.lnk" "Velmora Setwright Help.lnk" "Velmora Setwright Hilfe.lnk" \
+  "Aide de Velmora Setwright.lnk" "Ayuda de Velmora Setwright.lnk" "Uninstall.lnk"; do
   check "Start menu: $link" test -f "$menu/$link"
 done
 check "the uninstaller is registered" bash -c '"$1" reg query "$2" >/dev/null' _ \

@@ -1,15 +1,22 @@
 // Build-time tool: makes the help document. It starts the editor's real window on a temporary
 // demo drive, takes pictures of it, and prints the help text (HTML) with those pictures to PDF.
 //
-//   velmora-help-pdf <help.html> <pedals.txt> <version.txt> <out.pdf> [<picture-folder>]
+//   velmora-help-pdf <help.html> <pedals.txt> <version.txt> <out.pdf> [<picture-folder>
+//   [<language>]]
 //
 // Run on the offscreen platform. Pictures are named in the HTML by their file names
-// ("window.png", "editing.png"); the optional picture folder receives copies of them.
+// ("window.png", "editing.png", "setups.png"); the optional picture folder receives copies of them.
+// With a language ("de", "fr", "es"), the window speaks it, as it does for a user of that language.
 
+#include "config/journal_store.h"
 #include "config/paths.h"
+#include "config/setup_store.h"
+#include "config/version_store.h"
 #include "session/edit_session.h"
 #include "support/qt_text.h"
 #include "ui/form_keypress.h"
+#include "ui/form_setups.h"
+#include "ui/translations.h"
 #include "version.h"
 
 #include <QAbstractButton>
@@ -18,6 +25,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QLocale>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -54,9 +62,9 @@ void Click(TFormKeyPress& form, const char* name) {
     button->click();
 }
 
-QImage Picture(TFormKeyPress& form) {
+QImage Picture(QWidget& window) {
     QApplication::processEvents();
-    return form.grab().toImage();
+    return window.grab().toImage();
 }
 
 // A build must never wait for a click: any dialog that the window opens ends the tool.
@@ -77,11 +85,15 @@ int main(int argc, char* argv[]) {
     const QStringList args = QApplication::arguments();
     if (args.size() < 5) {
         std::fprintf(stderr, "usage: velmora-help-pdf <help.html> <pedals.txt> <version.txt> "
-                             "<out.pdf> [<picture-folder>]\n");
+                             "<out.pdf> [<picture-folder> [<language>]]\n");
         return 2;
     }
     const QString htmlFile = args[1];
     const QString outFile = args[4];
+    const QString language = args.size() > 6 ? args[6] : QStringLiteral("en");
+    if (language != QLatin1String("en") && !InstallTranslations(QLocale(language))) {
+        Fail(QStringLiteral("the window has no translation for %1").arg(language));
+    }
 
     // The demo drive: the program's folder holding an "active" folder with the sample files.
     QTemporaryDir drive;
@@ -94,6 +106,12 @@ int main(int argc, char* argv[]) {
         Fail(QStringLiteral("cannot copy the sample files to the temporary drive"));
     }
     SetAppPaths(MakeAppPaths(ToCore(drive.path() + QStringLiteral("/velmora-setwright"))));
+    // The stores in the temporary folder too: the pictures show the starter setups only, never
+    // what the builder keeps, and the build leaves nothing in the builder's data folder.
+    const std::string stores = ToCore(drive.path()) + PathDelim;
+    SetSetupsFolder(stores + "setups" + PathDelim);
+    SetVersionsFolder(stores + "versions" + PathDelim);
+    SetJournalsFolder(stores + "journals" + PathDelim);
 
     WatchForDialogs();
     auto form = std::make_unique<TFormKeyPress>();
@@ -112,13 +130,25 @@ int main(int argc, char* argv[]) {
     form->Session().AddKeyToAction(kKeyC, "C");
     const QImage editing = Picture(*form);
     Click(*form, "bCancel");
+
+    // The setups list as the Setups command opens it, the first setup selected.
+    QImage setupsPicture;
+    {
+        TFormSetups setups(*form->Session().Document(), form.get());
+        // Shown for its picture only, not modal: the watch above ends the tool on any modal
+        // dialog, the one that a command of the window would open unasked.
+        setups.setWindowModality(Qt::NonModal);
+        setups.show();
+        setupsPicture = Picture(setups);
+    }
     // Destroyed without closing: nothing was changed, and closing could only ask about saving.
     form.reset();
 
     if (args.size() > 5) {
         const QString folder = args[5];
         if (!QDir().mkpath(folder) || !window.save(folder + QStringLiteral("/window.png")) ||
-            !editing.save(folder + QStringLiteral("/editing.png"))) {
+            !editing.save(folder + QStringLiteral("/editing.png")) ||
+            !setupsPicture.save(folder + QStringLiteral("/setups.png"))) {
             Fail(QStringLiteral("cannot write the pictures to %1").arg(folder));
         }
     }
@@ -130,6 +160,8 @@ int main(int argc, char* argv[]) {
     document.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("window.png")), window);
     document.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("editing.png")),
                          editing);
+    document.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("setups.png")),
+                         setupsPicture);
     document.setHtml(html);
 
     QPdfWriter writer(outFile);

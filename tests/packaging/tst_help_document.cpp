@@ -1,0 +1,363 @@
+// The help document in the window's language: it was built, it names every command that the
+// window and its dialogs offer as the window captions it in that language, every caption it
+// quotes is one the program has, and the Help command opens it. Run once per language, with the
+// system's locale set to it in the environment as a user's desktop sets it.
+//
+// In the help's source a caption of the program is written in bold, and bold is kept for
+// captions (headings aside; tables have no header cells, which are bold); the captions are read
+// from the real window, each screen reached as the user reaches it, and from the window's
+// translations.
+#include "keys/key_codes.h"
+#include "modal_helper.h"
+#include "recording_opener.h"
+#include "session/edit_session.h"
+#include "ui/action_box.h"
+#include "ui/form_keypress.h"
+#include "ui/form_unit_choice.h"
+#include "ui/form_units_written.h"
+#include "ui/help_menu.h"
+#include "ui/translations.h"
+#include "window_fixture.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QFont>
+#include <QLocale>
+#include <QMenu>
+#include <QSet>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFragment>
+#include <QXmlStreamReader>
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+// A caption as the user reads it: without its "&" marks and the keys after a tab.
+QString AsRead(QString caption) {
+    caption = caption.section(QLatin1Char('\t'), 0, 0);
+    caption.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    caption.remove(QLatin1Char('&'));
+    caption.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+    return caption.simplified();
+}
+
+// Whether the caption is words rather than a mark such as "...".
+bool IsWords(const QString& caption) {
+    return std::any_of(caption.begin(), caption.end(), [](QChar c) { return c.isLetter(); });
+}
+
+QString Language() {
+    return qEnvironmentVariable("VELMORA_EXPECTED_LANGUAGE");
+}
+
+QString HelpSource(const QString& language) {
+    const QString folder = QStringLiteral(VELMORA_HELP_SOURCE_DIR "/");
+    return language == QLatin1String("en") ? folder + QStringLiteral("help.html")
+                                           : folder + QStringLiteral("help.%1.html").arg(language);
+}
+
+QString HelpPdfName(const QString& language) {
+    return language == QLatin1String("en")
+               ? QStringLiteral("VM2 Setwright App Help.pdf")
+               : QStringLiteral("VM2 Setwright App Help.%1.pdf").arg(language);
+}
+
+// The runs of bold text of the help, as the document shows them: what it quotes as captions.
+QSet<QString> BoldRuns(const QString& htmlFile) {
+    QFile file(htmlFile);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    QTextDocument document;
+    document.setHtml(QString::fromUtf8(file.readAll()));
+    QSet<QString> runs;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        // Headings are bold by their kind, not as a caption.
+        if (block.blockFormat().headingLevel() > 0) {
+            continue;
+        }
+        QString run;
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (fragment.charFormat().fontWeight() >= QFont::Bold) {
+                run += fragment.text();
+            } else if (!run.isEmpty()) {
+                runs.insert(run.simplified());
+                run.clear();
+            }
+        }
+        if (!run.isEmpty()) {
+            runs.insert(run.simplified());
+        }
+    }
+    runs.remove(QString());
+    return runs;
+}
+
+// Every text of the window in the language, as its translations give it (English: as written,
+// the sources of any translation).
+QSet<QString> TranslatedTexts(const QString& language) {
+    const bool english = language == QLatin1String("en");
+    QFile file(QStringLiteral(VELMORA_TRANSLATIONS_DIR "/velmora_%1.ts")
+                   .arg(english ? QStringLiteral("de") : language));
+    QSet<QString> texts;
+    if (!file.open(QIODevice::ReadOnly)) {
+        return texts;
+    }
+    const QString element = english ? QStringLiteral("source") : QStringLiteral("translation");
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == element) {
+            texts.insert(AsRead(xml.readElementText()));
+        }
+    }
+    return texts;
+}
+
+} // namespace
+
+class TestHelpDocument : public QObject {
+    Q_OBJECT
+
+private:
+    TWindowFixture window;
+    // Each caption the window offers, with the screen it is on.
+    QMap<QString, QString> captions;
+
+    TFormKeyPress* Form() const { return window.Form(); }
+
+    void Collect(const QString& screenName, QWidget* screen) {
+        QVERIFY2(screen != nullptr, qPrintable(screenName));
+        const auto add = [this, &screenName](const QString& text) {
+            const QString caption = AsRead(text);
+            if (IsWords(caption) && !captions.contains(caption)) {
+                captions.insert(caption, screenName);
+            }
+        };
+        if (auto* menu = qobject_cast<QMenu*>(screen)) {
+            for (const QAction* item : menu->actions()) {
+                if (!item->isVisible() || item->isSeparator()) {
+                    continue;
+                }
+                add(item->text());
+                if (item->menu() != nullptr) {
+                    Collect(screenName + QStringLiteral(" > ") + AsRead(item->text()),
+                            item->menu());
+                }
+            }
+            return;
+        }
+        for (const QAbstractButton* button : screen->findChildren<QAbstractButton*>()) {
+            // Another window's buttons are on another screen.
+            if (button->window() == screen && button->isVisibleTo(screen)) {
+                add(button->text());
+            }
+        }
+    }
+    // Collects the modal dialog that the call opens, then closes it.
+    void CollectDialog(const QString& name, const std::function<void()>& open) {
+        TModalAnswer answer([this, name](QWidget* modal) {
+            Collect(name, modal);
+            CloseModalsDownTo(modal);
+        });
+        open();
+        QVERIFY2(answer.Answered(), qPrintable(name));
+    }
+
+    // What the user meets, screen by screen, as the distinct captions' test reaches them.
+    void CollectEveryScreen() {
+        Collect(QStringLiteral("window"), Form());
+        window.Configure(1);
+        Collect(QStringLiteral("window, an input edited"), Form());
+        window.Click("bSpecialAction");
+        QTRY_VERIFY(window.Find<QMenu>("pmSpecial")->isVisible());
+        Collect(QStringLiteral("special actions"), window.Find<QMenu>("pmSpecial"));
+        window.Find<QMenu>("pmSpecial")->close();
+        window.Click("bCancel");
+        window.Click("bEditSteps");
+        QVERIFY(Form()->Session().EditingSteps());
+        Collect(QStringLiteral("window, the steps edited"), Form());
+        window.Click("bCancel");
+
+        QWidget* viewport = window.Box(1)->viewport();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                viewport->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(viewport, &event);
+        auto* boxMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(boxMenu != nullptr);
+        Collect(QStringLiteral("a box's menu"), boxMenu);
+        boxMenu->close();
+
+        window.Click("bHelp");
+        QTRY_VERIFY(window.Find<QMenu>("pmHelp")->isVisible());
+        Collect(QStringLiteral("help"), window.Find<QMenu>("pmHelp"));
+        window.Find<QMenu>("pmHelp")->close();
+
+        CollectDialog(QStringLiteral("setups"), [this] { window.Click("bSetups"); });
+        {
+            TModalAnswer setups([](QWidget* modal) {
+                modal->findChild<QAbstractButton*>(QStringLiteral("bKeep"))->click();
+                CloseModalsDownTo(modal);
+            });
+            TModalAnswer naming([this](QWidget* modal) {
+                Collect(QStringLiteral("keep as setup"), modal);
+                CloseModalsDownTo(modal);
+            });
+            window.Click("bSetups");
+            QVERIFY(naming.Answered());
+        }
+        CollectDialog(QStringLiteral("earlier versions"),
+                      [this] { window.Click("bEarlierVersions"); });
+        CollectDialog(QStringLiteral("about"), [this] {
+            window.Click("bHelp");
+            auto* help = window.Find<QMenu>("pmHelp");
+            QTRY_VERIFY(help->isVisible());
+            help->close();
+            help->findChild<QAction*>(QStringLiteral("miAbout"))->trigger();
+        });
+        window.Configure(1);
+        Form()->Session().AddKeyToAction(KeyCode::Letter('B'), "");
+        window.Click("bDone");
+        CollectDialog(QStringLiteral("save changes?"), [this] { window.Click("bOpenFile"); });
+        {
+            TModalAnswer saved([](QWidget* modal) { CloseModalsDownTo(modal); });
+            QVERIFY(Form()->Session().Save());
+            QVERIFY(saved.Answered());
+        }
+
+        window.Click("bTestPedals");
+        auto* tester = Form()->findChild<QWidget*>(QStringLiteral("FormPedalTester"));
+        QVERIFY(tester != nullptr);
+        QTRY_VERIFY(tester->isVisible());
+        Collect(QStringLiteral("test the pedals"), tester);
+        tester->close();
+
+        const std::vector<TUnitDrive> units{{"/media/u/A/", "A", "v2.1.7"},
+                                            {"/media/u/B/", "B", {}}};
+        {
+            TFormUnitChoice choice(units, Form());
+            choice.show();
+            Collect(QStringLiteral("choose a unit"), &choice);
+        }
+        {
+            std::vector<TUnitWritten> written(2);
+            written[0].Unit = units[0];
+            written[1].Unit = units[1];
+            written[1].Result.Outcome = TActionsWritten::TOutcome::Written;
+            TFormUnitsWritten report(written, Form());
+            report.show();
+            Collect(QStringLiteral("write to every unit"), &report);
+        }
+    }
+
+private slots:
+    void initTestCase() {
+        const QString language = Language();
+        QVERIFY(!language.isEmpty());
+        // As the program starts: in the system's language.
+        QCOMPARE(QLocale::system().name().left(2), language);
+        QCOMPARE(InstallTranslations(QLocale::system()), language != QLatin1String("en"));
+        QCOMPARE(HelpDocumentLanguage(), language);
+    }
+    void init() {
+        window.ResetDrive();
+        window.StartWith("[lpedal]>[a]\r\n[rpedal]>[b]\r\n");
+    }
+    void cleanup() {
+        captions.clear();
+        window.Finish();
+    }
+
+    void theDocumentIsBuilt() {
+        QVERIFY2(QFile::exists(HelpSource(Language())), qPrintable(HelpSource(Language())));
+        QFile pdf(QStringLiteral(VELMORA_HELP_PDF_DIR "/") + HelpPdfName(Language()));
+        QVERIFY2(pdf.open(QIODevice::ReadOnly), qPrintable(pdf.fileName()));
+        QCOMPARE(pdf.read(5), QByteArray("%PDF-"));
+    }
+
+    // Each caption of the window and its dialogs is quoted by the help: a command that it does
+    // not name, or names by a caption the window no longer shows, is missing from it.
+    void theHelpNamesEveryCommand() {
+        CollectEveryScreen();
+        QVERIFY(captions.size() > 40);
+        const QSet<QString> quoted = BoldRuns(HelpSource(Language()));
+        QStringList missing;
+        for (auto it = captions.cbegin(); it != captions.cend(); ++it) {
+            if (!quoted.contains(it.key())) {
+                missing << it.value() + QStringLiteral(": ") + it.key();
+            }
+        }
+        // One line each: a long message would be cut short.
+        for (const QString& caption : missing) {
+            qWarning("not in the help: %s", qPrintable(caption));
+        }
+        QVERIFY2(missing.isEmpty(), "the help does not name every command (listed above)");
+    }
+
+    // What the help quotes as a caption is one the program has in this language: a caption
+    // renamed in the window or its translation leaves the help behind.
+    void theHelpQuotesCurrentCaptions() {
+        CollectEveryScreen();
+        QSet<QString> known = TranslatedTexts(Language());
+        QVERIFY(known.size() > 100);
+        for (auto it = captions.cbegin(); it != captions.cend(); ++it) {
+            known.insert(it.key());
+        }
+        const QSet<QString> quoted = BoldRuns(HelpSource(Language()));
+        QVERIFY(!quoted.isEmpty());
+        QStringList unknown;
+        for (const QString& run : quoted) {
+            if (!known.contains(run)) {
+                unknown << run;
+            }
+        }
+        unknown.sort();
+        for (const QString& run : unknown) {
+            qWarning("quoted in bold, but no caption of the program: %s", qPrintable(run));
+        }
+        QVERIFY2(unknown.isEmpty(), "the help quotes captions the program does not have (above)");
+    }
+
+    // Help opens the document in the window's language beside the program, the English one
+    // where there is none in it.
+    void helpOpensTheLanguagesDocument_data() {
+        QTest::addColumn<QStringList>("documents");
+        QTest::addColumn<QString>("opened");
+        const QString english = QStringLiteral("VM2 Setwright App Help.pdf");
+        const QString own = HelpPdfName(Language());
+        QStringList every{english};
+        for (const char* language : {"de", "fr", "es"}) {
+            every << HelpPdfName(QString::fromLatin1(language));
+        }
+        QTest::newRow("every language") << every << own;
+        QTest::newRow("English only") << QStringList{english} << english;
+        // A unit's drive of old holds the English document under its first name.
+        const QString old = QStringLiteral("VM2 Config App Help.pdf");
+        QTest::newRow("the old name and this language's")
+            << QStringList{old, own} << (Language() == QLatin1String("en") ? old : own);
+    }
+    void helpOpensTheLanguagesDocument() {
+        QFETCH(QStringList, documents);
+        QFETCH(QString, opened);
+        for (const QString& document : documents) {
+            WriteFile(window.Drive() + QLatin1Char('/') + document, "%PDF");
+        }
+        TRecordingOpener opener;
+        window.Find<QMenu>("pmHelp")->findChild<QAction*>(QStringLiteral("miHelp"))->trigger();
+        for (const QString& document : documents) {
+            QFile::remove(window.Drive() + QLatin1Char('/') + document);
+        }
+        QCOMPARE(opener.Calls().size(), 1);
+        QCOMPARE(opener.Calls()[0].target, Native(window.Drive() + QLatin1Char('/') + opened));
+    }
+};
+
+QTEST_MAIN(TestHelpDocument)
+#include "tst_help_document.moc"
