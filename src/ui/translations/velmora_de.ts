@@ -177,6 +177,33 @@
     </message>
 </context>
 <context>
+    <name>TEditAnnouncements</name>
+    <message>
+        <source>no action</source>
+        <translation>keine Aktion</translation>
+    </message>
+    <message>
+        <source>Editing %1, %2.</source>
+        <translation>Bearbeitung von %1, %2.</translation>
+    </message>
+    <message>
+        <source>Taken back: %1</source>
+        <translation>Zurückgenommen: %1</translation>
+    </message>
+    <message>
+        <source>No step left</source>
+        <translation>Kein Schritt mehr</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 unchanged: %2</source>
+        <translation>%1 unverändert: %2</translation>
+    </message>
+</context>
+<context>
     <name>TEditWayOut</name>
     <message>
         <source>While an input is edited every key is a step of its action; hold Escape for a second for Done, Cancel and the other commands of the edit.</source>
@@ -480,6 +507,10 @@
         <source>&quot;%1&quot; is not imported as a setup: %2</source>
         <translation>„%1“ wird nicht als Vorlage importiert: %2</translation>
     </message>
+    <message>
+        <source>Setups to choose from</source>
+        <translation>Verfügbare Vorlagen</translation>
+    </message>
 </context>
 <context>
     <name>TFormUnitChoice</name>
@@ -588,6 +619,10 @@
         <source>This version cannot be read: %1</source>
         <translation>Diese Version kann nicht gelesen werden: %1</translation>
     </message>
+    <message>
+        <source>Versions kept, newest first</source>
+        <translation>Gespeicherte Versionen, neueste zuerst</translation>
+    </message>
 </context>
 <context>
     <name>THelpMenu</name>
@@ -649,6 +684,10 @@
     <message>
         <source>Show more of %1</source>
         <translation>Mehr von %1 zeigen</translation>
+    </message>
+    <message>
+        <source>Shows the whole action in its box</source>
+        <translation>Zeigt die ganze Aktion in ihrem Feld</translation>
     </message>
 </context>
 <context>
@@ -715,6 +754,10 @@
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

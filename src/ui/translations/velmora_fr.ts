@@ -177,6 +177,33 @@
     </message>
 </context>
 <context>
+    <name>TEditAnnouncements</name>
+    <message>
+        <source>no action</source>
+        <translation>aucune action</translation>
+    </message>
+    <message>
+        <source>Editing %1, %2.</source>
+        <translation>Modification de %1, %2.</translation>
+    </message>
+    <message>
+        <source>Taken back: %1</source>
+        <translation>Retiré : %1</translation>
+    </message>
+    <message>
+        <source>No step left</source>
+        <translation>Plus aucune étape</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 unchanged: %2</source>
+        <translation>%1 inchangé : %2</translation>
+    </message>
+</context>
+<context>
     <name>TEditWayOut</name>
     <message>
         <source>While an input is edited every key is a step of its action; hold Escape for a second for Done, Cancel and the other commands of the edit.</source>
@@ -480,6 +507,10 @@
         <source>&quot;%1&quot; is not imported as a setup: %2</source>
         <translation>« %1 » n&apos;est pas importé comme préréglage : %2</translation>
     </message>
+    <message>
+        <source>Setups to choose from</source>
+        <translation>Préréglages au choix</translation>
+    </message>
 </context>
 <context>
     <name>TFormUnitChoice</name>
@@ -588,6 +619,10 @@
         <source>This version cannot be read: %1</source>
         <translation>Cette version ne peut pas être lue : %1</translation>
     </message>
+    <message>
+        <source>Versions kept, newest first</source>
+        <translation>Versions conservées, la plus récente d&apos;abord</translation>
+    </message>
 </context>
 <context>
     <name>THelpMenu</name>
@@ -649,6 +684,10 @@
     <message>
         <source>Show more of %1</source>
         <translation>Afficher plus de %1</translation>
+    </message>
+    <message>
+        <source>Shows the whole action in its box</source>
+        <translation>Affiche toute l&apos;action dans sa case</translation>
     </message>
 </context>
 <context>
@@ -715,6 +754,10 @@
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
     </message>
 </context>
 <context>
