@@ -54,6 +54,9 @@ void TAnnouncer::Announce(const QString& text) {
 
 void TAnnouncer::Say() {
     said = std::exchange(pending, QString());
+    // A screen reader that keeps names it has read learns the new one first.
+    QAccessibleEvent renamed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
     // Shown anew each time: a screen reader speaks a notification as it appears.
     hide();
     show();

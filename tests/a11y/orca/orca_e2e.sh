@@ -56,7 +56,7 @@ orca=$!
 
 # The utterances Orca has made, one a line (an utterance's own line ends cut to their first).
 speech() {
-  grep -a "SPEECH OUTPUT: '" "$log" 2>/dev/null | sed "s/^.*SPEECH OUTPUT: '//; s/'{.*\$//; s/'\$//"
+  grep -a "SPEECH OUTPUT: '" "$log" 2>/dev/null | sed "s/^.*SPEECH OUTPUT: '//; s/' *{.*\$//; s/'\$//"
 }
 orca_ready() { speech | grep -q "Screen reader on"; }
 wait_until "Orca to start" orca_ready || { cat "$work/orca.out"; exit 1; }
@@ -83,6 +83,13 @@ close_step() {
   heard=$now
 }
 said_in_step() { speech | tail -n +"$((heard + 1))" | grep -qF -- "$1"; }
+# An announcement of the program, as one utterance: Orca 43 says "notification TEXT.", Orca 48
+# "notification" and then the text.
+said_notice_in_step() {
+  speech | tail -n +"$((heard + 1))" | sed 's/^notification //; s/\.$//' | grep -qFx -- "$1"
+}
+# A button's role is "push button" to Orca 43 and "button" to Orca 48.
+said_button_in_step() { speech | tail -n +"$((heard + 1))" | grep -qE -- "^$1 (push )?button"; }
 fail() {
   close_step
   echo "FAILED: $*"
@@ -91,6 +98,14 @@ fail() {
   echo "--- the program's output"
   cat "$work/app.log"
   exit 1
+}
+expect_button() { # expect_button NAME: waits until the button has been said in this step
+  wait_until "Orca to say the button \"$1\"" said_button_in_step "$1" ||
+    fail "Orca did not say the button \"$1\""
+}
+expect_notice() { # expect_notice TEXT: waits until the program has announced just that
+  wait_until "the announcement \"$1\"" said_notice_in_step "$1" ||
+    fail "Orca did not say the announcement \"$1\""
 }
 expect() { # expect PHRASE...: waits until each has been said in this step
   for phrase in "$@"; do
@@ -101,17 +116,19 @@ refuse() { # refuse PHRASE: it has not been said in this step
   if said_in_step "$1"; then fail "Orca said \"$1\""; fi
 }
 key() { xdotool key --clearmodifiers "$@"; }
-# hold_escape PHRASE: Escape held down until Orca says what the hold opens.
+# hold_escape WAIT...: Escape held down until Orca says what the hold opens (said_in_step or
+# said_button_in_step, and its argument).
 hold_escape() {
   xdotool keydown Escape
-  wait_until "Orca to say \"$1\"" said_in_step "$1"
+  wait_until "Orca to say \"$2\"" "$@"
   local found=$?
   xdotool keyup Escape
-  [ "$found" -eq 0 ] || fail "Orca did not say \"$1\" while Escape was held"
+  [ "$found" -eq 0 ] || fail "Orca did not say \"$2\" while Escape was held"
 }
 
 step "start"
-expect "Velmora Setwright App frame" "Open another file push button"
+expect "Velmora Setwright App"
+expect_button "Open another file"
 
 step "Tab to the left pedal's Configure"
 tabs=0
@@ -132,7 +149,7 @@ expect "Editing left pedal, Single Action." "hold Escape for a second for Done"
 
 step "a"
 key a
-expect "notification a"
+expect_notice "a"
 
 step "keypad Enter: Orca's where am I"
 key KP_Enter
@@ -140,8 +157,8 @@ expect "Configure left pedal"
 refuse "kpenter"
 
 step "Escape held"
-hold_escape "Done"
-expect "Commands of the edit"
+hold_escape said_in_step "Done"
+expect_notice "Commands of the edit"
 
 step "Down to Multiple Actions (Macro), Enter"
 key Down
@@ -151,24 +168,25 @@ expect "Single Action"
 key Down
 expect "Multiple Actions (Macro)"
 key Return
-expect "notification Multiple Actions (Macro)"
+expect_notice "Multiple Actions (Macro)"
 
 step "Ctrl and C"
 xdotool keydown Control_L key c keyup Control_L
-expect "notification ctrl+c"
+expect_notice "ctrl+c"
 
 step "Escape held, Done"
-hold_escape "Done"
+hold_escape said_in_step "Done"
 key Return
-expect "Left pedal: ctrl+c"
+expect_notice "Left pedal: ctrl+c"
 
 step "Ctrl+S"
 key ctrl+s
-expect "SAVE DONE." "OK push button"
+expect "SAVE DONE."
+expect_button "OK"
 
 step "Enter on OK"
 key Return
-expect "Velmora Setwright App frame"
+expect "Velmora Setwright App"
 
 step "Ctrl+T"
 key ctrl+t
@@ -179,16 +197,16 @@ step "Ctrl+C into the tester"
 # Ctrl of Ctrl+T let go would be one burst with it.
 sleep 0.5
 xdotool keydown Control_L key c keyup Control_L
-expect "ctrl+c: Left Pedal"
+expect_notice "ctrl+c: Left Pedal"
 
 step "Escape held in the tester"
-hold_escape "Close push button"
+hold_escape said_button_in_step "Close"
 expect "The keys now reach the buttons"
 refuse "escape: no input sends this"
 
 step "Enter on Close"
 key Return
-expect "Velmora Setwright App frame"
+expect "Velmora Setwright App"
 close_step
 
 printf '{lpedal}>{-ctrl}{c}{+ctrl}\r\n# kept as it is\r\n[jack4]>[F5]\r\n' >"$work/expected"
