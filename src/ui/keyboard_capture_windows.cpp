@@ -126,6 +126,9 @@ bool TKeyboardHook::Handle(int code, WPARAM wParam, LPARAM lParam) {
         typedText =
             typed >= 0x20U ? QString(QChar(static_cast<char16_t>(typed))).toLower() : QString();
     }
+    // The message's own time, as the system stamped it when the key went down or up: the hook
+    // is called as the message is taken from the queue, whose time is then the message's.
+    state.EventTime = static_cast<std::uint32_t>(GetMessageTime());
     return HandleKeyEvent(state, client, notification) == TKeyVerdict::Swallow;
 }
 

@@ -5,6 +5,9 @@
 #include "keys/key_codes.h"
 #include "keys/key_service.h"
 #include "support/user_dialog.h"
+#include "ui/keys_to_dialogs.h"
+#include "ui/pause_dialog.h"
+#include "ui/type_text_dialog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,6 +17,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +34,8 @@ constexpr char kModeTagProperty[] = "ModeTag";
 
 constexpr char kWinKeyName[] = "miWinKey";
 constexpr char kDifPressRelName[] = "miDifPressRel";
+constexpr char kPauseName[] = "miDelay";
+constexpr char kTypeTextName[] = "miTypeText";
 
 enum class TItemKind { Separator, Header, Action };
 
@@ -90,6 +96,8 @@ const std::vector<TSpecialItem>& SpecialItems() {
              {{KeyCode::Letter('A'), "C"}}),
         Item("miUndo", QT_TRANSLATE_NOOP("TSpecialMenu", "Undo (Ctrl + z)"), kToMacro,
              {{KeyCode::Letter('Z'), "C"}}),
+        // Asks for a text and adds the keys that type it on the computer's layout.
+        Item(kTypeTextName, QT_TRANSLATE_NOOP("TSpecialMenu", "Type text…"), kToMacro),
         Separator("separator2_1"),
         Header("mediaHeader", QT_TRANSLATE_NOOP("TSpecialMenu", "MEDIA CONTROLS")),
         Separator("separator2_2"),
@@ -133,6 +141,8 @@ const std::vector<TSpecialItem>& SpecialItems() {
              {{KeyCode::ShortDelay, ""}}),
         Item("mi500", QT_TRANSLATE_NOOP("TSpecialMenu", "Long Delay (500ms)"), kToMacro,
              {{KeyCode::LongDelay, ""}}),
+        // Asks for a pause of any length and adds the delay steps that make it up.
+        Item(kPauseName, QT_TRANSLATE_NOOP("TSpecialMenu", "Delay…"), kToMacro),
         // "&&" is the menu's escape for a plain ampersand.
         Item(kDifPressRelName, QT_TRANSLATE_NOOP("TSpecialMenu", "Different Press && Release"),
              kToMacro),
@@ -172,8 +182,9 @@ void DifferentPressRelease(TCaptureClient& client, TKeyService& keys) {
 
 } // namespace
 
-TSpecialMenu::TSpecialMenu(TCaptureClient& client, QMenu& pmSpecial, QPushButton& button)
-    : QObject(&pmSpecial), client(client), pmSpecial(pmSpecial), button(button) {
+TSpecialMenu::TSpecialMenu(TCaptureClient& client, TCaptureState& capture, QMenu& pmSpecial,
+                           QPushButton& button)
+    : QObject(&pmSpecial), client(client), capture(capture), pmSpecial(pmSpecial), button(button) {
     BuildSpecialMenu();
     connect(&button, &QPushButton::clicked, this, &TSpecialMenu::bSpecialActionClick);
     // However it opens, from its button or from the keyboard's commands of the edit.
@@ -261,6 +272,25 @@ void TSpecialMenu::miSpecialClick(QAction* item) {
         return;
     }
 
+    const std::string_view name = special->name;
+    // The items that ask: the question first, so that a cancelled one changes nothing.
+    std::optional<std::vector<TTypedStep>> typed;
+    std::optional<int> pause;
+    if (name == kPauseName || name == kTypeTextName) {
+        const TKeysToDialogs keysToDialog(capture);
+        if (name == kPauseName) {
+            pause = TPauseDialog::Ask(*keys, button.window());
+        } else {
+            typed = TTypeTextDialog::Ask(*keys, button.window());
+        }
+        if (!pause && !typed) {
+            return;
+        }
+        // The dialog had the keys: a key held as it opened is no longer the edit's.
+        capture.LastKeyDown = 0;
+        capture.PreviousKey = 0;
+    }
+
     // The mode first: a switch clears the action and the held modifiers, and what follows is
     // added to the action as it is then.
     const int modeTag = item->property(kModeTagProperty).toInt();
@@ -273,7 +303,14 @@ void TSpecialMenu::miSpecialClick(QAction* item) {
         }
     }
 
-    const std::string_view name = special->name;
+    if (pause) {
+        client.AddPause(*pause);
+        return;
+    }
+    if (typed) {
+        client.AddTypedSteps(*typed);
+        return;
+    }
     if (name == kWinKeyName) {
         if (keys->IsWinHeld()) {
             keys->ReleaseModifier(KeyCode::LeftWin);
