@@ -103,6 +103,7 @@ void TEditWayOut::ShowEditCommands() {
     menu.addSeparator();
     add(controls.backspace);
     add(controls.clear);
+    add(controls.recordPauses);
     const TKeysToDialogs keysToMenu(session.Capture());
     menu.exec(controls.area->mapToGlobal(QPoint(0, controls.area->height())));
 }

@@ -165,9 +165,9 @@ void TEditingPanel::MakeEditButtons(QWidget& panel) {
 }
 
 void TEditingPanel::MakeLayoutHint(QWidget& panel) {
-    // Under the editing buttons, where the line on the desktop's shortcuts goes too.
+    // Between Cancel and Done, under Record pauses, over the line on the desktop's shortcuts.
     lblLayoutHint =
-        HintLine(panel, "lblLayoutHint", QRect(162, 156, 323, 24), tr("Keyboard layout hint"));
+        HintLine(panel, "lblLayoutHint", QRect(254, 153, 146, 27), tr("Keyboard layout hint"));
 }
 
 void TEditingPanel::MakeRecordPauses(QWidget& panel) {
@@ -216,13 +216,14 @@ void TEditingPanel::ShowShortcutsKept(bool kept) {
 
 TEditingPanel::TEditControls TEditingPanel::EditControls() const {
     return {memoConfig,     bDone,     bCancel,    bSingleKey, bMultipleKeys,
-            bSpecialAction, pmSpecial, bBackspace, bClear};
+            bSpecialAction, pmSpecial, bBackspace, bClear,     bRecordPauses};
 }
 
 void TEditingPanel::ShowEditState() {
     const bool editing = session.Editing();
-    for (QWidget* control : std::initializer_list<QWidget*>{
-             bBackspace, bClear, bCancel, bDone, bSpecialAction, bSingleKey, bMultipleKeys}) {
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{bBackspace, bClear, bCancel, bDone, bSpecialAction,
+                                         bSingleKey, bMultipleKeys, bRecordPauses}) {
         control->setEnabled(editing);
     }
     memoConfig->SetBackground(editing ? look::kEditing : look::EditingIdleColour());

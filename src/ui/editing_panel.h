@@ -45,6 +45,7 @@ public:
         QMenu* specialMenu;
         QPushButton* backspace;
         QPushButton* clear;
+        QPushButton* recordPauses;
     };
     TEditControls EditControls() const;
 
