@@ -94,8 +94,9 @@ void TTypeTextDialog::ShowSteps() {
             list.Add(std::move(added));
         }
     }
-    lblTypedSteps->setText(
-        list.Count() == 0 ? QString() : tr("Steps: %1").arg(FromCore(keys.KeysToText(&list).Text)));
+    lblTypedSteps->setText(list.Count() == 0
+                               ? QString()
+                               : tr("Steps: %1").arg(FromCore(keys.DisplayText(&list).Text)));
     lblNotTyped->setText(problem.isEmpty() ? QString()
                                            : problem + QLatin1Char('\n') + tr("Nothing is added."));
     lblNotTyped->setVisible(!problem.isEmpty());
