@@ -4,8 +4,13 @@
 #include "keys/key_codes.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace MacroDelays {
+
+namespace {
+constexpr std::string_view kWordSpace = "\u2005";
+} // namespace
 
 std::vector<std::uint16_t> StepsOf(int pauseMs) {
     std::vector<std::uint16_t> steps;
@@ -54,14 +59,17 @@ int RunTotal(const TKeyList& list, int first, int count) {
 
 std::string PauseText(int pauseMs) {
     // Whole thousandths, without the zeros after the last digit that counts: 2.25, 0.125, 60.
-    std::string text = "pause " + std::to_string(pauseMs / 1000);
+    // The words are set apart by a space of a space's width that is not the space character: the
+    // editing area shows a space (the space bar's step) as a sign, and the boxes' text would
+    // turn a no-break space into a plain one.
+    std::string text = "pause" + std::string(kWordSpace) + std::to_string(pauseMs / 1000);
     int rest = pauseMs % 1000;
     if (rest != 0) {
         std::string fraction = std::to_string(1000 + rest).substr(1);
         fraction.erase(fraction.find_last_not_of('0') + 1);
         text += "." + fraction;
     }
-    return text + " s";
+    return text + std::string(kWordSpace) + "s";
 }
 
 int RecordedPause(std::int64_t gapMs) {

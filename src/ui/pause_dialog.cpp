@@ -9,6 +9,7 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -66,16 +67,19 @@ int TPauseDialog::PauseMs() const {
 }
 
 void TPauseDialog::ShowSteps() {
-    // The steps as the file holds them, which the macro then shows as one pause.
-    TKeyList steps;
-    steps.IsMacro = true;
-    for (const std::uint16_t code : MacroDelays::StepsOf(PauseMs())) {
-        if (const TKey* key = keys.FindByCode(code)) {
-            steps.Add(key->Clone());
+    // The steps as the file holds them, counted: "4 × {d500} + 2 × {d125}".
+    QStringList counted;
+    const std::vector<std::uint16_t> steps = MacroDelays::StepsOf(PauseMs());
+    for (auto first = steps.begin(); first != steps.end();) {
+        const auto last =
+            std::find_if(first, steps.end(), [&](auto code) { return code != *first; });
+        const TKey* key = keys.FindByCode(*first);
+        if (key != nullptr) {
+            counted << QStringLiteral("%1 \u00d7 {%2}").arg(last - first).arg(FromCore(key->Token));
         }
+        first = last;
     }
-    lblPauseSteps->setText(tr("Adds %n delay step(s): %1", nullptr, steps.Count())
-                               .arg(FromCore(keys.KeysToText(&steps).Text)));
+    lblPauseSteps->setText(tr("Steps: %1").arg(counted.join(QStringLiteral(" + "))));
 }
 
 std::optional<int> TPauseDialog::Ask(const TKeyService& keys, QWidget* parent) {

@@ -49,9 +49,10 @@ TEST(MacroDelaysTest, NoStepsForAPauseThatIsNotWholeShortSteps) {
 
 TEST(MacroDelaysTest, PauseText) {
     const std::vector<std::pair<int, std::string>> rows = {
-        {125, "pause 0.125 s"}, {250, "pause 0.25 s"},  {500, "pause 0.5 s"},
-        {1000, "pause 1 s"},    {2250, "pause 2.25 s"}, {10'375, "pause 10.375 s"},
-        {60'000, "pause 60 s"},
+        {125, "pause\u20050.125\u2005s"}, {250, "pause\u20050.25\u2005s"},
+        {500, "pause\u20050.5\u2005s"},   {1000, "pause\u20051\u2005s"},
+        {2250, "pause\u20052.25\u2005s"}, {10'375, "pause\u200510.375\u2005s"},
+        {60'000, "pause\u200560\u2005s"},
     };
     for (const auto& [pauseMs, text] : rows) {
         EXPECT_EQ(MacroDelays::PauseText(pauseMs), text);
@@ -96,11 +97,13 @@ TEST(MacroDelaysTest, RunsOfPausesAreShownAsOnePause) {
     };
     const std::vector<Row> rows = {
         {{{"a"}, {"d500"}, {"b"}}, "a{d500}b", {0, 1, 7, 8}},
-        {{{"a"}, {"d500"}, {"d500"}, {"d125"}, {"b"}}, "a{pause 1.125 s}b", {0, 1, 16, 16, 16, 17}},
-        {{{"d125"}, {"d125"}}, "{pause 0.25 s}", {0, 14, 14}},
+        {{{"a"}, {"d500"}, {"d500"}, {"d125"}, {"b"}},
+         "a{pause\u20051.125\u2005s}b",
+         {0, 1, 16, 16, 16, 17}},
+        {{{"d125"}, {"d125"}}, "{pause\u20050.25\u2005s}", {0, 14, 14}},
         // The short delay of a double click stays the double click's.
         {{{"lmouse"}, {"d125"}, {"lmouse"}, {"d500"}, {"d125"}},
-         "{lmouse-dblclick}{pause 0.625 s}",
+         "{lmouse-dblclick}{pause\u20050.625\u2005s}",
          {0, 17, 17, 17, 32, 32}},
         {{{"d500"}, {"lmouse"}, {"d125"}, {"lmouse"}},
          "{d500}{lmouse-dblclick}",
