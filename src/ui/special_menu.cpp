@@ -15,7 +15,9 @@
 #include <QFont>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -262,6 +264,56 @@ void TSpecialMenu::ShowWinHeld() {
     }
 }
 
+bool TSpecialMenu::ApplyModeTag(const QAction& item) {
+    // The mode first: a switch clears the action and the held modifiers, and what follows is
+    // added to the action as it is then.
+    const int modeTag = item.property(kModeTagProperty).toInt();
+    if (modeTag == kToSingle || modeTag == kToMacro) {
+        const bool macro = modeTag == kToMacro;
+        client.SetActionMode(macro);
+        // A switch the user declined (the action is kept) leaves the item unchosen.
+        const TKeyService* keys = client.KeyService();
+        if (const TKeyList* list = keys != nullptr ? keys->CurrentKeys() : nullptr;
+            list != nullptr && list->IsMacro != macro) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void TSpecialMenu::AskAndAdd(QAction* item) {
+    TKeyService* keys = client.KeyService();
+    if (item == nullptr || keys == nullptr || !client.Editing()) {
+        return;
+    }
+    // The question first, so that a cancelled one changes nothing.
+    const bool pause = item->objectName() == QLatin1String(kPauseName);
+    std::optional<int> pauseMs;
+    std::optional<std::vector<TTypedStep>> typed;
+    {
+        const TKeysToDialogs keysToDialog(capture);
+        if (pause) {
+            pauseMs = TPauseDialog::Ask(*keys, button.window());
+        } else {
+            typed = TTypeTextDialog::Ask(*keys, button.window());
+        }
+    }
+    if (!pauseMs && !typed) {
+        return;
+    }
+    // The dialog had the keys: a key held as it opened is no longer the edit's.
+    capture.LastKeyDown = 0;
+    capture.PreviousKey = 0;
+    if (!ApplyModeTag(*item)) {
+        return;
+    }
+    if (pauseMs) {
+        client.AddPause(*pauseMs);
+    } else {
+        client.AddTypedSteps(*typed);
+    }
+}
+
 void TSpecialMenu::miSpecialClick(QAction* item) {
     if (item == nullptr) {
         return;
@@ -273,42 +325,14 @@ void TSpecialMenu::miSpecialClick(QAction* item) {
     }
 
     const std::string_view name = special->name;
-    // The items that ask: the question first, so that a cancelled one changes nothing.
-    std::optional<std::vector<TTypedStep>> typed;
-    std::optional<int> pause;
     if (name == kPauseName || name == kTypeTextName) {
-        const TKeysToDialogs keysToDialog(capture);
-        if (name == kPauseName) {
-            pause = TPauseDialog::Ask(*keys, button.window());
-        } else {
-            typed = TTypeTextDialog::Ask(*keys, button.window());
-        }
-        if (!pause && !typed) {
-            return;
-        }
-        // The dialog had the keys: a key held as it opened is no longer the edit's.
-        capture.LastKeyDown = 0;
-        capture.PreviousKey = 0;
-    }
-
-    // The mode first: a switch clears the action and the held modifiers, and what follows is
-    // added to the action as it is then.
-    const int modeTag = item->property(kModeTagProperty).toInt();
-    if (modeTag == kToSingle || modeTag == kToMacro) {
-        const bool macro = modeTag == kToMacro;
-        client.SetActionMode(macro);
-        // A switch the user declined (the action is kept) leaves the item unchosen.
-        if (const TKeyList* list = keys->CurrentKeys(); list != nullptr && list->IsMacro != macro) {
-            return;
-        }
-    }
-
-    if (pause) {
-        client.AddPause(*pause);
+        // Asked once the click is over and the menus have closed: a modal dialog opened inside
+        // the click would hold up whatever made it, the assistive technology that pressed the
+        // item on its user's behalf too.
+        QTimer::singleShot(0, this, [this, item = QPointer<QAction>(item)] { AskAndAdd(item); });
         return;
     }
-    if (typed) {
-        client.AddTypedSteps(*typed);
+    if (!ApplyModeTag(*item)) {
         return;
     }
     if (name == kWinKeyName) {

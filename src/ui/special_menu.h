@@ -32,9 +32,11 @@ private:
     void ShowWinHeld();
     void BuildSpecialMenu();
     void miSpecialClick(QAction* item);
+    // Applies the item's mode tag; false when the user kept the edit's mode.
+    bool ApplyModeTag(const QAction& item);
     // The items that ask first: a pause of any length, a text to type. What they add is known
-    // only once the user has answered; false when nothing is to be added.
-    bool AskAndAdd(const char* name);
+    // only once the user has answered.
+    void AskAndAdd(QAction* item);
 
     TCaptureClient& client;
     TCaptureState& capture;

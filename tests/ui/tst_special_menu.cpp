@@ -433,7 +433,7 @@ private slots:
                 modal->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
             });
             Pick(QStringLiteral("miDelay"));
-            QVERIFY(dialog.Answered());
+            QTRY_VERIFY(dialog.Answered());
         }
         QCOMPARE(saidThen, said);
         QVERIFY(Keys().CurrentKeys()->IsMacro);
@@ -458,7 +458,7 @@ private slots:
                 modal->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
             });
             Pick(QStringLiteral("miDelay"));
-            QVERIFY(dialog.Answered());
+            QTRY_VERIFY(dialog.Answered());
         }
         QVERIFY(!Keys().CurrentKeys()->IsMacro);
         QCOMPARE(Action(), QStringList{"a/"});
@@ -480,7 +480,7 @@ private slots:
                 buttons->button(QDialogButtonBox::Cancel)->click();
             });
             Pick(QStringLiteral("miTypeText"));
-            QVERIFY(dialog.Answered());
+            QTRY_VERIFY(dialog.Answered());
         }
         if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
             QVERIFY(!addable);
