@@ -4,6 +4,7 @@
 #include "capture/key_translation.h"
 #include "ui/layout_keys.h"
 
+#include <iterator>
 #include <windows.h>
 
 namespace {
@@ -103,8 +104,10 @@ TCurrentLayout CurrentLayout() {
     const HKL layout = GetKeyboardLayout(0);
     TCurrentLayout current;
     current.Lookup = [layout](char32_t character) { return Look(layout, character); };
-    wchar_t name[KL_NAMELENGTH] = {};
-    if (GetKeyboardLayoutNameW(name)) {
+    // The layout's language as the system names it in the user's language ("German (Germany)").
+    const LCID language = MAKELCID(LOWORD(reinterpret_cast<UINT_PTR>(layout)), SORT_DEFAULT);
+    wchar_t name[LOCALE_NAME_MAX_LENGTH * 2] = {};
+    if (GetLocaleInfoW(language, LOCALE_SLOCALIZEDDISPLAYNAME, name, std::size(name)) > 0) {
         current.Name = QString::fromWCharArray(name);
     }
     return current;
