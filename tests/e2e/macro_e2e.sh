@@ -54,10 +54,11 @@ pick() {
 
 # A macro recorded with its pauses: the gaps are made by one xdotool run, which sleeps between
 # the keys, so that the gaps are the sleeps and the keys' own short delay (12 ms), well inside
-# the 125 ms steps they round to: 0.6 s is 0.625 s, 1.2 s is 1.25 s, 0.03 s is no pause.
+# the 125 ms steps they round to: 0.6 s is 0.625 s, 1.2 s is 1.25 s, and two keys one after the
+# other (12 ms apart) have no pause between them.
 start record "[lpedal]>\r\n"
 click "$P_LEFT"; click "$P_MACRO"; click "$P_RECORD"
-xdotool key $K_A sleep 0.6 key $K_B sleep 1.2 key $K_C sleep 0.03 key $K_A
+xdotool key $K_A sleep 0.6 key $K_B sleep 1.2 key $K_C key $K_A
 click "$P_DONE"; save_and_quit
 expect "a macro recorded with its pauses" \
   "{lpedal}>{a}{d500}{d125}{b}{d500}{d500}{d125}{d125}{c}{a}\r\n"

@@ -57,10 +57,11 @@ save_and_quit() {
   wait_for_end
 }
 
-# One xdotool run sleeps between the keys: 0.6 s is 0.625 s, 1.2 s is 1.25 s, 0.03 s none.
+# One xdotool run sleeps between the keys: 0.6 s is 0.625 s, 1.2 s is 1.25 s; none between two
+# keys one after the other (12 ms apart).
 start record "[lpedal]>\r\n" || exit 1
 click "$P_LEFT"; click "$P_MACRO"; click "$P_RECORD"
-xdotool key a sleep 0.6 key b sleep 1.2 key c sleep 0.03 key a
+xdotool key a sleep 0.6 key b sleep 1.2 key c key a
 click "$P_DONE"; save_and_quit
 expect "a macro recorded with its pauses" \
   "{lpedal}>{a}{d500}{d125}{b}{d500}{d500}{d125}{d125}{c}{a}\r\n"
