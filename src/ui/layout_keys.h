@@ -26,3 +26,8 @@ struct TAccented {
     char32_t Accent = 0;
 };
 TAccented Decompose(char32_t character);
+
+// The spacing form of a combining accent ("^" for U+0302), which a dead key of that accent is
+// known by, and the other way; 0 for a character that has none.
+char32_t SpacingAccent(char32_t combining);
+char32_t CombiningAccent(char32_t spacing);

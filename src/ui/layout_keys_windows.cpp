@@ -13,40 +13,6 @@ constexpr unsigned kShift = 1;
 constexpr unsigned kCtrl = 2;
 constexpr unsigned kAlt = 4;
 
-// The spacing form of a combining accent, which is what its dead key is known by.
-char16_t SpacingAccent(char32_t accent) {
-    switch (accent) {
-    case 0x0300:
-        return 0x0060;
-    case 0x0301:
-        return 0x00B4;
-    case 0x0302:
-        return 0x005E;
-    case 0x0303:
-        return 0x007E;
-    case 0x0304:
-        return 0x00AF;
-    case 0x0306:
-        return 0x02D8;
-    case 0x0307:
-        return 0x02D9;
-    case 0x0308:
-        return 0x00A8;
-    case 0x030A:
-        return 0x02DA;
-    case 0x030B:
-        return 0x02DD;
-    case 0x030C:
-        return 0x02C7;
-    case 0x0327:
-        return 0x00B8;
-    case 0x0328:
-        return 0x02DB;
-    default:
-        return 0;
-    }
-}
-
 // The key that types the character unaided, with its modifier bits; false when there is none.
 bool KeyOf(HKL layout, wchar_t character, UINT& virtualKey, unsigned& modifiers) {
     const SHORT found = VkKeyScanExW(character, layout);
@@ -68,6 +34,11 @@ TCharKey Look(HKL layout, char32_t character) {
     UINT virtualKey = 0;
     unsigned modifiers = 0;
     if (KeyOf(layout, static_cast<wchar_t>(character), virtualKey, modifiers)) {
+        // An accent on a dead key of its own: the key alone types nothing yet.
+        if (modifiers == 0 &&
+            (MapVirtualKeyExW(virtualKey, MAPVK_VK_TO_CHAR, layout) & 0x80000000U) != 0) {
+            return {TCharKey::TReach::DeadKeyOnly};
+        }
         const UINT scanCode = MapVirtualKeyExW(virtualKey, MAPVK_VK_TO_VSC, layout);
         const std::uint16_t code = KeyCodeFromEvdev(scanCode);
         if (scanCode == 0 || code == 0) {
@@ -79,7 +50,7 @@ TCharKey Look(HKL layout, char32_t character) {
     // A letter with an accent that a dead key of the layout puts on it: the dead key gives the
     // accent's spacing form, with the bit that marks a dead key.
     const TAccented accented = Decompose(character);
-    const char16_t spacing = SpacingAccent(accented.Accent);
+    const char32_t spacing = SpacingAccent(accented.Accent);
     if (spacing == 0 || accented.Base > 0xFFFF ||
         !KeyOf(layout, static_cast<wchar_t>(accented.Base), virtualKey, modifiers)) {
         return {};

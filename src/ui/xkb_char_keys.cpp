@@ -115,6 +115,12 @@ TCharKey CharKeyInKeymap(xkb_keymap* keymap, xkb_layout_index_t layout, char32_t
     if (typed.found) {
         return {TCharKey::TReach::Typed, typed.code, typed.shift, typed.altGr};
     }
+    // An accent that the layout has only on a dead key ("^" on a German keyboard).
+    if (const xkb_keysym_t dead = DeadKeyOf(CombiningAccent(character));
+        dead != XKB_KEY_NoSymbol && FindKey(keymap, layout, 0, dead).found) {
+        return {TCharKey::TReach::DeadKeyOnly};
+    }
+    // A letter with an accent that a dead key puts on it.
     const TAccented accented = Decompose(character);
     const xkb_keysym_t dead = DeadKeyOf(accented.Accent);
     if (dead != XKB_KEY_NoSymbol && FindKey(keymap, layout, 0, dead).found &&

@@ -89,6 +89,7 @@ private slots:
         row("us", "{", Typed(219, true));
         row("us", " ", Typed(KeyCode::Space));
         row("us", "*", Typed(Digit('8'), true)); // the main keys before the keypad's
+        row("us", "^", Typed(Digit('6'), true));
         row("us", "\u00e4", kNotTyped);
         row("us", "\u00e9", kNotTyped);
         // German: Z and Y swapped, @ and { with AltGr, the umlauts on keys of their own, the
@@ -105,6 +106,7 @@ private slots:
         row("de", "\u20ac", Typed(Key('E'), false, true));
         row("de", "\u00e9", kDead);
         row("de", "\u00ea", kDead);
+        row("de", "^", kDead);
         row("de", "\u2603", kNotTyped);
         // French: A and Q, Z and W swapped, digits with Shift, é on the 2 key, ê only by the
         // circumflex's dead key.
@@ -118,6 +120,7 @@ private slots:
         row("fr", "@", Typed(Digit('0'), false, true));
         row("fr", "{", Typed(Digit('4'), false, true));
         row("fr", "\u00ea", kDead);
+        row("fr", "^", Typed(Digit('9'), false, true));
         row("fr", "\u2603", kNotTyped);
     }
     void charactersOnThreeLayouts() {
