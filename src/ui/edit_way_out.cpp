@@ -100,6 +100,7 @@ void TEditWayOut::ShowEditCommands() {
     // The special actions as a submenu, so that the keys reach them as well.
     QAction* special = menu.addMenu(controls.specialMenu);
     special->setText(controls.special->text());
+    menu.addAction(controls.delay);
     menu.addSeparator();
     add(controls.backspace);
     add(controls.clear);

@@ -9,6 +9,7 @@
 #include "ui/toggle_button.h"
 #include "ui/window_look.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFrame>
 #include <QIcon>
@@ -215,8 +216,17 @@ void TEditingPanel::ShowShortcutsKept(bool kept) {
 }
 
 TEditingPanel::TEditControls TEditingPanel::EditControls() const {
-    return {memoConfig,     bDone,     bCancel,    bSingleKey, bMultipleKeys,
-            bSpecialAction, pmSpecial, bBackspace, bClear,     bRecordPauses};
+    return {memoConfig,
+            bDone,
+            bCancel,
+            bSingleKey,
+            bMultipleKeys,
+            bSpecialAction,
+            pmSpecial,
+            bBackspace,
+            bClear,
+            bRecordPauses,
+            pmSpecial->findChild<QAction*>(QStringLiteral("miDelay"))};
 }
 
 void TEditingPanel::ShowEditState() {

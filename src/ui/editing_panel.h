@@ -3,6 +3,7 @@
 #include <QObject>
 #include <cstdint>
 
+class QAction;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -46,6 +47,8 @@ public:
         QPushButton* backspace;
         QPushButton* clear;
         QPushButton* recordPauses;
+        // The special actions' Delay…, which the edit's commands offer of their own too.
+        QAction* delay;
     };
     TEditControls EditControls() const;
 

@@ -22,6 +22,7 @@ struct TKeymap {
 };
 
 TKeymap X11Keymap(xkb_context* context) {
+#if QT_CONFIG(xcb)
     auto* x11 = qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>()
                                    : nullptr;
     xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
@@ -46,6 +47,11 @@ TKeymap X11Keymap(xkb_context* context) {
     const xkb_layout_index_t layout =
         state ? xkb_state_serialize_layout(state.get(), XKB_STATE_LAYOUT_EFFECTIVE) : 0;
     return {keymap, layout};
+#else
+    // A Qt without X11 runs on no X server.
+    (void)context;
+    return {};
+#endif
 }
 
 TKeymap CompositorKeymap(xkb_context* context) {

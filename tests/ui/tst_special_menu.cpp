@@ -4,6 +4,7 @@
 #include "session/edit_session.h"
 #include "support/dialog_pictures.h"
 #include "ui/action_box.h"
+#include "ui/edit_way_out.h"
 #include "ui/form_keypress.h"
 #include "window_fixture.h"
 
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <string_view>
 
 namespace {
@@ -448,6 +450,41 @@ private slots:
         QCOMPARE(Find<TActionBox>("memoLeft")->toPlainText(),
                  macroBefore ? QStringLiteral("a{pause\u20050.625\u2005s}")
                              : QStringLiteral("{pause\u20050.625\u2005s}"));
+    }
+
+    // The edit's commands (Escape held) offer Delay… of their own, not only in their special
+    // actions.
+    void delayFromTheEditsCommands() {
+        Edit(true, {QStringLiteral("a")});
+        auto* wayOut = window.Form()->findChild<TEditWayOut*>();
+        QVERIFY(wayOut != nullptr);
+        QStringList offered;
+        QTimer::singleShot(0, this, [&offered] {
+            auto* commands = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(commands != nullptr);
+            QAction* delay = nullptr;
+            for (QAction* item : commands->actions()) {
+                offered << item->text();
+                if (item->text() == QStringLiteral("Delay…")) {
+                    delay = item;
+                }
+            }
+            commands->close();
+            if (delay != nullptr) {
+                delay->trigger();
+            }
+        });
+        {
+            TModalAnswer dialog([](QWidget* modal) {
+                auto* spin = modal->findChild<QDoubleSpinBox*>(QStringLiteral("spinPause"));
+                spin->setValue(0.75);
+                modal->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+            });
+            wayOut->ShowEditCommands();
+            QTRY_VERIFY(dialog.Answered());
+        }
+        QVERIFY2(offered.contains(QStringLiteral("Delay…")), qPrintable(offered.join(u'|')));
+        QCOMPARE(Action(), (QStringList{"a/", "d500/", "d125/", "d125/"}));
     }
 
     // Cancelled, the dialog changes nothing: not even the mode of a single action.
