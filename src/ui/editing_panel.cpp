@@ -168,7 +168,7 @@ void TEditingPanel::MakeEditButtons(QWidget& panel) {
 void TEditingPanel::MakeLayoutHint(QWidget& panel) {
     // Between Cancel and Done, under Record pauses, over the line on the desktop's shortcuts.
     lblLayoutHint =
-        HintLine(panel, "lblLayoutHint", QRect(254, 153, 146, 27), tr("Keyboard layout hint"));
+        HintLine(panel, "lblLayoutHint", QRect(254, 155, 146, 25), tr("Keyboard layout hint"));
 }
 
 void TEditingPanel::MakeRecordPauses(QWidget& panel) {
