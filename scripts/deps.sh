@@ -28,7 +28,7 @@ declare -A groups=(
   [run]="build-essential cmake ninja-build pkg-config
          qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev fonts-liberation2
          qt6-base-private-dev qt6-wayland libwayland-dev libwayland-bin wayland-protocols
-         libxkbcommon-dev qt6-l10n-tools qt6-translations-l10n"
+         libxkbcommon-dev libxkbcommon-x11-dev qt6-l10n-tools qt6-translations-l10n"
   [test]="libgtest-dev libgmock-dev googletest libbenchmark-dev qt6-l10n-tools
           fonts-dejavu-core python3-fonttools
           xvfb xauth xdotool x11-utils x11-xkb-utils

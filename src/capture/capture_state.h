@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 // The keyboard capture's registers, shared by the window's editing and the capture itself.
 struct TCaptureState {
@@ -15,4 +16,11 @@ struct TCaptureState {
     // The code of the last keyboard notification seen while editing (a press, a release or a
     // message only looked at); 0 for none.
     std::uint16_t PreviousKey = 0;
+    // The time of the key event that the system's capture hands over last, from the event itself
+    // (in ms of the system's clock for key events): gaps between keys are measured from it, not
+    // from when the program came to handle them.
+    std::optional<std::uint64_t> EventTime;
+    // EventTime while the capture hands a key of that event to the action, and empty otherwise,
+    // so that a key from elsewhere (a menu, a dialog) is told apart.
+    std::optional<std::uint64_t> KeyTime;
 };

@@ -2,8 +2,35 @@
 
 #include "keys/key_codes.h"
 #include "keys/key_service.h"
+#include "keys/macro_delays.h"
+
+void TCaptureClient::AddPause(int pauseMs) {
+    for (const std::uint16_t code : MacroDelays::StepsOf(pauseMs)) {
+        AddKeyToAction(code, "");
+    }
+}
+
+void TCaptureClient::AddTypedSteps(const std::vector<TTypedStep>& steps) {
+    for (const TTypedStep& step : steps) {
+        AddKeyToAction(step.Code, step.Modifiers);
+    }
+}
 
 namespace {
+
+// The event's time is the key's while the notification is handled.
+class TKeyTimeScope {
+public:
+    explicit TKeyTimeScope(TCaptureState& state) : state_(state) {
+        state_.KeyTime = state_.EventTime;
+    }
+    ~TKeyTimeScope() { state_.KeyTime.reset(); }
+    TKeyTimeScope(const TKeyTimeScope&) = delete;
+    TKeyTimeScope& operator=(const TKeyTimeScope&) = delete;
+
+private:
+    TCaptureState& state_;
+};
 
 // Print and Print Screen are taken at their release: the system keeps their press to itself.
 bool IsTakenAtRelease(std::uint16_t code) {
@@ -90,6 +117,7 @@ TKeyVerdict HandleKeyEvent(TCaptureState& state, TCaptureClient& client,
 
     bool swallow = false;
     if (notification.IsKeyEvent) {
+        const TKeyTimeScope keyTime(state);
         swallow = notification.Release ? HandleRelease(state, client, *keys, code)
                                        : HandlePress(state, client, *keys, code);
     }

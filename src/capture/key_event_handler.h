@@ -1,9 +1,11 @@
 #pragma once
 
 #include "capture/capture_state.h"
+#include "keys/text_steps.h"
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class TKeyService;
 
@@ -21,6 +23,11 @@ public:
     virtual void SetActionMode(bool macro) = 0;
     // Shows the edited action again after a change made to it in place.
     virtual void ShowEditedAction() = 0;
+    // Adds the delay steps of a pause to a macro as one, which Backspace takes back whole. Here
+    // step by step, as keys.
+    virtual void AddPause(int pauseMs);
+    // Adds the steps that type a text.
+    virtual void AddTypedSteps(const std::vector<TTypedStep>& steps);
 };
 
 // One keyboard notification, in the key table's numbering.

@@ -2,6 +2,7 @@
 #include "config/text.h"
 #include "keys/key_codes.h"
 #include "keys/key_service.h"
+#include "keys/macro_delays.h"
 
 namespace {
 
@@ -56,6 +57,8 @@ TDisplayText TKeyService::DisplayText(const TKeyList* list) const {
     }
     TDisplayBuilder out(display);
     int doubleClickStart = -1;
+    // The last step of a run of pauses shown as one item, or -1.
+    int pauseRunEnd = -1;
     display.StepStarts.reserve(static_cast<std::size_t>(list->Count()) + 1);
     for (int i = 0; i < list->Count(); ++i) {
         // Noted before the step's own text: a step inside a double click, whose item is already
@@ -73,6 +76,17 @@ TDisplayText TKeyService::DisplayText(const TKeyList* list) const {
             continue;
         }
         doubleClickStart = -1;
+        if (i <= pauseRunEnd) {
+            continue;
+        }
+        // Two or more pauses in a row read as one pause with their total; the file keeps the
+        // steps. The steps after the first start where the item ends, as in a double click.
+        if (const int run = MacroDelays::RunLength(*list, i); run > 1) {
+            pauseRunEnd = i + run - 1;
+            out.AppendHighlighted(
+                Join({"{", MacroDelays::PauseText(MacroDelays::RunTotal(*list, i, run)), "}"}));
+            continue;
+        }
 
         if (key.Modifiers == "S" && !key.ShiftedChar.empty()) {
             if (suffix.empty()) {

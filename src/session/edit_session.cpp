@@ -6,10 +6,12 @@
 #include "config/platform.h"
 #include "config/unit_drive.h"
 #include "keys/key_codes.h"
+#include "keys/macro_delays.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <optional>
 #include <system_error>
 
@@ -139,6 +141,7 @@ void TEditSession::EditInput(bool start, int input, TEditStart how) {
     capture_.LastKeyDown = 0;
     capture_.PreviousKey = 0;
     keys.ClearHeld();
+    ForgetPauses();
     if (editingSteps_) {
         macroMode_ = keys.CurrentKeys()->IsMacro;
     } else {
@@ -226,15 +229,80 @@ void TEditSession::SetActionMode(bool macro) {
 }
 
 void TEditSession::Backspace() {
-    if (editing_ && document_ != nullptr && document_->Keys().RemoveLastKey()) {
+    lastKeyTime_.reset();
+    if (!editing_ || document_ == nullptr) {
+        return;
+    }
+    if (TakeBackPause() || document_->Keys().RemoveLastKey()) {
         view_.Refresh(TViewPart::EditedAction);
     }
+}
+
+bool TEditSession::TakeBackPause() {
+    TKeyService& keys = document_->Keys();
+    const TKeyList* list = keys.CurrentKeys();
+    if (list == nullptr) {
+        return false;
+    }
+    // The newest pause that the action is as it left it, and none added after it: those are
+    // gone with the steps taken back since.
+    for (auto it = pausesAdded_.rbegin(); it != pausesAdded_.rend(); ++it) {
+        if (list->SameAs(&it->After) && keys.InsertPoint() == it->InsertPoint) {
+            const int steps = it->Steps;
+            pausesAdded_.erase(std::next(it).base(), pausesAdded_.end());
+            for (int i = 0; i < steps; ++i) {
+                keys.RemoveLastKey();
+            }
+            return true;
+        }
+    }
+    return false;
+}
+
+void TEditSession::ForgetPauses() {
+    pausesAdded_.clear();
+    lastKeyTime_.reset();
+}
+
+bool TEditSession::AddPauseSteps(int pauseMs) {
+    TKeyService& keys = document_->Keys();
+    const TKeyList* list = keys.CurrentKeys();
+    const std::vector<std::uint16_t> steps = MacroDelays::StepsOf(pauseMs);
+    if (list == nullptr || !list->IsMacro || steps.empty()) {
+        return false;
+    }
+    int added = 0;
+    for (const std::uint16_t code : steps) {
+        added += keys.AddKey(code, "") ? 1 : 0;
+    }
+    TPauseAdded pause;
+    pause.After.CopyFrom(list);
+    pause.InsertPoint = keys.InsertPoint();
+    pause.Steps = added;
+    pausesAdded_.push_back(std::move(pause));
+    return added > 0;
+}
+
+void TEditSession::AddPause(int pauseMs) {
+    lastKeyTime_.reset();
+    if (!editing_ || document_ == nullptr) {
+        return;
+    }
+    if (AddPauseSteps(pauseMs)) {
+        view_.Refresh(TViewPart::EditedAction);
+    }
+}
+
+void TEditSession::SetRecordPauses(bool on) {
+    recordPauses_ = on;
+    lastKeyTime_.reset();
 }
 
 void TEditSession::ClearEdited() {
     if (document_ == nullptr) {
         return;
     }
+    ForgetPauses();
     TKeyService& keys = document_->Keys();
     keys.ClearHeld();
     if (TKeyList* list = keys.CurrentKeys()) {
@@ -244,6 +312,10 @@ void TEditSession::ClearEdited() {
 }
 
 void TEditSession::AddKeyToAction(std::uint16_t code, const std::string& modifiers) {
+    // Only a key captured from the keyboard has a time; anything else ends the run of keys
+    // whose gaps count.
+    const std::optional<std::uint64_t> keyTime = capture_.KeyTime;
+    std::optional<std::uint64_t> previousKeyTime = std::exchange(lastKeyTime_, keyTime);
     if (!editing_ || document_ == nullptr) {
         return;
     }
@@ -263,6 +335,16 @@ void TEditSession::AddKeyToAction(std::uint16_t code, const std::string& modifie
             view_.Refresh(TViewPart::Mode);
             return; // the user kept the action as it was
         }
+        previousKeyTime.reset(); // the macro starts afresh
+    }
+    // The switch above forgets the last key's time; this key's is kept for the next.
+    lastKeyTime_ = keyTime;
+    if (const TKeyList* list = keys.CurrentKeys(); recordPauses_ && keyTime && previousKeyTime &&
+                                                   list != nullptr && list->IsMacro &&
+                                                   keys.FindByCode(code) != nullptr) {
+        const auto gap =
+            static_cast<std::int64_t>(*keyTime) - static_cast<std::int64_t>(*previousKeyTime);
+        AddPauseSteps(MacroDelays::RecordedPause(gap));
     }
     if (keys.AddKey(code, modifiers)) {
         view_.Refresh(TViewPart::EditedAction);
@@ -292,6 +374,7 @@ void TEditSession::PlaceInsertPoint(int textPosition) {
         }
     }
     keys.SetInsertPoint(best);
+    lastKeyTime_.reset();
     view_.Refresh(TViewPart::EditedAction);
 }
 

@@ -55,6 +55,14 @@ public:
     void AddKeyToAction(std::uint16_t code, const std::string& modifiers) override;
     void SetActionMode(bool macro) override;
     void ShowEditedAction() override;
+    // Adds the pause's delay steps to the macro being edited as one: Backspace takes them back
+    // together while the action is as they left it.
+    void AddPause(int pauseMs) override;
+
+    // While on, a gap between two keys captured for a macro becomes a pause before the second
+    // (MacroDelays::RecordedPause). It stays as set for the next edits.
+    bool RecordsPauses() const { return recordPauses_; }
+    void SetRecordPauses(bool on);
 
     // What the view shows.
     bool EditingSteps() const { return editingSteps_; }
@@ -134,6 +142,13 @@ public:
     void RestoreVersion(const std::vector<std::pair<int, TKeyList>>& actions);
 
 private:
+    // Adds the delay steps of the pause, remembered as one for Backspace; false for none.
+    bool AddPauseSteps(int pauseMs);
+    // Takes back the pause last added as one when the action is as it left it.
+    bool TakeBackPause();
+    // Forgets the pauses added and the last key's time: the action starts afresh.
+    void ForgetPauses();
+
     void EditInput(bool start, int input, TEditStart how = TEditStart::Empty);
     bool AskApplyChanges(bool ask);
     void SetChangeState(int state);
@@ -174,4 +189,15 @@ private:
     // among.
     std::vector<std::string> unitDrives_;
     std::vector<std::string> offeredDrives_;
+    bool recordPauses_ = false;
+    // The time of the last key captured for the action, while the next one may follow it.
+    std::optional<std::uint64_t> lastKeyTime_;
+    // Each pause added as one, newest last: the action just after it was added, and how many
+    // steps it has.
+    struct TPauseAdded {
+        TKeyList After;
+        int InsertPoint = 0;
+        int Steps = 0;
+    };
+    std::vector<TPauseAdded> pausesAdded_;
 };

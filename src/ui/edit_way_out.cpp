@@ -115,9 +115,11 @@ void TEditWayOut::ShowEditCommands() {
     // The special actions as a submenu, so that the keys reach them as well.
     QAction* special = menu.addMenu(controls.specialMenu);
     special->setText(controls.special->text());
+    menu.addAction(controls.delay);
     menu.addSeparator();
     add(controls.backspace);
     add(controls.clear);
+    add(controls.recordPauses);
     const TKeysToDialogs keysToMenu(session.Capture());
     // Opened from the keyboard, the menu says its name and begins at its first command, which
     // is then read out: a menu with nothing chosen says nothing. The command is chosen once the

@@ -9,6 +9,7 @@
 #include "ui/toggle_button.h"
 #include "ui/window_look.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFrame>
 #include <QIcon>
@@ -112,6 +113,7 @@ TEditingPanel::TEditingPanel(TEditSession& session, QWidget& panel)
     MakeEditButtons(panel);
     MakeLayoutHint(panel);
     MakeShortcutsLine(panel);
+    MakeRecordPauses(panel);
 }
 
 void TEditingPanel::MakeModeButtons(QWidget& panel) {
@@ -143,7 +145,7 @@ void TEditingPanel::MakeSpecialButton(QWidget& panel) {
 
     pmSpecial = new QMenu(panel.window());
     pmSpecial->setObjectName(QStringLiteral("pmSpecial"));
-    new TSpecialMenu(session, *pmSpecial, *bSpecialAction);
+    new TSpecialMenu(session, session.Capture(), *pmSpecial, *bSpecialAction);
 }
 
 void TEditingPanel::MakeEditButtons(QWidget& panel) {
@@ -164,9 +166,33 @@ void TEditingPanel::MakeEditButtons(QWidget& panel) {
 }
 
 void TEditingPanel::MakeLayoutHint(QWidget& panel) {
-    // In the free gap between Cancel and Done.
+    // Between Cancel and Done, under Record pauses, over the line on the desktop's shortcuts.
     lblLayoutHint =
-        HintLine(panel, "lblLayoutHint", QRect(254, 128, 146, 27), tr("Keyboard layout hint"));
+        HintLine(panel, "lblLayoutHint", QRect(254, 155, 146, 25), tr("Keyboard layout hint"));
+}
+
+void TEditingPanel::MakeRecordPauses(QWidget& panel) {
+    // In the free gap between Cancel and Done.
+    bRecordPauses =
+        Place(new TToggleButton(tr("Record pauses"), &panel), "bRecordPauses", 256, 129, 142, 25);
+    const QString tip = tr("While pressed, the time between two keys typed into a macro becomes "
+                           "a pause, to the nearest 0.125 s (at most 10 s; none under 0.125 s).");
+    bRecordPauses->setToolTip(tip);
+    bRecordPauses->setAccessibleDescription(tip);
+    connect(bRecordPauses, &QPushButton::clicked, this, [this] {
+        session.SetRecordPauses(!session.RecordsPauses());
+        ShowRecordPauses();
+    });
+    ShowRecordPauses();
+}
+
+void TEditingPanel::ShowRecordPauses() {
+    bRecordPauses->setChecked(session.RecordsPauses());
+}
+
+void TEditingPanel::ShowHintLine(bool shown) {
+    lblLayoutHint->setVisible(shown);
+    lblShortcutsKept->setVisible(shortcutsKept && !shown);
 }
 
 void TEditingPanel::MakeShortcutsLine(QWidget& panel) {
@@ -185,18 +211,29 @@ void TEditingPanel::MakeShortcutsLine(QWidget& panel) {
 }
 
 void TEditingPanel::ShowShortcutsKept(bool kept) {
-    lblShortcutsKept->setVisible(kept);
+    shortcutsKept = kept;
+    lblShortcutsKept->setVisible(kept && lblLayoutHint->isHidden());
 }
 
 TEditingPanel::TEditControls TEditingPanel::EditControls() const {
-    return {memoConfig,     bDone,     bCancel,    bSingleKey, bMultipleKeys,
-            bSpecialAction, pmSpecial, bBackspace, bClear};
+    return {memoConfig,
+            bDone,
+            bCancel,
+            bSingleKey,
+            bMultipleKeys,
+            bSpecialAction,
+            pmSpecial,
+            bBackspace,
+            bClear,
+            bRecordPauses,
+            pmSpecial->findChild<QAction*>(QStringLiteral("miDelay"))};
 }
 
 void TEditingPanel::ShowEditState() {
     const bool editing = session.Editing();
-    for (QWidget* control : std::initializer_list<QWidget*>{
-             bBackspace, bClear, bCancel, bDone, bSpecialAction, bSingleKey, bMultipleKeys}) {
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{bBackspace, bClear, bCancel, bDone, bSpecialAction,
+                                         bSingleKey, bMultipleKeys, bRecordPauses}) {
         control->setEnabled(editing);
     }
     memoConfig->SetBackground(editing ? look::kEditing : look::EditingIdleColour());
@@ -219,7 +256,7 @@ void TEditingPanel::ShowMode() {
 void TEditingPanel::ShowMadeMacro() {
     // In the layout hint's place, which a key's layout note takes while it is shown.
     if (!session.Editing() || !session.MadeMacroForModifiers()) {
-        lblLayoutHint->hide();
+        ShowHintLine(false);
         lblLayoutHint->setToolTip(QString());
         lblLayoutHint->setAccessibleDescription(QString());
         return;
@@ -229,7 +266,7 @@ void TEditingPanel::ShowMadeMacro() {
     lblLayoutHint->setText(tr("Now a macro, which can hold modifiers"));
     lblLayoutHint->setToolTip(sentence);
     lblLayoutHint->setAccessibleDescription(sentence);
-    lblLayoutHint->show();
+    ShowHintLine(true);
 }
 
 void TEditingPanel::ShowEditedAction() {
@@ -292,5 +329,5 @@ void TEditingPanel::ShowLayoutHint(std::uint16_t code, const QString& typed) {
         tr("Recorded as %1; your layout types %2").arg(recorded, typed.toLower()));
     lblLayoutHint->setToolTip(sentence);
     lblLayoutHint->setAccessibleDescription(sentence);
-    lblLayoutHint->show();
+    ShowHintLine(true);
 }

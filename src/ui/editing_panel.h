@@ -3,6 +3,7 @@
 #include <QObject>
 #include <cstdint>
 
+class QAction;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -14,9 +15,9 @@ class TToggleButton;
 
 // The editing area and its controls: the input's name, Single Action and Multiple Actions,
 // Special Actions with its menu, the area showing the action under edit, Backspace, Clear,
-// Cancel and Done, the line on a key that the keyboard layout types differently and the one on
-// the desktop keeping its shortcuts. A click in the area places the insertion point while steps
-// are edited in place.
+// Cancel and Done, Record pauses, the line on a key that the keyboard layout types differently
+// and the one on the desktop keeping its shortcuts. A click in the area places the insertion point
+// while steps are edited in place.
 class TEditingPanel : public QObject {
     Q_OBJECT
 
@@ -45,6 +46,9 @@ public:
         QMenu* specialMenu;
         QPushButton* backspace;
         QPushButton* clear;
+        QPushButton* recordPauses;
+        // The special actions' Delay…, which the edit's commands offer of their own too.
+        QAction* delay;
     };
     TEditControls EditControls() const;
 
@@ -57,6 +61,11 @@ private:
     void MakeEditButtons(QWidget& panel);
     void MakeLayoutHint(QWidget& panel);
     void MakeShortcutsLine(QWidget& panel);
+    void MakeRecordPauses(QWidget& panel);
+    // The layout hint and the desktop's shortcuts share a line under the buttons: a hint shown
+    // hides the other until it goes.
+    void ShowHintLine(bool shown);
+    void ShowRecordPauses();
 
     TEditSession& session;
     QLabel* lblPedal = nullptr;
@@ -71,4 +80,6 @@ private:
     QPushButton* bDone = nullptr;
     QLabel* lblLayoutHint = nullptr;
     QLabel* lblShortcutsKept = nullptr;
+    bool shortcutsKept = false;
+    TToggleButton* bRecordPauses = nullptr;
 };

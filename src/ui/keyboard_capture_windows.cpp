@@ -11,6 +11,7 @@
 #include <QContextMenuEvent>
 #include <QObject>
 #include <algorithm>
+#include <deque>
 #include <vector>
 #include <windows.h>
 
@@ -33,6 +34,12 @@ protected:
 
 private:
     static LRESULT CALLBACK HookProc(int code, WPARAM wParam, LPARAM lParam);
+    // The keyboard's own events, each with its time, as they come from the keyboard: before the
+    // thread's hook sees their messages. It only notes them.
+    static LRESULT CALLBACK LowLevelProc(int code, WPARAM wParam, LPARAM lParam);
+    // The time of the keyboard event that made the message: the one noted with its scan code,
+    // extended flag and direction; or the time of the message last taken, for none.
+    static std::uint32_t EventTime(std::uint32_t flags);
     // True when this capture swallows the message.
     bool Handle(int code, WPARAM wParam, LPARAM lParam);
 
@@ -45,9 +52,56 @@ private:
     // would: a capture that swallows a message ends the chain.
     static std::vector<TKeyboardHook*>& Captures();
     static HHOOK systemHook;
+    static HHOOK lowLevelHook;
+
+    struct TNoted {
+        std::uint32_t scanCode;
+        bool extended;
+        bool release;
+        std::uint32_t time;
+    };
+    // The latest events, oldest first; those of other programs' keys drop out.
+    static std::deque<TNoted>& Noted();
 };
 
 HHOOK TKeyboardHook::systemHook = nullptr;
+HHOOK TKeyboardHook::lowLevelHook = nullptr;
+
+std::deque<TKeyboardHook::TNoted>& TKeyboardHook::Noted() {
+    static std::deque<TNoted> noted;
+    return noted;
+}
+
+LRESULT CALLBACK TKeyboardHook::LowLevelProc(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == HC_ACTION) {
+        const auto* event = reinterpret_cast<const KBDLLHOOKSTRUCT*>(lParam);
+        auto& noted = Noted();
+        noted.push_back({static_cast<std::uint32_t>(event->scanCode & 0xFFU),
+                         (event->flags & LLKHF_EXTENDED) != 0, (event->flags & LLKHF_UP) != 0,
+                         static_cast<std::uint32_t>(event->time)});
+        constexpr std::size_t kKept = 64;
+        while (noted.size() > kKept) {
+            noted.pop_front();
+        }
+    }
+    return CallNextHookEx(lowLevelHook, code, wParam, lParam);
+}
+
+std::uint32_t TKeyboardHook::EventTime(std::uint32_t flags) {
+    const std::uint32_t scanCode = (flags >> 16U) & 0xFFU;
+    const bool extended = (flags & (1U << 24U)) != 0;
+    const bool release = (flags & (1U << 31U)) != 0;
+    auto& noted = Noted();
+    const auto found = std::find_if(noted.begin(), noted.end(), [&](const TNoted& event) {
+        return event.scanCode == scanCode && event.extended == extended && event.release == release;
+    });
+    if (found == noted.end()) {
+        return static_cast<std::uint32_t>(GetMessageTime());
+    }
+    const std::uint32_t time = found->time;
+    noted.erase(noted.begin(), std::next(found));
+    return time;
+}
 
 std::vector<TKeyboardHook*>& TKeyboardHook::Captures() {
     static std::vector<TKeyboardHook*> captures;
@@ -59,6 +113,10 @@ TKeyboardHook::TKeyboardHook(TCaptureState& state, TCaptureClient& client)
     if (Captures().empty()) {
         systemHook =
             SetWindowsHookExW(WH_KEYBOARD, &TKeyboardHook::HookProc, nullptr, GetCurrentThreadId());
+        // The thread's hook is called as a message is taken from the queue, when the message's
+        // own time is not yet to be had: the keyboard's events bring it.
+        lowLevelHook = SetWindowsHookExW(WH_KEYBOARD_LL, &TKeyboardHook::LowLevelProc,
+                                         GetModuleHandleW(nullptr), 0);
     }
     Captures().push_back(this);
     qApp->installEventFilter(this);
@@ -71,6 +129,11 @@ TKeyboardHook::~TKeyboardHook() {
     if (captures.empty() && systemHook != nullptr) {
         UnhookWindowsHookEx(systemHook);
         systemHook = nullptr;
+    }
+    if (captures.empty() && lowLevelHook != nullptr) {
+        UnhookWindowsHookEx(lowLevelHook);
+        lowLevelHook = nullptr;
+        Noted().clear();
     }
 }
 
@@ -126,6 +189,8 @@ bool TKeyboardHook::Handle(int code, WPARAM wParam, LPARAM lParam) {
         typedText =
             typed >= 0x20U ? QString(QChar(static_cast<char16_t>(typed))).toLower() : QString();
     }
+    // The key's own time, as the system stamped it when the key went down or up.
+    state.EventTime = EventTime(flags);
     return HandleKeyEvent(state, client, notification) == TKeyVerdict::Swallow;
 }
 

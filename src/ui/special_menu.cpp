@@ -5,6 +5,9 @@
 #include "keys/key_codes.h"
 #include "keys/key_service.h"
 #include "support/user_dialog.h"
+#include "ui/keys_to_dialogs.h"
+#include "ui/pause_dialog.h"
+#include "ui/type_text_dialog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -12,8 +15,11 @@
 #include <QFont>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +36,8 @@ constexpr char kModeTagProperty[] = "ModeTag";
 
 constexpr char kWinKeyName[] = "miWinKey";
 constexpr char kDifPressRelName[] = "miDifPressRel";
+constexpr char kPauseName[] = "miDelay";
+constexpr char kTypeTextName[] = "miTypeText";
 
 enum class TItemKind { Separator, Header, Action };
 
@@ -90,6 +98,8 @@ const std::vector<TSpecialItem>& SpecialItems() {
              {{KeyCode::Letter('A'), "C"}}),
         Item("miUndo", QT_TRANSLATE_NOOP("TSpecialMenu", "Undo (Ctrl + z)"), kToMacro,
              {{KeyCode::Letter('Z'), "C"}}),
+        // Asks for a text and adds the keys that type it on the computer's layout.
+        Item(kTypeTextName, QT_TRANSLATE_NOOP("TSpecialMenu", "Type text…"), kToMacro),
         Separator("separator2_1"),
         Header("mediaHeader", QT_TRANSLATE_NOOP("TSpecialMenu", "MEDIA CONTROLS")),
         Separator("separator2_2"),
@@ -133,6 +143,8 @@ const std::vector<TSpecialItem>& SpecialItems() {
              {{KeyCode::ShortDelay, ""}}),
         Item("mi500", QT_TRANSLATE_NOOP("TSpecialMenu", "Long Delay (500ms)"), kToMacro,
              {{KeyCode::LongDelay, ""}}),
+        // Asks for a pause of any length and adds the delay steps that make it up.
+        Item(kPauseName, QT_TRANSLATE_NOOP("TSpecialMenu", "Delay…"), kToMacro),
         // "&&" is the menu's escape for a plain ampersand.
         Item(kDifPressRelName, QT_TRANSLATE_NOOP("TSpecialMenu", "Different Press && Release"),
              kToMacro),
@@ -172,8 +184,9 @@ void DifferentPressRelease(TCaptureClient& client, TKeyService& keys) {
 
 } // namespace
 
-TSpecialMenu::TSpecialMenu(TCaptureClient& client, QMenu& pmSpecial, QPushButton& button)
-    : QObject(&pmSpecial), client(client), pmSpecial(pmSpecial), button(button) {
+TSpecialMenu::TSpecialMenu(TCaptureClient& client, TCaptureState& capture, QMenu& pmSpecial,
+                           QPushButton& button)
+    : QObject(&pmSpecial), client(client), capture(capture), pmSpecial(pmSpecial), button(button) {
     BuildSpecialMenu();
     connect(&button, &QPushButton::clicked, this, &TSpecialMenu::bSpecialActionClick);
     // However it opens, from its button or from the keyboard's commands of the edit.
@@ -251,6 +264,56 @@ void TSpecialMenu::ShowWinHeld() {
     }
 }
 
+bool TSpecialMenu::ApplyModeTag(const QAction& item) {
+    // The mode first: a switch clears the action and the held modifiers, and what follows is
+    // added to the action as it is then.
+    const int modeTag = item.property(kModeTagProperty).toInt();
+    if (modeTag == kToSingle || modeTag == kToMacro) {
+        const bool macro = modeTag == kToMacro;
+        client.SetActionMode(macro);
+        // A switch the user declined (the action is kept) leaves the item unchosen.
+        const TKeyService* keys = client.KeyService();
+        if (const TKeyList* list = keys != nullptr ? keys->CurrentKeys() : nullptr;
+            list != nullptr && list->IsMacro != macro) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void TSpecialMenu::AskAndAdd(QAction* item) {
+    TKeyService* keys = client.KeyService();
+    if (item == nullptr || keys == nullptr || !client.Editing()) {
+        return;
+    }
+    // The question first, so that a cancelled one changes nothing.
+    const bool pause = item->objectName() == QLatin1String(kPauseName);
+    std::optional<int> pauseMs;
+    std::optional<std::vector<TTypedStep>> typed;
+    {
+        const TKeysToDialogs keysToDialog(capture);
+        if (pause) {
+            pauseMs = TPauseDialog::Ask(*keys, button.window());
+        } else {
+            typed = TTypeTextDialog::Ask(*keys, button.window());
+        }
+    }
+    if (!pauseMs && !typed) {
+        return;
+    }
+    // The dialog had the keys: a key held as it opened is no longer the edit's.
+    capture.LastKeyDown = 0;
+    capture.PreviousKey = 0;
+    if (!ApplyModeTag(*item)) {
+        return;
+    }
+    if (pauseMs) {
+        client.AddPause(*pauseMs);
+    } else {
+        client.AddTypedSteps(*typed);
+    }
+}
+
 void TSpecialMenu::miSpecialClick(QAction* item) {
     if (item == nullptr) {
         return;
@@ -261,19 +324,17 @@ void TSpecialMenu::miSpecialClick(QAction* item) {
         return;
     }
 
-    // The mode first: a switch clears the action and the held modifiers, and what follows is
-    // added to the action as it is then.
-    const int modeTag = item->property(kModeTagProperty).toInt();
-    if (modeTag == kToSingle || modeTag == kToMacro) {
-        const bool macro = modeTag == kToMacro;
-        client.SetActionMode(macro);
-        // A switch the user declined (the action is kept) leaves the item unchosen.
-        if (const TKeyList* list = keys->CurrentKeys(); list != nullptr && list->IsMacro != macro) {
-            return;
-        }
-    }
-
     const std::string_view name = special->name;
+    if (name == kPauseName || name == kTypeTextName) {
+        // Asked once the click is over and the menus have closed: a modal dialog opened inside
+        // the click would hold up whatever made it, the assistive technology that pressed the
+        // item on its user's behalf too.
+        QTimer::singleShot(0, this, [this, item = QPointer<QAction>(item)] { AskAndAdd(item); });
+        return;
+    }
+    if (!ApplyModeTag(*item)) {
+        return;
+    }
     if (name == kWinKeyName) {
         if (keys->IsWinHeld()) {
             keys->ReleaseModifier(KeyCode::LeftWin);

@@ -6,6 +6,7 @@ class QAction;
 class QMenu;
 class QPushButton;
 class TCaptureClient;
+struct TCaptureState;
 
 // The "Special Actions" menu: actions that cannot be typed, grouped under headers, added to the
 // action being edited through the same path as a typed key.
@@ -13,9 +14,11 @@ class TSpecialMenu : public QObject {
     Q_OBJECT
 
 public:
-    // Fills pmSpecial and opens it from button; the client is the window whose edit it serves.
-    // It lives as long as the menu.
-    TSpecialMenu(TCaptureClient& client, QMenu& pmSpecial, QPushButton& button);
+    // Fills pmSpecial and opens it from button; the client is the window whose edit it serves,
+    // with its capture's registers (the keys go to the menu's dialogs while they are open). It
+    // lives as long as the menu.
+    TSpecialMenu(TCaptureClient& client, TCaptureState& capture, QMenu& pmSpecial,
+                 QPushButton& button);
 
     // Pops the menu up at the button.
     void bSpecialActionClick();
@@ -29,8 +32,14 @@ private:
     void ShowWinHeld();
     void BuildSpecialMenu();
     void miSpecialClick(QAction* item);
+    // Applies the item's mode tag; false when the user kept the edit's mode.
+    bool ApplyModeTag(const QAction& item);
+    // The items that ask first: a pause of any length, a text to type. What they add is known
+    // only once the user has answered.
+    void AskAndAdd(QAction* item);
 
     TCaptureClient& client;
+    TCaptureState& capture;
     QMenu& pmSpecial;
     QPushButton& button;
 };

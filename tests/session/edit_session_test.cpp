@@ -816,6 +816,96 @@ const EditRow kEditRows[] = {
      "{b}",
      true,
      true},
+    // Pauses: the fewest delay steps, taken back whole by Backspace while the action is as the
+    // pause left it.
+    {"a pause is its fewest delay steps",
+     "configure 1, macro, key C, pause 2250, key D, done",
+     {},
+     "{c}{d500}{d500}{d500}{d500}{d125}{d125}{d}",
+     "{b}",
+     true,
+     false},
+    {"Backspace takes back a whole pause",
+     "configure 1, macro, key C, pause 2250, backspace, done",
+     {},
+     "{c}",
+     "{b}",
+     true,
+     false},
+    {"Backspace takes the key after a pause, then the pause",
+     "configure 1, macro, key C, pause 625, key D, backspace, backspace, done",
+     {},
+     "{c}",
+     "{b}",
+     true,
+     false},
+    {"two pauses in a row are taken back one at a time",
+     "configure 1, macro, key C, pause 625, pause 250, backspace, done",
+     {},
+     "{c}{d500}{d125}",
+     "{b}",
+     true,
+     false},
+    {"a pause whose action changed around it goes step by step",
+     "steps 2, pause 1000, place 0, key E, place 99, backspace, done",
+     {},
+     "[a]",
+     "{e}{b}{d500}",
+     false,
+     true},
+    {"a pause in Edit steps goes in at the insertion point",
+     "steps 2, place 0, pause 750, done",
+     {},
+     "[a]",
+     "{d500}{d125}{d125}{b}",
+     false,
+     true},
+    {"a pause is only for a macro", "configure 1, pause 500, done", {}, "", "{b}", true, false},
+    // Recording the gaps between keys, measured at the keys' own times.
+    {"gaps are pauses while recording",
+     "record on, configure 1, macro, timed C 1000, timed D 1600, timed E 1662, timed F 1725, done",
+     {},
+     "{c}{d500}{d125}{d}{e}{d125}{f}",
+     "{b}",
+     true,
+     false},
+    {"no pauses while not recording",
+     "configure 1, macro, timed C 1000, timed D 3000, done",
+     {},
+     "{c}{d}",
+     "{b}",
+     true,
+     false},
+    {"recording stays on for the next edits",
+     "record on, configure 1, macro, timed C 0, timed D 500, done, configure 2, macro, "
+     "timed E 7000, timed F 7250, done",
+     {},
+     "{c}{d500}{d}",
+     "{e}{d125}{d125}{f}",
+     true,
+     true},
+    {"a step from elsewhere starts the gaps afresh",
+     "record on, configure 1, macro, timed C 0, key D, timed E 900, pause 125, timed F 2000, "
+     "done",
+     {},
+     "{c}{d}{e}{d125}{f}",
+     "{b}",
+     true,
+     false},
+    {"Backspace takes back a recorded pause whole",
+     "record on, configure 1, macro, timed C 0, timed D 1300, backspace, backspace, done",
+     {},
+     "{c}",
+     "{b}",
+     true,
+     false},
+    {"a single action records no pause",
+     "record on, configure 1, timed C 0, timed D 900, done",
+     {},
+     "[d]",
+     "{b}",
+     true,
+     false},
     {"Undo of both swaps compares with the file",
      "swap 1 2, swap 1 2, undo, undo",
      {},
@@ -825,9 +915,22 @@ const EditRow kEditRows[] = {
      false},
 };
 
+// A key pressed and released as the keyboard capture hands it over, both events stamped at the
+// time given.
+void TypeAt(TEditSession& session, std::uint16_t code, std::uint64_t time) {
+    session.Capture().EventTime = time;
+    for (const bool release : {false, true}) {
+        TKeyNotification key;
+        key.Code = code;
+        key.Release = release;
+        HandleKeyEvent(session.Capture(), session, key);
+    }
+}
+
 // Runs the commands of a row: "configure N", "steps N", "key L" (a letter), "done", "cancel",
 // "backspace", "clear", "macro", "single", "place N" (a shown text position), "undo", "redo",
-// "swap N M", "clear-input N", "paste TEXT".
+// "swap N M", "clear-input N", "paste TEXT", "pause MS", "record on|off", "timed L MS" (the
+// letter's key pressed and released through the capture, its events stamped at MS).
 void RunCommands(TEditSession& session, const std::string& commands) {
     std::istringstream list(commands);
     std::string command;
@@ -867,6 +970,12 @@ void RunCommands(TEditSession& session, const std::string& commands) {
             session.ClearInput(number);
         } else if (verb == "paste") {
             session.Paste(1, argument);
+        } else if (verb == "pause") {
+            session.AddPause(number);
+        } else if (verb == "record") {
+            session.SetRecordPauses(argument == "on");
+        } else if (verb == "timed") {
+            TypeAt(session, KeyCode::Letter(argument[0]), other);
         } else {
             ADD_FAILURE() << "no command " << verb;
         }
@@ -891,6 +1000,19 @@ TEST_F(EditSessionTest, EditingAnInputFollowsItsCommands) {
         EXPECT_EQ(run.session.Marked(2), row.middleMarked);
         EXPECT_EQ(run.session.ChangeState(), row.leftMarked || row.middleMarked ? 1 : 0);
     }
+}
+
+// The longest pause a gap becomes is ten seconds.
+TEST_F(EditSessionTest, ARecordedGapIsAtMostTenSeconds) {
+    TRun run;
+    run.StartAt(TBefore::Clean);
+    RunCommands(run.session,
+                "record on, configure 1, macro, timed C 5000, timed D 16000, timed E 26000, done");
+    std::string tenSeconds;
+    for (int i = 0; i < 20; ++i) {
+        tenSeconds += "{d500}";
+    }
+    EXPECT_EQ(run.Action(1), "{c}" + tenSeconds + "{d}" + tenSeconds + "{e}");
 }
 
 TEST_F(EditSessionTest, APasteThatIsRefusedSaysWhy) {

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextDocument>
+#include <cstdint>
 
 namespace {
 
@@ -32,6 +33,18 @@ class TestInputEditing : public QObject {
 
 private:
     TWindowFixture window;
+
+    // A key pressed and released as the window system delivers it, both events stamped with the
+    // time given (ms of the system's clock), handed over at once whatever that time.
+    void TypeAt(Qt::Key key, const QString& text, quint64 time) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        press.setTimestamp(time);
+        QApplication::sendEvent(Form(), &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+        release.setTimestamp(time + 20);
+        QApplication::sendEvent(Form(), &release);
+    }
+    QPushButton* RecordPauses() { return window.Button("bRecordPauses"); }
 
     TFormKeyPress* Form() { return window.Form(); }
     TKeyList& Keys(int input) { return window.Keys(input); }
@@ -254,6 +267,63 @@ private slots:
         if (editedAfter == 1 && answer != QStringLiteral("Yes")) {
             QCOMPARE(window.EditingArea()->toPlainText(), QStringLiteral("c"));
         }
+    }
+
+    // Record pauses: off at start, on for the next edits once pressed; while on, the gap between
+    // two keys of a macro, as the keys' own times tell it, is a pause before the second.
+    void recordPausesTurnsGapsIntoPauses() {
+        if (QGuiApplication::platformName() == QLatin1String("windows")) {
+            QSKIP("on Windows the capture is a keyboard hook, which Qt's key events never reach");
+        }
+        window.StartWith("[lpedal]>\r\n[mpedal]>\r\n");
+        QVERIFY(!RecordPauses()->isChecked());
+        QVERIFY(!RecordPauses()->isEnabled()); // with the other controls of an edit
+        QVERIFY(RecordPauses()->toolTip().contains(QStringLiteral("10 s")));
+        window.Configure(1);
+        window.Click("bMultipleKeys");
+        window.Click("bRecordPauses");
+        QVERIFY(RecordPauses()->isChecked());
+        // 600 ms is 0.625 s; 30 ms is none; 12 s is 10 s, the most.
+        TypeAt(Qt::Key_A, QStringLiteral("a"), 100'000);
+        TypeAt(Qt::Key_B, QStringLiteral("b"), 100'600);
+        TypeAt(Qt::Key_C, QStringLiteral("c"), 100'630);
+        TypeAt(Qt::Key_A, QStringLiteral("a"), 112'630);
+        QCOMPARE(window.EditingArea()->toPlainText(),
+                 QStringLiteral("a{pause\u20050.625\u2005s}bc{pause\u200510\u2005s}a"));
+        // Backspace takes the key, then the whole pause before it.
+        window.Click("bBackspace");
+        window.Click("bBackspace");
+        QCOMPARE(window.EditingArea()->toPlainText(),
+                 QStringLiteral("a{pause\u20050.625\u2005s}bc"));
+        window.Click("bDone");
+        QCOMPARE(window.Box(1)->toPlainText(), QStringLiteral("a{pause\u20050.625\u2005s}bc"));
+        QCOMPARE(window.Form()->Session().CopyText(1), std::string("{a}{d500}{d125}{b}{c}"));
+
+        // Remembered for the next edit; pressed again, it is off.
+        window.Configure(2);
+        QVERIFY(RecordPauses()->isChecked());
+        window.Click("bMultipleKeys");
+        TypeAt(Qt::Key_A, QStringLiteral("a"), 200'000);
+        TypeAt(Qt::Key_B, QStringLiteral("b"), 200'250);
+        window.Click("bRecordPauses");
+        QVERIFY(!RecordPauses()->isChecked());
+        TypeAt(Qt::Key_C, QStringLiteral("c"), 201'000);
+        window.Click("bDone");
+        QCOMPARE(window.Form()->Session().CopyText(2), std::string("{a}{d125}{d125}{b}{c}"));
+    }
+
+    // Recorded in a single action, a gap adds nothing: a single action is one key.
+    void recordPausesLeavesASingleActionAlone() {
+        if (QGuiApplication::platformName() == QLatin1String("windows")) {
+            QSKIP("on Windows the capture is a keyboard hook, which Qt's key events never reach");
+        }
+        window.StartWith("[lpedal]>\r\n");
+        window.Configure(1);
+        window.Click("bRecordPauses");
+        TypeAt(Qt::Key_A, QStringLiteral("a"), 1000);
+        TypeAt(Qt::Key_B, QStringLiteral("b"), 3000);
+        window.Click("bDone");
+        QCOMPARE(window.Form()->Session().CopyText(1), std::string("[b]"));
     }
 
     void showMoreExpandsOneBoxAtATime() {

@@ -663,10 +663,11 @@ private slots:
             << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Return} << false << ""
             << "q{lmouse}";
         QTest::newRow("keypad Enter picks")
-            << QList<int>{Qt::Key_Up, Qt::Key_Up, keypadEnter} << false << ""
+            << QList<int>{Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, keypadEnter} << false << ""
             << "q{d500}";
         QTest::newRow("Space picks")
-            << QList<int>{Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Space} << false << ""
+            << QList<int>{Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Space} << false
+            << ""
             << "q{d125}";
         QTest::newRow("Enter on a header only closes")
             << QList<int>{Qt::Key_Down, Qt::Key_Return} << false << ""

@@ -4,16 +4,22 @@
 #include "session/edit_session.h"
 #include "support/dialog_pictures.h"
 #include "ui/action_box.h"
+#include "ui/edit_way_out.h"
 #include "ui/form_keypress.h"
 #include "window_fixture.h"
 
 #include <QAction>
 #include <QCursor>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
 #include <QKeySequence>
+#include <QLabel>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <string_view>
 
 namespace {
@@ -145,6 +151,7 @@ private slots:
             {"miPaste", "Paste (Ctrl + v)", ActionItem, 1},
             {"miSelectAll", "Select All (Ctrl + a)", ActionItem, 1},
             {"miUndo", "Undo (Ctrl + z)", ActionItem, 1},
+            {"miTypeText", "Type text…", ActionItem, 1},
             {"separator2_1", "", SeparatorItem, 0},
             {"mediaHeader", "MEDIA CONTROLS", HeaderItem, 0},
             {"separator2_2", "", SeparatorItem, 0},
@@ -171,12 +178,13 @@ private slots:
             {"miSpeed5", "Fast Output (speed5)", ActionItem, 1},
             {"mi125", "Short Delay (125ms)", ActionItem, 1},
             {"mi500", "Long Delay (500ms)", ActionItem, 1},
+            {"miDelay", "Delay…", ActionItem, 1},
             {"miDifPressRel", "Different Press & Release", ActionItem, 1},
         };
         int position = 0;
         for (const Row& row : rows) {
             QTest::addRow("%02d %s", position + 1, row.name)
-                << position << QString::fromLatin1(row.name) << QString::fromLatin1(row.shown)
+                << position << QString::fromLatin1(row.name) << QString::fromUtf8(row.shown)
                 << row.kind << row.modeTag;
             ++position;
         }
@@ -189,7 +197,7 @@ private slots:
         QFETCH(int, modeTag);
         Start();
         const QList<QAction*> items = Menu()->actions();
-        QCOMPARE(items.size(), 42);
+        QCOMPARE(items.size(), 44);
         QAction* item = items[position];
 
         QCOMPARE(item->objectName(), name);
@@ -379,6 +387,144 @@ private slots:
         QVERIFY(!checkMark());
         Keys().PressModifier(kRightWin);
         QVERIFY(checkMark());
+    }
+
+    // "Delay…": the pause asked for becomes its fewest delay steps, shown as one pause, and
+    // Backspace takes them back together.
+    void delayAddsTheStepsOfThePauseAskedFor_data() {
+        QTest::addColumn<bool>("macroBefore");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("said");
+        QTest::addColumn<QString>("shown");
+        const QStringList twoAndAQuarter{"d500/", "d500/", "d500/", "d500/", "d125/", "d125/"};
+        QTest::newRow("2.25 s in a macro") << true << "2.25" << (QStringList{"a/"} + twoAndAQuarter)
+                                           << "Steps: 4 × {d500} + 2 × {d125}"
+                                           << "a{pause\u20052.25\u2005s}";
+        QTest::newRow("a single action becomes a macro")
+            << false << "2.25" << twoAndAQuarter << "Steps: 4 × {d500} + 2 × {d125}"
+            << "{pause\u20052.25\u2005s}";
+        QTest::newRow("a length between two steps goes to the nearest")
+            << true << "0.3" << QStringList{"a/", "d125/", "d125/"} << "Steps: 2 × {d125}"
+            << "a{pause\u20050.25\u2005s}";
+        QTest::newRow("half a second is one long delay")
+            << true << "0.5" << QStringList{"a/", "d500/"} << "Steps: 1 × {d500}"
+            << "a{d500}";
+        QTest::newRow("the longest")
+            << true << "60" << (QStringList{"a/"} + QList<QString>(120, "d500/"))
+            << "Steps: 120 × {d500}"
+            << "a{pause\u200560\u2005s}";
+    }
+    void delayAddsTheStepsOfThePauseAskedFor() {
+        QFETCH(bool, macroBefore);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, steps);
+        QFETCH(QString, said);
+        QFETCH(QString, shown);
+        Edit(macroBefore, {QStringLiteral("a")});
+        QString saidThen;
+        {
+            TModalAnswer dialog([&](QWidget* modal) {
+                QCOMPARE(modal->objectName(), QStringLiteral("dlgPause"));
+                auto* spin = modal->findChild<QDoubleSpinBox*>(QStringLiteral("spinPause"));
+                spin->setFocus();
+                spin->selectAll();
+                QTest::keyClicks(spin, typed);
+                QTest::keyClick(spin, Qt::Key_Tab);
+                saidThen = modal->findChild<QLabel*>(QStringLiteral("lblPauseSteps"))->text();
+                modal->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+            });
+            Pick(QStringLiteral("miDelay"));
+            QTRY_VERIFY(dialog.Answered());
+        }
+        QCOMPARE(saidThen, said);
+        QVERIFY(Keys().CurrentKeys()->IsMacro);
+        QCOMPARE(Action(), steps);
+        QCOMPARE(EditingArea(), shown);
+        QTest::mouseClick(Find<QPushButton>("bBackspace"), Qt::LeftButton);
+        QCOMPARE(Action(), macroBefore ? QStringList{"a/"} : QStringList{});
+        // The file keeps the steps; the box shows one pause.
+        Pick(QStringLiteral("mi500"));
+        Pick(QStringLiteral("mi125"));
+        QTest::mouseClick(Find<QPushButton>("bDone"), Qt::LeftButton);
+        QCOMPARE(Find<TActionBox>("memoLeft")->toPlainText(),
+                 macroBefore ? QStringLiteral("a{pause\u20050.625\u2005s}")
+                             : QStringLiteral("{pause\u20050.625\u2005s}"));
+    }
+
+    // The edit's commands (Escape held) offer Delay… of their own, not only in their special
+    // actions.
+    void delayFromTheEditsCommands() {
+        Edit(true, {QStringLiteral("a")});
+        auto* wayOut = window.Form()->findChild<TEditWayOut*>();
+        QVERIFY(wayOut != nullptr);
+        QStringList offered;
+        QTimer::singleShot(0, this, [&offered] {
+            auto* commands = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(commands != nullptr);
+            QAction* delay = nullptr;
+            for (QAction* item : commands->actions()) {
+                offered << item->text();
+                if (item->text() == QStringLiteral("Delay…")) {
+                    delay = item;
+                }
+            }
+            commands->close();
+            if (delay != nullptr) {
+                delay->trigger();
+            }
+        });
+        {
+            TModalAnswer dialog([](QWidget* modal) {
+                auto* spin = modal->findChild<QDoubleSpinBox*>(QStringLiteral("spinPause"));
+                spin->setValue(0.75);
+                modal->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+            });
+            wayOut->ShowEditCommands();
+            QTRY_VERIFY(dialog.Answered());
+        }
+        QVERIFY2(offered.contains(QStringLiteral("Delay…")), qPrintable(offered.join(u'|')));
+        QCOMPARE(Action(), (QStringList{"a/", "d500/", "d125/", "d125/"}));
+    }
+
+    // Cancelled, the dialog changes nothing: not even the mode of a single action.
+    void delayCancelledChangesNothing() {
+        Edit(false, {QStringLiteral("a")});
+        {
+            TModalAnswer dialog([](QWidget* modal) {
+                modal->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
+            });
+            Pick(QStringLiteral("miDelay"));
+            QTRY_VERIFY(dialog.Answered());
+        }
+        QVERIFY(!Keys().CurrentKeys()->IsMacro);
+        QCOMPARE(Action(), QStringList{"a/"});
+    }
+
+    // "Type text…" through the menu reads the system's keymap; where there is none to read (the
+    // window system of these tests), the dialog says so and nothing can be added.
+    void typeTextWithoutAKeymapAddsNothing() {
+        Edit(true, {QStringLiteral("a")});
+        QString said;
+        bool addable = true;
+        {
+            TModalAnswer dialog([&](QWidget* modal) {
+                QCOMPARE(modal->objectName(), QStringLiteral("dlgTypeText"));
+                QTest::keyClicks(modal->findChild<QPlainTextEdit*>(), QStringLiteral("hello"));
+                said = modal->findChild<QLabel*>(QStringLiteral("lblNotTyped"))->text();
+                auto* buttons = modal->findChild<QDialogButtonBox*>();
+                addable = buttons->button(QDialogButtonBox::Ok)->isEnabled();
+                buttons->button(QDialogButtonBox::Cancel)->click();
+            });
+            Pick(QStringLiteral("miTypeText"));
+            QTRY_VERIFY(dialog.Answered());
+        }
+        if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+            QVERIFY(!addable);
+            QVERIFY2(said.startsWith(QStringLiteral("This computer's keyboard layout")),
+                     qPrintable(said));
+        }
+        QCOMPARE(Action(), QStringList{"a/"});
     }
 
     void pressAndReleaseAsksAboutAKeyWithModifiers_data() {
