@@ -292,6 +292,14 @@
         <source>Now a macro, which can hold modifiers</source>
         <translation>Jetzt ein Makro, das Zusatztasten hält</translation>
     </message>
+    <message>
+        <source>Record pauses</source>
+        <translation>Pausen aufnehmen</translation>
+    </message>
+    <message>
+        <source>While pressed, the time between two keys typed into a macro becomes a pause, to the nearest 0.125 s (at most 10 s; none under 0.125 s).</source>
+        <translation>Solange gedrückt, wird die Zeit zwischen zwei in ein Makro getippten Tasten zu einer Pause, auf 0,125 s gerundet (höchstens 10 s; keine unter 0,125 s).</translation>
+    </message>
 </context>
 <context>
     <name>TFileBar</name>
@@ -702,6 +710,29 @@
     </message>
 </context>
 <context>
+    <name>TPauseDialog</name>
+    <message>
+        <source>Delay</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>Length of the pause in seconds</source>
+        <translation>Länge der Pause in Sekunden</translation>
+    </message>
+    <message>
+        <source>Pause (0.125 s to 60 s):</source>
+        <translation>Pause (0,125 s bis 60 s):</translation>
+    </message>
+    <message>
+        <source>Steps: %1</source>
+        <translation>Schritte: %1</translation>
+    </message>
+</context>
+<context>
     <name>TPedalTester</name>
     <message>
         <source>The keys now reach the buttons: Tab moves between them, Space or Enter presses one. Escape goes back to the test.</source>
@@ -1079,6 +1110,57 @@ SCHALTEN SIE IHR VM2 JETZT IN DEN &apos;PLAY MODE&apos;, UM DIE ÄNDERUNGEN ZU �
     <message>
         <source>Add &quot;Different Press &amp;&amp; Release&quot; to current macro?</source>
         <translation>„Drücken &amp;&amp; Loslassen getrennt“ zum aktuellen Makro hinzufügen?</translation>
+    </message>
+    <message>
+        <source>Type text…</source>
+        <translation>Text eingeben…</translation>
+    </message>
+    <message>
+        <source>Delay…</source>
+        <translation>Pause…</translation>
+    </message>
+</context>
+<context>
+    <name>TTypeTextDialog</name>
+    <message>
+        <source>Type text</source>
+        <translation>Text eingeben</translation>
+    </message>
+    <message>
+        <source>The text is typed on this computer&apos;s keyboard layout.</source>
+        <translation>Der Text wird mit der Tastaturbelegung dieses Computers geschrieben.</translation>
+    </message>
+    <message>
+        <source>The text is typed on this computer&apos;s keyboard layout: %1.</source>
+        <translation>Der Text wird mit der Tastaturbelegung dieses Computers geschrieben: %1.</translation>
+    </message>
+    <message>
+        <source>Text to type</source>
+        <translation>Zu schreibender Text</translation>
+    </message>
+    <message>
+        <source>Add the steps</source>
+        <translation>Schritte hinzufügen</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s keyboard layout could not be read.</source>
+        <translation>Die Tastaturbelegung dieses Computers konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The keyboard layout cannot type: %1</source>
+        <translation>Diese Tastaturbelegung kann nicht schreiben: %1</translation>
+    </message>
+    <message>
+        <source>The keyboard layout types only with a dead key: %1</source>
+        <translation>Diese Tastaturbelegung schreibt nur mit einer Tottaste: %1</translation>
+    </message>
+    <message>
+        <source>Steps: %1</source>
+        <translation>Schritte: %1</translation>
+    </message>
+    <message>
+        <source>Nothing is added.</source>
+        <translation>Es wird nichts hinzugefügt.</translation>
     </message>
 </context>
 </TS>

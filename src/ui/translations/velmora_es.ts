@@ -292,6 +292,14 @@
         <source>Now a macro, which can hold modifiers</source>
         <translation>Ahora una macro, con modificadores</translation>
     </message>
+    <message>
+        <source>Record pauses</source>
+        <translation>Grabar pausas</translation>
+    </message>
+    <message>
+        <source>While pressed, the time between two keys typed into a macro becomes a pause, to the nearest 0.125 s (at most 10 s; none under 0.125 s).</source>
+        <translation>Mientras está pulsado, el tiempo entre dos teclas escritas en una macro se convierte en una pausa, redondeada a 0,125 s (como máximo 10 s; ninguna por debajo de 0,125 s).</translation>
+    </message>
 </context>
 <context>
     <name>TFileBar</name>
@@ -702,6 +710,29 @@
     </message>
 </context>
 <context>
+    <name>TPauseDialog</name>
+    <message>
+        <source>Delay</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>Length of the pause in seconds</source>
+        <translation>Duración de la pausa en segundos</translation>
+    </message>
+    <message>
+        <source>Pause (0.125 s to 60 s):</source>
+        <translation>Pausa (de 0,125 s a 60 s):</translation>
+    </message>
+    <message>
+        <source>Steps: %1</source>
+        <translation>Pasos: %1</translation>
+    </message>
+</context>
+<context>
     <name>TPedalTester</name>
     <message>
         <source>The keys now reach the buttons: Tab moves between them, Space or Enter presses one. Escape goes back to the test.</source>
@@ -1079,6 +1110,57 @@ PASE AHORA SU VM2 AL &apos;PLAY MODE&apos; PARA APLICAR LOS CAMBIOS.</translatio
     <message>
         <source>Add &quot;Different Press &amp;&amp; Release&quot; to current macro?</source>
         <translation>¿Añadir «Pulsar &amp;&amp; soltar por separado» a la macro actual?</translation>
+    </message>
+    <message>
+        <source>Type text…</source>
+        <translation>Escribir texto…</translation>
+    </message>
+    <message>
+        <source>Delay…</source>
+        <translation>Pausa…</translation>
+    </message>
+</context>
+<context>
+    <name>TTypeTextDialog</name>
+    <message>
+        <source>Type text</source>
+        <translation>Escribir texto</translation>
+    </message>
+    <message>
+        <source>The text is typed on this computer&apos;s keyboard layout.</source>
+        <translation>El texto se escribe con la distribución del teclado de este equipo.</translation>
+    </message>
+    <message>
+        <source>The text is typed on this computer&apos;s keyboard layout: %1.</source>
+        <translation>El texto se escribe con la distribución del teclado de este equipo: %1.</translation>
+    </message>
+    <message>
+        <source>Text to type</source>
+        <translation>Texto que escribir</translation>
+    </message>
+    <message>
+        <source>Add the steps</source>
+        <translation>Añadir los pasos</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s keyboard layout could not be read.</source>
+        <translation>No se pudo leer la distribución del teclado de este equipo.</translation>
+    </message>
+    <message>
+        <source>The keyboard layout cannot type: %1</source>
+        <translation>Esta distribución del teclado no puede escribir: %1</translation>
+    </message>
+    <message>
+        <source>The keyboard layout types only with a dead key: %1</source>
+        <translation>Esta distribución del teclado solo escribe con una tecla muerta: %1</translation>
+    </message>
+    <message>
+        <source>Steps: %1</source>
+        <translation>Pasos: %1</translation>
+    </message>
+    <message>
+        <source>Nothing is added.</source>
+        <translation>No se añade nada.</translation>
     </message>
 </context>
 </TS>

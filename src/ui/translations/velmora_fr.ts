@@ -292,6 +292,14 @@
         <source>Now a macro, which can hold modifiers</source>
         <translation>Passée en macro pour tenir la touche</translation>
     </message>
+    <message>
+        <source>Record pauses</source>
+        <translation>Noter les pauses</translation>
+    </message>
+    <message>
+        <source>While pressed, the time between two keys typed into a macro becomes a pause, to the nearest 0.125 s (at most 10 s; none under 0.125 s).</source>
+        <translation>Tant qu&apos;il est enfoncé, le temps entre deux touches tapées dans une macro devient une pause, arrondie à 0,125 s près (10 s au plus ; aucune sous 0,125 s).</translation>
+    </message>
 </context>
 <context>
     <name>TFileBar</name>
@@ -702,6 +710,29 @@
     </message>
 </context>
 <context>
+    <name>TPauseDialog</name>
+    <message>
+        <source>Delay</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>Length of the pause in seconds</source>
+        <translation>Durée de la pause en secondes</translation>
+    </message>
+    <message>
+        <source>Pause (0.125 s to 60 s):</source>
+        <translation>Pause (0,125 s à 60 s) :</translation>
+    </message>
+    <message>
+        <source>Steps: %1</source>
+        <translation>Étapes : %1</translation>
+    </message>
+</context>
+<context>
     <name>TPedalTester</name>
     <message>
         <source>The keys now reach the buttons: Tab moves between them, Space or Enter presses one. Escape goes back to the test.</source>
@@ -1079,6 +1110,57 @@ PASSEZ MAINTENANT VOTRE VM2 EN &apos;PLAY MODE&apos; POUR APPLIQUER LES MODIFICA
     <message>
         <source>Add &quot;Different Press &amp;&amp; Release&quot; to current macro?</source>
         <translation>Ajouter « Appui &amp;&amp; relâchement séparés » à la macro en cours ?</translation>
+    </message>
+    <message>
+        <source>Type text…</source>
+        <translation>Saisir un texte…</translation>
+    </message>
+    <message>
+        <source>Delay…</source>
+        <translation>Pause…</translation>
+    </message>
+</context>
+<context>
+    <name>TTypeTextDialog</name>
+    <message>
+        <source>Type text</source>
+        <translation>Saisir un texte</translation>
+    </message>
+    <message>
+        <source>The text is typed on this computer&apos;s keyboard layout.</source>
+        <translation>Le texte est tapé avec la disposition du clavier de cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>The text is typed on this computer&apos;s keyboard layout: %1.</source>
+        <translation>Le texte est tapé avec la disposition du clavier de cet ordinateur : %1.</translation>
+    </message>
+    <message>
+        <source>Text to type</source>
+        <translation>Texte à taper</translation>
+    </message>
+    <message>
+        <source>Add the steps</source>
+        <translation>Ajouter les étapes</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s keyboard layout could not be read.</source>
+        <translation>La disposition du clavier de cet ordinateur n&apos;a pas pu être lue.</translation>
+    </message>
+    <message>
+        <source>The keyboard layout cannot type: %1</source>
+        <translation>Cette disposition du clavier ne peut pas taper : %1</translation>
+    </message>
+    <message>
+        <source>The keyboard layout types only with a dead key: %1</source>
+        <translation>Cette disposition du clavier ne tape qu&apos;avec une touche morte : %1</translation>
+    </message>
+    <message>
+        <source>Steps: %1</source>
+        <translation>Étapes : %1</translation>
+    </message>
+    <message>
+        <source>Nothing is added.</source>
+        <translation>Rien n&apos;est ajouté.</translation>
     </message>
 </context>
 </TS>
