@@ -86,7 +86,11 @@ bool TKeyEventFilter::Capturing() const {
 bool TKeyEventFilter::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::ShortcutOverride:
+        // The event's own time, which the window system stamped it with: the state machine
+        // measures the gaps between keys by it.
+        state.EventTime = static_cast<QKeyEvent*>(event)->timestamp();
         if (TScreenReaderKeys::ScreenReaderMayTake()) {
+            TScreenReaderKeys::Instance().NoteShortcutCheck(*static_cast<QKeyEvent*>(event));
             // The key is decided on when it comes back from the screen reader; until then no
             // shortcut takes it.
             if (Capturing()) {
@@ -103,6 +107,7 @@ bool TKeyEventFilter::eventFilter(QObject* watched, QEvent* event) {
                                                   *static_cast<QKeyEvent*>(event))) {
             return false;
         }
+        state.EventTime = static_cast<QKeyEvent*>(event)->timestamp();
         return Swallow(watched, static_cast<QKeyEvent*>(event), false);
     case QEvent::ContextMenu:
         // The menu key and Shift+F10 would open a context menu in the middle of an edit.

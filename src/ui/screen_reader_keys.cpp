@@ -31,6 +31,19 @@ TScreenReaderKeys::TKeyIdentity TScreenReaderKeys::Identity(const QKeyEvent& eve
             event.timestamp()};
 }
 
+void TScreenReaderKeys::NoteShortcutCheck(const QKeyEvent& event) {
+    TKeyIdentity press = Identity(event);
+    press.event = nullptr;
+    press.type = static_cast<int>(QEvent::KeyPress);
+    if (offered.empty() || !(offered.back().SameKey(press) &&
+                             offered.back().timestamp == press.timestamp)) {
+        offered.push_back(press);
+        if (offered.size() > kOfferedKept) {
+            offered.pop_front();
+        }
+    }
+}
+
 bool TScreenReaderKeys::LetPass(QObject& filter, QObject* receiver, QKeyEvent& event) {
     const TKeyIdentity now = Identity(event);
     if (event.spontaneous()) {
@@ -43,14 +56,19 @@ bool TScreenReaderKeys::LetPass(QObject& filter, QObject* receiver, QKeyEvent& e
             if (receiver == firstReceiver) {
                 return true;
             }
-            if (!offered.empty() && offered.back() == now) {
+            if (!offered.empty() && offered.back().SameKey(now) &&
+                offered.back().timestamp == now.timestamp) {
                 offered.pop_back();
             }
             return false;
         }
-        offered.push_back(now);
-        if (offered.size() > kOfferedKept) {
-            offered.pop_front();
+        // Noted already by its shortcut check, or new.
+        if (offered.empty() ||
+            !(offered.back().SameKey(now) && offered.back().timestamp == now.timestamp)) {
+            offered.push_back(now);
+            if (offered.size() > kOfferedKept) {
+                offered.pop_front();
+            }
         }
         lastOffered = now;
         firstReceiver = receiver;

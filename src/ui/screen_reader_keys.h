@@ -21,6 +21,9 @@ public:
     // filter is to let it pass now, for the screen reader to see; false when it is to act on it.
     // A key that comes back from the bridge gets back its own timestamp.
     bool LetPass(QObject& filter, QObject* receiver, QKeyEvent& event);
+    // The shortcut check that comes before a key press: the bridge lets it by, so its time is
+    // known here even when the bridge has the press itself before the filter.
+    void NoteShortcutCheck(const QKeyEvent& event);
     // A screen reader may take keys: the desktop's accessibility bridge is on.
     static bool ScreenReaderMayTake();
 
