@@ -49,9 +49,9 @@ void TEditAnnouncements::Follow() {
 
 void TEditAnnouncements::Tell() {
     using TKind = TNarration::TKind;
-    const bool modeChanged =
-        std::any_of(pending.begin(), pending.end(),
-                    [](const TNarration& one) { return one.Kind == TKind::ModeChanged; });
+    const bool modeChanged = std::any_of(pending.begin(), pending.end(), [](const TNarration& one) {
+        return one.Kind == TKind::ModeChanged;
+    });
     for (const TNarration& narration : std::exchange(pending, {})) {
         // A new mode begins with no step: the mode says it.
         if (narration.Kind == TKind::Emptied && modeChanged) {

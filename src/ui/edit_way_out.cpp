@@ -3,8 +3,8 @@
 #include "keys/key_codes.h"
 #include "keys/key_service.h"
 #include "session/edit_session.h"
-#include "ui/announcer.h"
 #include "ui/action_box.h"
+#include "ui/announcer.h"
 #include "ui/escape_hold.h"
 #include "ui/keys_to_dialogs.h"
 

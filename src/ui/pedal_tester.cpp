@@ -189,9 +189,8 @@ TPedalTester::TPedalTester(const TCaptureClient& editor, const PerInput<QString>
 
     escapeHold = new TEscapeHold(this);
     connect(escapeHold, &TEscapeHold::Held, this, &TPedalTester::EscapeHeld);
-    connect(escapeHold, &TEscapeHold::Tapped, this, [this] {
-        announcer->Announce(std::exchange(heldBackRow, QString()));
-    });
+    connect(escapeHold, &TEscapeHold::Tapped, this,
+            [this] { announcer->Announce(std::exchange(heldBackRow, QString())); });
     capture = InstallKeyboardCapture(reader.State(), *this);
     // Installed after the capture, so it sees each key event first; it only notes it.
     qApp->installEventFilter(this);

@@ -35,8 +35,8 @@ void TScreenReaderKeys::NoteShortcutCheck(const QKeyEvent& event) {
     TKeyIdentity press = Identity(event);
     press.event = nullptr;
     press.type = static_cast<int>(QEvent::KeyPress);
-    if (offered.empty() || !(offered.back().SameKey(press) &&
-                             offered.back().timestamp == press.timestamp)) {
+    if (offered.empty() ||
+        !(offered.back().SameKey(press) && offered.back().timestamp == press.timestamp)) {
         offered.push_back(press);
         if (offered.size() > kOfferedKept) {
             offered.pop_front();

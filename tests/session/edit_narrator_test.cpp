@@ -138,13 +138,21 @@ TEST_F(EditNarratorTest, TellsEachCommandOnceWithWhatItDid) {
          [](TEditSession& s) { Type(s, {"Y"}); }, "action y; "},
         {"the mode", configure, [](TEditSession& s) { s.SetActionMode(true); }, "now macro; "},
         {"a key with Ctrl held makes a macro", configure,
-         [](TEditSession& s) { Type(s, {"+Ctrl", "C", "-Ctrl"}); },
+         [](TEditSession& s) {
+             Type(s, {"+Ctrl", "C", "-Ctrl"});
+         },
          "now macro; added ctrl+c; "},
         {"steps of a macro one by one", macro,
-         [](TEditSession& s) { Type(s, {"X", "Y"}); }, "added x; added y; "},
+         [](TEditSession& s) {
+             Type(s, {"X", "Y"});
+         },
+         "added x; added y; "},
         {"a special action's steps as one", macro,
          [](TEditSession& s) { s.AddKeyToAction(KeyCode::Enter, ""); }, "added enter; "},
-        {"Backspace", [&](TEditSession& s) { macro(s), Type(s, {"X", "Y"}); },
+        {"Backspace",
+         [&](TEditSession& s) {
+             macro(s), Type(s, {"X", "Y"});
+         },
          [](TEditSession& s) { s.Backspace(); }, "taken back y; "},
         {"Backspace of the last step", [&](TEditSession& s) { macro(s), Type(s, {"X"}); },
          [](TEditSession& s) { s.Backspace(); }, "emptied; "},
@@ -156,8 +164,7 @@ TEST_F(EditNarratorTest, TellsEachCommandOnceWithWhatItDid) {
          [](TEditSession& s) { s.Cancel(); }, "ended 1 unchanged a; "},
         {"Undo", [&](TEditSession& s) { configure(s), Type(s, {"X"}), s.Done(); },
          [](TEditSession& s) { s.Undo(); }, "input 1 a; "},
-        {"Redo",
-         [&](TEditSession& s) { configure(s), Type(s, {"X"}), s.Done(), s.Undo(); },
+        {"Redo", [&](TEditSession& s) { configure(s), Type(s, {"X"}), s.Done(), s.Undo(); },
          [](TEditSession& s) { s.Redo(); }, "input 1 x; "},
         {"Paste", nothing, [](TEditSession& s) { s.Paste(3, "{-ctrl}{v}{+ctrl}"); },
          "input 3 ctrl+v; "},
