@@ -53,11 +53,12 @@ void TAnnouncer::Announce(const QString& text) {
 }
 
 void TAnnouncer::Say() {
+    // Shown anew each time: a screen reader speaks a notification as it appears. One that keeps
+    // the names it has read learns the new one while the notification is hidden, so that the
+    // change itself is not read out.
+    hide();
     said = std::exchange(pending, QString());
-    // A screen reader that keeps names it has read learns the new one first.
     QAccessibleEvent renamed(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&renamed);
-    // Shown anew each time: a screen reader speaks a notification as it appears.
-    hide();
     show();
 }

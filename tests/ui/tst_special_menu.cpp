@@ -429,7 +429,9 @@ private slots:
                 auto* spin = modal->findChild<QDoubleSpinBox*>(QStringLiteral("spinPause"));
                 spin->setFocus();
                 spin->selectAll();
-                QTest::keyClicks(spin, typed);
+                // In the notation of the spin box's language, as its user types it.
+                QTest::keyClicks(spin, QString(typed).replace(QLatin1Char('.'),
+                                                              spin->locale().decimalPoint()));
                 QTest::keyClick(spin, Qt::Key_Tab);
                 saidThen = modal->findChild<QLabel*>(QStringLiteral("lblPauseSteps"))->text();
                 modal->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();

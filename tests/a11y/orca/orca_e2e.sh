@@ -189,15 +189,18 @@ key Return
 expect "Velmora Setwright App"
 
 step "Ctrl+T"
-key ctrl+t
+# As a person presses it: a Ctrl held a moment before the T. Pressed within the same millisecond,
+# the Ctrl would come back from the screen reader only after Qt had already run the shortcut,
+# and the tester would take it.
+xdotool keydown Control_L
+sleep 0.1
+xdotool key t keyup Control_L
 expect "Test the pedals dialog" "Switch the unit to play mode and press a pedal."
 
 step "Ctrl+C into the tester"
-# As a user takes a moment after hearing the window: what the tester takes within 0.3 s of the
-# Ctrl of Ctrl+T let go would be one burst with it.
-sleep 0.5
 xdotool keydown Control_L key c keyup Control_L
 expect_notice "ctrl+c: Left Pedal"
+refuse "ctrl: no input sends this"
 
 step "Escape held in the tester"
 hold_escape said_button_in_step "Close"
