@@ -1,5 +1,7 @@
 #include "ui/escape_hold.h"
 
+#include "ui/screen_reader_keys.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <utility>
@@ -22,6 +24,7 @@ TEscapeHold::TEscapeHold(QObject* parent) : QObject(parent) {
     releaseTimer.setInterval(kRepeatGap);
     connect(&releaseTimer, &QTimer::timeout, this, &TEscapeHold::Released);
     qApp->installEventFilter(this);
+    TScreenReaderKeys::Instance().KeepAhead(*this);
 }
 
 TEscapeHold::~TEscapeHold() {
@@ -81,7 +84,10 @@ bool TEscapeHold::eventFilter(QObject* watched, QEvent* event) {
         return QObject::eventFilter(watched, event);
     }
     const auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() != Qt::Key_Escape) {
+    // A key on its way to the screen reader is seen when it comes back.
+    if (key->key() != Qt::Key_Escape ||
+        (type != QEvent::ShortcutOverride &&
+         TScreenReaderKeys::Instance().ComesBackLater(watched, *key))) {
         return QObject::eventFilter(watched, event);
     }
     // The capture sees every release too: its registers must learn when the key is up.

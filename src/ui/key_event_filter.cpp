@@ -58,6 +58,7 @@ TKeyEventFilter::TKeyEventFilter(TCaptureState& state, TCaptureClient& client,
     flushTimer.setInterval(kRepeatWindow);
     connect(&flushTimer, &QTimer::timeout, this, &TKeyEventFilter::FlushPendingRelease);
     qApp->installEventFilter(this);
+    TScreenReaderKeys::Instance().KeepAhead(*this);
 }
 
 bool TKeyEventFilter::IsPrintKey(std::uint16_t code) {

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <algorithm>
 
 namespace {
 
@@ -29,6 +30,15 @@ bool TScreenReaderKeys::ScreenReaderMayTake() {
 TScreenReaderKeys::TKeyIdentity TScreenReaderKeys::Identity(const QKeyEvent& event) {
     return {&event, static_cast<int>(event.type()), event.key(), event.nativeScanCode(),
             event.timestamp()};
+}
+
+void TScreenReaderKeys::KeepAhead(QObject& filter) {
+    keyFilters.emplace_back(&filter);
+}
+
+bool TScreenReaderKeys::ComesBackLater(const QObject* receiver, const QKeyEvent& event) const {
+    return event.spontaneous() && ScreenReaderMayTake() && Identity(event) == lastOffered &&
+           receiver == firstReceiver;
 }
 
 void TScreenReaderKeys::NoteShortcutCheck(const QKeyEvent& event) {
@@ -89,9 +99,16 @@ bool TScreenReaderKeys::LetPass(QObject& filter, QObject* receiver, QKeyEvent& e
         }
     }
     if (ScreenReaderMayTake()) {
-        // The bridge had the key before this filter saw it: from now on the filter is ahead of
-        // the bridge again, so that the keys keep their timestamps.
-        qApp->installEventFilter(&filter);
+        // The bridge had the key before this filter saw it: from now on the filters are ahead
+        // of the bridge again, so that the keys keep their timestamps. Each one installed goes
+        // first: the oldest first keeps their order.
+        std::erase_if(keyFilters, [](const QPointer<QObject>& one) { return one.isNull(); });
+        for (const QPointer<QObject>& one : keyFilters) {
+            qApp->installEventFilter(one.data());
+        }
+        if (std::find(keyFilters.begin(), keyFilters.end(), &filter) == keyFilters.end()) {
+            qApp->installEventFilter(&filter);
+        }
     }
     return false;
 }

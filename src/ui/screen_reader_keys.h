@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <deque>
+#include <vector>
 
 class QKeyEvent;
 class QObject;
@@ -16,6 +17,14 @@ class QObject;
 class TScreenReaderKeys {
 public:
     static TScreenReaderKeys& Instance();
+
+    // An application event filter of the program that watches keys, installed just now: when
+    // the bridge is found ahead of the filters, they are all put ahead of it again, in the order
+    // they were installed in.
+    void KeepAhead(QObject& filter);
+    // The key event is on its first way through, let pass for the screen reader: a filter that
+    // only watches keys sees it again when it comes back, and not now.
+    bool ComesBackLater(const QObject* receiver, const QKeyEvent& event) const;
 
     // For a key press or release that reaches the application event filter: true when the
     // filter is to let it pass now, for the screen reader to see; false when it is to act on it.
@@ -52,4 +61,5 @@ private:
     QPointer<QObject> firstReceiver;
     // The posted event last matched to a key let pass; the filters after the first see it too.
     TKeyIdentity lastReturned;
+    std::vector<QPointer<QObject>> keyFilters;
 };
