@@ -5,7 +5,8 @@
 //   [<language>]]
 //
 // Run on the offscreen platform. Pictures are named in the HTML by their file names
-// ("window.png", "editing.png", "setups.png"); the optional picture folder receives copies of them.
+// ("window.png", "editing.png", "setups.png", "macro.png", "delay.png"); the optional picture
+// folder receives copies of them.
 // With a language ("de", "fr", "es"), the window speaks it, as it does for a user of that language.
 
 #include "config/journal_store.h"
@@ -16,6 +17,7 @@
 #include "support/qt_text.h"
 #include "ui/form_keypress.h"
 #include "ui/form_setups.h"
+#include "ui/pause_dialog.h"
 #include "ui/translations.h"
 #include "version.h"
 
@@ -131,6 +133,28 @@ int main(int argc, char* argv[]) {
     const QImage editing = Picture(*form);
     Click(*form, "bCancel");
 
+    // A macro with a pause in it, Record pauses on; cancelled again afterwards, the toggle off.
+    constexpr std::uint16_t kKeyH = 72;
+    constexpr std::uint16_t kKeyI = 73;
+    Click(*form, "bMiddle");
+    Click(*form, "bMultipleKeys");
+    Click(*form, "bRecordPauses");
+    form->Session().AddKeyToAction(kKeyH, "");
+    form->Session().AddPause(2250);
+    form->Session().AddKeyToAction(kKeyI, "");
+    const QImage macro = Picture(*form);
+    Click(*form, "bRecordPauses");
+    Click(*form, "bCancel");
+
+    // The Delay dialog as it asks for a pause of 2.25 s.
+    QImage delayPicture;
+    {
+        TPauseDialog delay(*form->Session().KeyService(), 2250, form.get());
+        delay.setWindowModality(Qt::NonModal);
+        delay.show();
+        delayPicture = Picture(delay);
+    }
+
     // The setups list as the Setups command opens it, the first setup selected.
     QImage setupsPicture;
     {
@@ -148,7 +172,9 @@ int main(int argc, char* argv[]) {
         const QString folder = args[5];
         if (!QDir().mkpath(folder) || !window.save(folder + QStringLiteral("/window.png")) ||
             !editing.save(folder + QStringLiteral("/editing.png")) ||
-            !setupsPicture.save(folder + QStringLiteral("/setups.png"))) {
+            !setupsPicture.save(folder + QStringLiteral("/setups.png")) ||
+            !macro.save(folder + QStringLiteral("/macro.png")) ||
+            !delayPicture.save(folder + QStringLiteral("/delay.png"))) {
             Fail(QStringLiteral("cannot write the pictures to %1").arg(folder));
         }
     }
@@ -162,6 +188,9 @@ int main(int argc, char* argv[]) {
                          editing);
     document.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("setups.png")),
                          setupsPicture);
+    document.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("macro.png")), macro);
+    document.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("delay.png")),
+                         delayPicture);
     document.setHtml(html);
 
     QPdfWriter writer(outFile);
