@@ -4,8 +4,8 @@
 #include "keys/key_service.h"
 #include "modal_helper.h"
 #include "session/edit_session.h"
-#include "ui/action_box.h"
-#include "ui/form_keypress.h"
+#include "ui/widgets/action_box.h"
+#include "ui/window/form_keypress.h"
 #include "window_check.h"
 
 #include <QDir>

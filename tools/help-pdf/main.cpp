@@ -14,9 +14,9 @@
 #include "config/version_store.h"
 #include "session/edit_session.h"
 #include "support/qt_text.h"
-#include "ui/form_keypress.h"
-#include "ui/form_setups.h"
-#include "ui/translations.h"
+#include "ui/dialogs/form_setups.h"
+#include "ui/i18n/translations.h"
+#include "ui/window/form_keypress.h"
 #include "version.h"
 
 #include <QAbstractButton>
