@@ -15,7 +15,6 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <optional>
 
@@ -38,7 +37,6 @@ class TestJournal : public QObject {
 
 private:
     TWindowFixture window;
-    QTemporaryDir journals;
 
     TFormKeyPress* Form() { return window.Form(); }
 
@@ -61,11 +59,6 @@ private:
     }
 
 private slots:
-    void initTestCase() {
-        QVERIFY(journals.isValid());
-        SetJournalsFolder(journals.path().toStdString());
-    }
-    void cleanupTestCase() { SetJournalsFolder({}); }
     void init() { window.ResetDrive(); }
     void cleanup() { window.Finish(); }
 

@@ -17,7 +17,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -37,7 +36,6 @@ class TestLiveFile : public QObject {
 
 private:
     TWindowFixture window;
-    QTemporaryDir versions;
     TUnitMedia media;
 
     TFormKeyPress* Form() { return window.Form(); }
@@ -74,11 +72,6 @@ private:
     }
 
 private slots:
-    void initTestCase() {
-        QVERIFY(versions.isValid());
-        SetVersionsFolder(versions.path().toStdString());
-    }
-    void cleanupTestCase() { SetVersionsFolder({}); }
     void init() {
         window.ResetDrive();
         media.Empty();

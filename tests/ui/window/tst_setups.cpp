@@ -77,7 +77,6 @@ class TestSetups : public QObject {
 
 private:
     TWindowFixture window;
-    QTemporaryDir setups;
     QTemporaryDir files;
 
     TFormKeyPress* Form() { return window.Form(); }
@@ -88,7 +87,7 @@ private:
         window.Click("bDone");
     }
     QString KeptFile(const QString& name) const {
-        return setups.path() + QLatin1Char('/') + name + QStringLiteral(".txt");
+        return window.Setups() + QLatin1Char('/') + name + QStringLiteral(".txt");
     }
     QString File(const QString& name) const { return files.path() + QLatin1Char('/') + name; }
     // A shortcut typed in the window, which the user has brought to the front.
@@ -99,16 +98,11 @@ private:
     }
 
 private slots:
-    void initTestCase() {
-        QVERIFY(setups.isValid());
-        QVERIFY(files.isValid());
-        SetSetupsFolder(setups.path().toStdString());
-    }
-    void cleanupTestCase() { SetSetupsFolder({}); }
+    void initTestCase() { QVERIFY(files.isValid()); }
     void init() {
         window.ResetDrive();
-        for (const QString& file : QDir(setups.path()).entryList(QDir::Files)) {
-            QFile::remove(setups.path() + QLatin1Char('/') + file);
+        for (const QString& file : QDir(window.Setups()).entryList(QDir::Files)) {
+            QFile::remove(window.Setups() + QLatin1Char('/') + file);
         }
     }
     void cleanup() { window.Finish(); }
@@ -296,7 +290,7 @@ private slots:
             QVERIFY(again.Answered());
         }
         QCOMPARE(refused.message, message);
-        QCOMPARE(QDir(setups.path()).entryList(QDir::Files), QStringList());
+        QCOMPARE(QDir(window.Setups()).entryList(QDir::Files), QStringList());
     }
 
     void exportAndImportAreACopyAndAMalformedFileIsRefused() {

@@ -18,7 +18,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -53,7 +52,6 @@ class TestUnits : public QObject {
 
 private:
     TWindowFixture window;
-    QTemporaryDir versions;
     TUnitMedia media;
 
     TFormKeyPress* Form() { return window.Form(); }
@@ -80,11 +78,6 @@ private:
     }
 
 private slots:
-    void initTestCase() {
-        QVERIFY(versions.isValid());
-        SetVersionsFolder(versions.path().toStdString());
-    }
-    void cleanupTestCase() { SetVersionsFolder({}); }
     void init() {
         window.ResetDrive();
         media.Empty();
