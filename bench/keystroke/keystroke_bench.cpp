@@ -3,7 +3,7 @@
 #include "config/paths.h"
 #include "keys/key_service.h"
 #include "session/edit_session.h"
-#include "ui/form_keypress.h"
+#include "ui/window/form_keypress.h"
 
 #include <QApplication>
 #include <QDir>

@@ -4,8 +4,8 @@
 #include "config/unit_drive.h"
 #include "support/exit_after_paint.h"
 #include "support/qt_text.h"
-#include "ui/form_keypress.h"
-#include "ui/translations.h"
+#include "ui/i18n/translations.h"
+#include "ui/window/form_keypress.h"
 
 #include <QApplication>
 #include <QDir>

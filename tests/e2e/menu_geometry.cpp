@@ -3,7 +3,7 @@
 // it in the real program. Both are built by the same code, with the same style and fonts, on the
 // same display.
 #include "config/paths.h"
-#include "ui/form_keypress.h"
+#include "ui/window/form_keypress.h"
 
 #include <QAction>
 #include <QApplication>

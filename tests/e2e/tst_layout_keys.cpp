@@ -4,8 +4,8 @@
 #include "keys/key_codes.h"
 #include "keys/key_service.h"
 #include "keys/key_table.h"
-#include "ui/type_text_dialog.h"
-#include "ui/xkb_char_keys.h"
+#include "ui/dialogs/type_text_dialog.h"
+#include "ui/keyboard/xkb_char_keys.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>

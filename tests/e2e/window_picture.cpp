@@ -5,8 +5,8 @@
 // Usage: window_picture DEMO_ACTIVE_FOLDER OUTPUT.png [--dark] [--edit]
 #include "config/paths.h"
 #include "dark_theme.h"
-#include "ui/form_keypress.h"
-#include "ui/translations.h"
+#include "ui/i18n/translations.h"
+#include "ui/window/form_keypress.h"
 
 #include <QApplication>
 #include <QDir>

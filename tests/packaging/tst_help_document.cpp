@@ -11,12 +11,12 @@
 #include "modal_helper.h"
 #include "recording_opener.h"
 #include "session/edit_session.h"
-#include "ui/action_box.h"
-#include "ui/form_keypress.h"
-#include "ui/form_unit_choice.h"
-#include "ui/form_units_written.h"
-#include "ui/help_menu.h"
-#include "ui/translations.h"
+#include "ui/dialogs/form_unit_choice.h"
+#include "ui/dialogs/form_units_written.h"
+#include "ui/i18n/translations.h"
+#include "ui/widgets/action_box.h"
+#include "ui/window/form_keypress.h"
+#include "ui/window/help_menu.h"
 #include "window_fixture.h"
 
 #include <QAbstractButton>

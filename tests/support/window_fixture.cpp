@@ -1,11 +1,14 @@
 #include "window_fixture.h"
 
+#include "config/journal_store.h"
 #include "config/paths.h"
+#include "config/setup_store.h"
+#include "config/version_store.h"
 #include "keys/key_service.h"
 #include "modal_helper.h"
 #include "session/edit_session.h"
-#include "ui/action_box.h"
-#include "ui/form_keypress.h"
+#include "ui/widgets/action_box.h"
+#include "ui/window/form_keypress.h"
 #include "window_check.h"
 
 #include <QDir>
@@ -34,10 +37,25 @@ const char* const kEditingControls[7] = {"bBackspace",     "bClear",     "bCance
                                          "bSpecialAction", "bSingleKey", "bMultipleKeys"};
 
 TWindowFixture::TWindowFixture() {
+    if (!stores.isValid()) {
+        qFatal("no temporary folder for the stores");
+    }
+    for (const QString& folder : {Versions(), Journals(), Setups()}) {
+        if (!QDir().mkpath(folder)) {
+            qFatal("no folder %s", qPrintable(folder));
+        }
+    }
+    SetVersionsFolder(Versions().toStdString());
+    SetJournalsFolder(Journals().toStdString());
+    SetSetupsFolder(Setups().toStdString());
     ResetDrive();
 }
 
-TWindowFixture::~TWindowFixture() = default;
+TWindowFixture::~TWindowFixture() {
+    SetVersionsFolder({});
+    SetJournalsFolder({});
+    SetSetupsFolder({});
+}
 
 QString TWindowFixture::Drive() const {
     return drive->path();
@@ -53,6 +71,18 @@ QString TWindowFixture::Pedals() const {
 
 QString TWindowFixture::Logs() const {
     return drive->path() + QStringLiteral("/Logs");
+}
+
+QString TWindowFixture::Versions() const {
+    return stores.path() + QStringLiteral("/versions");
+}
+
+QString TWindowFixture::Journals() const {
+    return stores.path() + QStringLiteral("/journals");
+}
+
+QString TWindowFixture::Setups() const {
+    return stores.path() + QStringLiteral("/setups");
 }
 
 void TWindowFixture::SetPaths() const {

@@ -36,6 +36,9 @@ extern const char* const kEditingControls[7];
 // (the program beside its active folder), the program's paths set to it, and the window
 // started on it and closed again after the test. Each test gets a drive of its own, so that
 // nothing a file dialog remembers of an earlier test's folders can pass for this test's.
+// The folders where the program keeps earlier versions, journals and setups are temporary ones
+// of the fixture's, for as long as it lives: a test sees what its own program kept there, not
+// what an earlier run left in the user's data folder.
 class TWindowFixture {
 public:
     TWindowFixture();
@@ -43,10 +46,13 @@ public:
     TWindowFixture(const TWindowFixture&) = delete;
     TWindowFixture& operator=(const TWindowFixture&) = delete;
 
-    QString Drive() const;  // the drive's root: the program's own folder
-    QString Active() const; // the active folder
-    QString Pedals() const; // the unit's pedals.txt
-    QString Logs() const;   // where error logs go
+    QString Drive() const;    // the drive's root: the program's own folder
+    QString Active() const;   // the active folder
+    QString Pedals() const;   // the unit's pedals.txt
+    QString Logs() const;     // where error logs go
+    QString Versions() const; // the earlier versions kept
+    QString Journals() const; // the journals of unsaved changes
+    QString Setups() const;   // the setups the user keeps
     // The program's paths on the drive, as the start of each test leaves them.
     void SetPaths() const;
 
@@ -90,6 +96,7 @@ public:
 private:
     QObject* FindObject(const char* name) const;
 
+    QTemporaryDir stores;
     std::unique_ptr<QTemporaryDir> drive;
     std::unique_ptr<TFormKeyPress> form;
     TDialogWatch watch;

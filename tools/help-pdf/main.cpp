@@ -15,10 +15,10 @@
 #include "config/version_store.h"
 #include "session/edit_session.h"
 #include "support/qt_text.h"
-#include "ui/form_keypress.h"
-#include "ui/form_setups.h"
-#include "ui/pause_dialog.h"
-#include "ui/translations.h"
+#include "ui/dialogs/form_setups.h"
+#include "ui/dialogs/pause_dialog.h"
+#include "ui/i18n/translations.h"
+#include "ui/window/form_keypress.h"
 #include "version.h"
 
 #include <QAbstractButton>

@@ -1,6 +1,0 @@
-// Built without Wayland: no request here holds the desktop's shortcuts back.
-#include "ui/desktop_shortcuts.h"
-
-std::unique_ptr<TDesktopShortcuts> MakeDesktopShortcuts() {
-    return std::make_unique<TDesktopShortcuts>();
-}

@@ -1,6 +1,0 @@
-// A build without Wayland reads no compositor's keymap.
-#include "ui/layout_keymap.h"
-
-std::optional<TKeymapText> WaylandKeymap() {
-    return std::nullopt;
-}
