@@ -1,6 +1,6 @@
 #include "ui/keyboard/escape_hold.h"
 
-#include "ui/screen_reader_keys.h"
+#include "ui/keyboard/screen_reader_keys.h"
 
 #include <QApplication>
 #include <QKeyEvent>
