@@ -84,10 +84,13 @@ bool TEscapeHold::eventFilter(QObject* watched, QEvent* event) {
         return QObject::eventFilter(watched, event);
     }
     const auto* key = static_cast<QKeyEvent*>(event);
-    // A key on its way to the screen reader is seen when it comes back.
-    if (key->key() != Qt::Key_Escape ||
-        (type != QEvent::ShortcutOverride &&
-         TScreenReaderKeys::Instance().ComesBackLater(watched, *key))) {
+    // A key on its way to the screen reader is seen when it comes back, in its order among the
+    // others; its shortcut check, which comes at once, ahead of releases still on their way, is
+    // then not looked at.
+    const bool seenLater = type == QEvent::ShortcutOverride
+                               ? TScreenReaderKeys::ScreenReaderMayTake()
+                               : TScreenReaderKeys::Instance().ComesBackLater(watched, *key);
+    if (key->key() != Qt::Key_Escape || seenLater) {
         return QObject::eventFilter(watched, event);
     }
     // The capture sees every release too: its registers must learn when the key is up.
