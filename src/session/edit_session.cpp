@@ -176,9 +176,8 @@ void TEditSession::Done() {
     if (editing_ && keys.IsModified()) {
         // The input goes back to what it was and takes the edited list as a step of history.
         const int input = keys.CurrentInput;
-        std::vector<std::pair<int, TKeyList>> change;
-        change.emplace_back(input, TKeyList());
-        change.back().second.CopyFrom(keys.CurrentKeys());
+        TActionChanges change;
+        change.emplace_back(input, *keys.CurrentKeys());
         keys.CancelEdit();
         document_->ApplyStep(change);
         marks_[input] = true;
@@ -275,11 +274,7 @@ bool TEditSession::AddPauseSteps(int pauseMs) {
     for (const std::uint16_t code : steps) {
         added += keys.AddKey(code, "") ? 1 : 0;
     }
-    TPauseAdded pause;
-    pause.After.CopyFrom(list);
-    pause.InsertPoint = keys.InsertPoint();
-    pause.Steps = added;
-    pausesAdded_.push_back(std::move(pause));
+    pausesAdded_.push_back(TPauseAdded{*list, keys.InsertPoint(), added});
     return added > 0;
 }
 
@@ -325,11 +320,10 @@ void TEditSession::AddKeyToAction(std::uint16_t code, const std::string& modifie
         // A single action is one key without modifiers: a key that comes with one held makes the
         // edit a macro, as a special action that needs one does. The modifiers still held stay
         // held for the keys that follow.
-        TKeyList held;
-        held.CopyFrom(&keys.HeldKeys);
+        const TKeyList held = keys.HeldKeys;
         madeMacroForModifiers_ = true; // told with the mode's change
         SetActionMode(true);
-        keys.HeldKeys.CopyFrom(&held);
+        keys.HeldKeys = held;
         if (!list->IsMacro) {
             madeMacroForModifiers_ = false;
             view_.Refresh(TViewPart::Mode);
@@ -432,9 +426,8 @@ TWholeAction TEditSession::Paste(int input, std::string_view text) {
     // input into something the user did not copy.
     TWholeAction read = ReadWholeAction(document_->Keys(), text);
     if (read.Problem == TWholeAction::TProblem::None) {
-        std::vector<std::pair<int, TKeyList>> change;
-        change.emplace_back(input, TKeyList());
-        change.back().second.CopyFrom(&read.List);
+        TActionChanges change;
+        change.emplace_back(input, read.List);
         ApplyActions(change);
     }
     return read;
@@ -446,11 +439,9 @@ void TEditSession::Swap(int input, int other) {
         return;
     }
     const TKeyService& keys = document_->Keys();
-    std::vector<std::pair<int, TKeyList>> swap;
-    swap.emplace_back(input, TKeyList());
-    swap.back().second.CopyFrom(&keys.InputKeys[other]);
-    swap.emplace_back(other, TKeyList());
-    swap.back().second.CopyFrom(&keys.InputKeys[input]);
+    TActionChanges swap;
+    swap.emplace_back(input, keys.InputKeys[other]);
+    swap.emplace_back(other, keys.InputKeys[input]);
     ApplyActions(swap);
 }
 
@@ -458,13 +449,13 @@ void TEditSession::ClearInput(int input) {
     if (editing_ || document_ == nullptr || !IsInputNumber(input)) {
         return;
     }
-    std::vector<std::pair<int, TKeyList>> clear;
+    TActionChanges clear;
     clear.emplace_back(input, TKeyList());
-    clear.back().second.IsMacro = document_->Keys().InputKeys[input].IsMacro;
+    clear.back().List.IsMacro = document_->Keys().InputKeys[input].IsMacro;
     ApplyActions(clear);
 }
 
-void TEditSession::ApplyActions(const std::vector<std::pair<int, TKeyList>>& changes) {
+void TEditSession::ApplyActions(const TActionChanges& changes) {
     if (document_ == nullptr) {
         return;
     }
@@ -494,12 +485,12 @@ void TEditSession::ApplySetup(const TInputActions& actions) {
     if (document_ == nullptr || !AskApplyChanges(true)) {
         return;
     }
-    std::vector<std::pair<int, TKeyList>> lists;
+    TActionChanges lists;
     for (int n = kFirstInput; n <= kLastInput; ++n) {
         // An input the setup has no line for keeps its own action.
         if (actions[n]) {
             lists.emplace_back(n, TKeyList());
-            document_->Keys().TextToKeys(&lists.back().second, *actions[n]);
+            document_->Keys().TextToKeys(&lists.back().List, *actions[n]);
         }
     }
     if (!document_->ApplyStep(lists)) {
@@ -867,7 +858,7 @@ bool TEditSession::CanShowEarlierVersions() {
     return true;
 }
 
-void TEditSession::RestoreVersion(const std::vector<std::pair<int, TKeyList>>& actions) {
+void TEditSession::RestoreVersion(const TActionChanges& actions) {
     ApplyActions(actions);
     view_.Refresh(TViewPart::Actions | TViewPart::Commands);
 }

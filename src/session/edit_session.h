@@ -108,7 +108,7 @@ public:
     void Swap(int input, int other);
     void ClearInput(int input);
     // Applies the lists as one step of history; the changed inputs are marked.
-    void ApplyActions(const std::vector<std::pair<int, TKeyList>>& changes);
+    void ApplyActions(const TActionChanges& changes);
 
     // Setups. Settles an edit in progress; true: the setups can be shown.
     bool CanShowSetups();
@@ -139,7 +139,7 @@ public:
     void WindowActivated();
     // Settles the edit and tells the user when there is no file; true: show the versions.
     bool CanShowEarlierVersions();
-    void RestoreVersion(const std::vector<std::pair<int, TKeyList>>& actions);
+    void RestoreVersion(const TActionChanges& actions);
 
 private:
     // Adds the delay steps of the pause, remembered as one for Backspace; false for none.
