@@ -2,10 +2,13 @@
 
 #include "capture/capture_state.h"
 #include "capture/key_event_handler.h"
+#include "config/paths.h"
 #include "document/pedal_document.h"
 #include "keys/action_check.h"
+#include "session/session_journal.h"
 #include "session/session_user.h"
 #include "session/session_view.h"
+#include "session/units_of_session.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -33,10 +36,13 @@ enum class TEditStart { Empty, KeepSteps };
 // One editing session of the window over its pedal document: which input is edited and how,
 // Done and Cancel, the change state and the modified marks, the commands on whole actions, and
 // the open, save and close protocol. Questions go to the user, changes to the view. It is the
-// keyboard capture's client: captured keys come here.
+// keyboard capture's client: captured keys come here. The units plugged in and the journal of
+// unsaved changes are kept by parts of its own.
 class TEditSession : public TCaptureClient {
 public:
-    TEditSession(TSessionUser& user, TSessionView& view);
+    // In the folders given (the program's, as the start-up located the unit); choosing a unit
+    // later changes them for this session.
+    TEditSession(TSessionUser& user, TSessionView& view, TAppPaths paths);
     ~TEditSession() override;
     TEditSession(const TEditSession&) = delete;
     TEditSession& operator=(const TEditSession&) = delete;
@@ -165,7 +171,6 @@ private:
     void ShowPath();
     void NameUnitInUse();
     bool IsFileInUse(const std::string& path) const;
-    std::optional<std::string> ChooseUnit(const std::vector<std::string>& drives);
     void UseUnit(const std::string& drive);
     TActionsWritten SaveFileInUseForUnits();
 
@@ -185,10 +190,8 @@ private:
     std::string removedUnitFile_;
     // Where the file dialogs start: the active folder when it exists at start.
     std::string dialogFolder_;
-    // The unit drives as last looked, and the set of them the user was last asked to choose
-    // among.
-    std::vector<std::string> unitDrives_;
-    std::vector<std::string> offeredDrives_;
+    TUnitsOfSession units_;
+    TSessionJournal journal_;
     bool recordPauses_ = false;
     // The time of the last key captured for the action, while the next one may follow it.
     std::optional<std::uint64_t> lastKeyTime_;
