@@ -125,11 +125,9 @@ public:
     // The file.
     bool Open(const std::string& path);
     void OpenAnother();
-    // The save commands and the question return true when the file was written, and the
-    // question also when there was nothing to save or the user chose not to.
+    // The save commands return true when the file was written.
     bool Save();
     bool SaveAs();
-    bool AskSaveChanges();
     // Settles the edit and the unsaved changes before the window closes; false: stay open.
     bool CanClose();
     // Lets the document go: keys and commands are ignored from now on.
@@ -157,6 +155,9 @@ private:
 
     void EditInput(bool start, int input, TEditStart how = TEditStart::Empty);
     bool AskApplyChanges(bool ask);
+    // Asks about unsaved changes; true when they were saved, or there were none, or the user
+    // chose not to save them.
+    bool AskSaveChanges();
     void SetChangeState(int state);
     void ShowMarksAgainstFile();
     bool SaveConfigFile();

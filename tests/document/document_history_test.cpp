@@ -40,7 +40,7 @@ protected:
     TLists Lists() const {
         TLists lists;
         for (int n = kFirstInput; n <= kLastInput; ++n) {
-            lists[n].CopyFrom(&document.Actions(n));
+            lists[n] = document.Actions(n);
         }
         return lists;
     }
@@ -231,7 +231,7 @@ TEST_F(DocumentHistoryTest, RandomRunsKeepUndoAndRedoExactInverses) {
             if (!step.empty()) {
                 TLists expected = Lists();
                 for (auto& [n, list] : step) {
-                    expected[n].CopyFrom(&list);
+                    expected[n] = list;
                 }
                 const bool changed = Differences(expected) != "";
                 ASSERT_EQ(document.ApplyStep(step), changed) << "op " << op;
