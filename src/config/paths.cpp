@@ -63,6 +63,9 @@ void SetAppPaths(TAppPaths paths) {
     Paths() = std::move(paths);
 }
 
+const TAppPaths& AppPaths() {
+    return Paths();
+}
 const std::string& AppFolder() {
     return Paths().AppFolder;
 }

@@ -35,6 +35,8 @@ void InitAppPaths();
 // Sets the paths explicitly (start-up code that locates the unit elsewhere, tests).
 void SetAppPaths(TAppPaths paths);
 
+// The paths as set, and each of them.
+const TAppPaths& AppPaths();
 const std::string& AppFolder();
 const std::string& ActiveFolder();
 const std::string& PedalsFile();

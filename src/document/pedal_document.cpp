@@ -75,11 +75,11 @@ bool TPedalDocument::Apply(int input, const TKeyList& list) {
     if (current.SameAs(&list)) {
         return false;
     }
-    current.CopyFrom(&list);
+    current = list;
     return true;
 }
 
-bool TPedalDocument::ApplyStep(const std::vector<std::pair<int, TKeyList>>& changes) {
+bool TPedalDocument::ApplyStep(const TActionChanges& changes) {
     // The last list given for each input is the one it takes.
     PerInput<const TKeyList*> wanted{};
     for (const auto& [input, list] : changes) {
@@ -92,11 +92,7 @@ bool TPedalDocument::ApplyStep(const std::vector<std::pair<int, TKeyList>>& chan
         if (wanted[n] == nullptr || keys_.InputKeys[n].SameAs(wanted[n])) {
             continue;
         }
-        TStepChange change;
-        change.Input = n;
-        change.Before.CopyFrom(&keys_.InputKeys[n]);
-        change.After.CopyFrom(wanted[n]);
-        step.push_back(std::move(change));
+        step.push_back(TStepChange{n, keys_.InputKeys[n], *wanted[n]});
     }
     if (step.empty()) {
         return false;
@@ -106,7 +102,7 @@ bool TPedalDocument::ApplyStep(const std::vector<std::pair<int, TKeyList>>& chan
     history_.push_back(std::move(step));
     ++undoCount_;
     for (const TStepChange& change : history_.back()) {
-        keys_.InputKeys[change.Input].CopyFrom(&change.After);
+        keys_.InputKeys[change.Input] = change.After;
     }
     return true;
 }
@@ -117,7 +113,7 @@ bool TPedalDocument::Undo() {
     }
     --undoCount_;
     for (const TStepChange& change : history_[undoCount_]) {
-        keys_.InputKeys[change.Input].CopyFrom(&change.Before);
+        keys_.InputKeys[change.Input] = change.Before;
     }
     return true;
 }
@@ -127,7 +123,7 @@ bool TPedalDocument::Redo() {
         return false;
     }
     for (const TStepChange& change : history_[undoCount_]) {
-        keys_.InputKeys[change.Input].CopyFrom(&change.After);
+        keys_.InputKeys[change.Input] = change.After;
     }
     ++undoCount_;
     return true;
@@ -230,14 +226,14 @@ TInputActions AllActions(const PerInput<TPedalText>& actions) {
 
 TActionsWritten TPedalDocument::WriteActions(const TInputActions& actions) {
     TActionsWritten written;
-    std::vector<std::pair<int, TKeyList>> changes;
+    TActionChanges changes;
     for (int n = kFirstInput; n <= kLastInput; ++n) {
         if (!actions[n]) {
             continue;
         }
         changes.emplace_back(n, TKeyList());
-        keys_.TextToKeys(&changes.back().second, *actions[n]);
-        if (!changes.back().second.SameAs(&Actions(n))) {
+        keys_.TextToKeys(&changes.back().List, *actions[n]);
+        if (!changes.back().List.SameAs(&Actions(n))) {
             written.Changed.push_back(n);
         }
     }
@@ -302,10 +298,10 @@ void TPedalDocument::DropJournal() {
 }
 
 bool TPedalDocument::RestoreJournal(const TJournal& journal) {
-    std::vector<std::pair<int, TKeyList>> changes;
+    TActionChanges changes;
     for (int n = kFirstInput; n <= kLastInput; ++n) {
         changes.emplace_back(n, TKeyList());
-        keys_.TextToKeys(&changes.back().second, journal.Actions[n]);
+        keys_.TextToKeys(&changes.back().List, journal.Actions[n]);
     }
     return ApplyStep(changes);
 }

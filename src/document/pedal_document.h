@@ -34,6 +34,17 @@ struct TLineProblem {
     std::string Message;
 };
 
+// An input and the list it is to be given: one part of a change to the actions.
+struct TActionChange {
+    TActionChange() = default;
+    TActionChange(int input, TKeyList list) : Input(input), List(std::move(list)) {}
+
+    int Input = kNoInput;
+    TKeyList List;
+};
+// The parts of one change, applied together; an input listed twice takes its last list.
+using TActionChanges = std::vector<TActionChange>;
+
 // A new action for some of the inputs: one without a value keeps its own.
 using TInputActions = PerInput<std::optional<TPedalText>>;
 
@@ -88,7 +99,7 @@ public:
     // Gives each listed input its new list, all as one step of history that Undo takes back;
     // true when any list changed. No step is recorded when none did, and a new step drops what
     // Redo could have brought back. An input listed twice takes its last list.
-    bool ApplyStep(const std::vector<std::pair<int, TKeyList>>& changes);
+    bool ApplyStep(const TActionChanges& changes);
     bool CanUndo() const { return undoCount_ > 0; }
     bool CanRedo() const { return undoCount_ < history_.size(); }
     // Puts the lists of the last applied step back as they were before it; false when there is

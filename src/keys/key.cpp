@@ -37,6 +37,18 @@ std::unique_ptr<TKey> CloneKey(const TKey* key) {
     return key ? key->Clone() : nullptr;
 }
 
+TKeyList::TKeyList(const TKeyList& other) : IsMacro(other.IsMacro), revision_(NextRevision()) {
+    items_.reserve(other.items_.size());
+    for (const auto& key : other.items_) {
+        items_.push_back(key->Clone());
+    }
+}
+
+TKeyList& TKeyList::operator=(const TKeyList& other) {
+    CopyFrom(&other);
+    return *this;
+}
+
 TKeyList::TKeyList(TKeyList&& other) noexcept
     : IsMacro(other.IsMacro), items_(std::move(other.items_)), revision_(NextRevision()) {
     other.items_.clear();

@@ -33,12 +33,14 @@ public:
 // A copy of the key, or null for no key.
 std::unique_ptr<TKey> CloneKey(const TKey* key);
 
-// An ordered list that owns its keys. Lists never share keys: copying clones them.
+// An ordered list that owns its keys. Lists never share keys: copying clones them, and a copy
+// has a revision of its own.
 class TKeyList {
 public:
     TKeyList() = default;
-    TKeyList(const TKeyList&) = delete;
-    TKeyList& operator=(const TKeyList&) = delete;
+    TKeyList(const TKeyList& other);
+    // As CopyFrom.
+    TKeyList& operator=(const TKeyList& other);
     TKeyList(TKeyList&& other) noexcept;
     TKeyList& operator=(TKeyList&& other) noexcept;
 

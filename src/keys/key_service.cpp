@@ -109,7 +109,7 @@ bool TKeyService::BeginEdit() {
     if (current == nullptr) {
         return false;
     }
-    Backup.CopyFrom(current);
+    Backup = *current;
     insertPoint_ = kInsertAtEnd;
     return true;
 }
@@ -119,7 +119,7 @@ bool TKeyService::CancelEdit() {
     if (current == nullptr) {
         return false;
     }
-    current->CopyFrom(&Backup);
+    *current = Backup;
     return true;
 }
 

@@ -1,7 +1,6 @@
 #include "session/edit_session.h"
 
 #include "config/file_service.h"
-#include "config/journal_store.h"
 #include "config/paths.h"
 #include "config/platform.h"
 #include "config/unit_drive.h"
@@ -22,30 +21,11 @@ bool FolderExists(const std::string& folder) {
     return !folder.empty() && std::filesystem::is_directory(ToFsPath(folder), ec);
 }
 
-// The unit drives found, and first the drive the program runs from when it is a unit itself
-// (it holds the unit's file beside the program), unless it is among them.
-std::vector<std::string> WithTheProgramsOwnUnit(const std::vector<std::string>& found) {
-    const std::string own = AppFolder();
-    if (own.empty() || !TFileService::IsExistingFile(UnitPaths(own).PedalsFile)) {
-        return found;
-    }
-    for (const std::string& drive : found) {
-        std::error_code ec;
-        // Where the system cannot tell (equivalent fails under Wine), the names decide.
-        if (std::filesystem::equivalent(ToFsPath(drive), ToFsPath(own), ec) ||
-            SameFileName(WithTrailingDelimiter(drive), WithTrailingDelimiter(own))) {
-            return found;
-        }
-    }
-    std::vector<std::string> drives{own};
-    drives.insert(drives.end(), found.begin(), found.end());
-    return drives;
-}
-
 } // namespace
 
-TEditSession::TEditSession(TSessionUser& user, TSessionView& view)
-    : user_(user), view_(view), document_(std::make_unique<TPedalDocument>()) {}
+TEditSession::TEditSession(TSessionUser& user, TSessionView& view, TAppPaths paths)
+    : user_(user), view_(view), document_(std::make_unique<TPedalDocument>()),
+      units_(user, std::move(paths)), journal_(user) {}
 
 TEditSession::~TEditSession() = default;
 
@@ -53,20 +33,19 @@ void TEditSession::Start(const std::string& fileToOpen,
                          const std::vector<std::string>& unitDrives) {
     SetChangeState(0);
     capture_.KeysPassThrough = false;
-    unitDrives_ = unitDrives;
+    units_.Looked(unitDrives);
     // A program that sits on no unit's drive opens the one unit plugged in (its paths say so
     // already); of several, the one the user chooses.
-    if (fileToOpen.empty() && !FolderExists(ActiveFolder()) && unitDrives.size() > 1) {
-        offeredDrives_ = unitDrives;
-        if (const std::optional<std::string> chosen = ChooseUnit(unitDrives)) {
+    if (fileToOpen.empty() && !FolderExists(units_.Paths().ActiveFolder) && unitDrives.size() > 1) {
+        if (const std::optional<std::string> chosen = units_.Choose()) {
             UseUnit(*chosen);
         }
     }
-    Open(fileToOpen.empty() ? PedalsFile() : fileToOpen);
+    Open(fileToOpen.empty() ? units_.Paths().PedalsFile : fileToOpen);
     OfferJournal();
-    if (FolderExists(ActiveFolder())) {
-        dialogFolder_ = ActiveFolder();
-    } else if (!IsWritableFolder(AppFolder())) {
+    if (FolderExists(units_.Paths().ActiveFolder)) {
+        dialogFolder_ = units_.Paths().ActiveFolder;
+    } else if (!IsWritableFolder(units_.Paths().AppFolder)) {
         // No unit, and an installed program's folder that its user cannot save into.
         dialogFolder_ = FileDialogFallbackFolder();
     }
@@ -117,7 +96,7 @@ void TEditSession::EditInput(bool start, int input, TEditStart how) {
     if (document_ == nullptr) {
         return;
     }
-    if (start && !document_->File().IsValid() && !Open(PedalsFile())) {
+    if (start && !document_->File().IsValid() && !Open(units_.Paths().PedalsFile)) {
         view_.Refresh(TViewPart::EditState);
         return;
     }
@@ -176,9 +155,8 @@ void TEditSession::Done() {
     if (editing_ && keys.IsModified()) {
         // The input goes back to what it was and takes the edited list as a step of history.
         const int input = keys.CurrentInput;
-        std::vector<std::pair<int, TKeyList>> change;
-        change.emplace_back(input, TKeyList());
-        change.back().second.CopyFrom(keys.CurrentKeys());
+        TActionChanges change;
+        change.emplace_back(input, *keys.CurrentKeys());
         keys.CancelEdit();
         document_->ApplyStep(change);
         marks_[input] = true;
@@ -275,11 +253,7 @@ bool TEditSession::AddPauseSteps(int pauseMs) {
     for (const std::uint16_t code : steps) {
         added += keys.AddKey(code, "") ? 1 : 0;
     }
-    TPauseAdded pause;
-    pause.After.CopyFrom(list);
-    pause.InsertPoint = keys.InsertPoint();
-    pause.Steps = added;
-    pausesAdded_.push_back(std::move(pause));
+    pausesAdded_.push_back(TPauseAdded{*list, keys.InsertPoint(), added});
     return added > 0;
 }
 
@@ -325,11 +299,10 @@ void TEditSession::AddKeyToAction(std::uint16_t code, const std::string& modifie
         // A single action is one key without modifiers: a key that comes with one held makes the
         // edit a macro, as a special action that needs one does. The modifiers still held stay
         // held for the keys that follow.
-        TKeyList held;
-        held.CopyFrom(&keys.HeldKeys);
+        const TKeyList held = keys.HeldKeys;
         madeMacroForModifiers_ = true; // told with the mode's change
         SetActionMode(true);
-        keys.HeldKeys.CopyFrom(&held);
+        keys.HeldKeys = held;
         if (!list->IsMacro) {
             madeMacroForModifiers_ = false;
             view_.Refresh(TViewPart::Mode);
@@ -432,9 +405,8 @@ TWholeAction TEditSession::Paste(int input, std::string_view text) {
     // input into something the user did not copy.
     TWholeAction read = ReadWholeAction(document_->Keys(), text);
     if (read.Problem == TWholeAction::TProblem::None) {
-        std::vector<std::pair<int, TKeyList>> change;
-        change.emplace_back(input, TKeyList());
-        change.back().second.CopyFrom(&read.List);
+        TActionChanges change;
+        change.emplace_back(input, read.List);
         ApplyActions(change);
     }
     return read;
@@ -446,11 +418,9 @@ void TEditSession::Swap(int input, int other) {
         return;
     }
     const TKeyService& keys = document_->Keys();
-    std::vector<std::pair<int, TKeyList>> swap;
-    swap.emplace_back(input, TKeyList());
-    swap.back().second.CopyFrom(&keys.InputKeys[other]);
-    swap.emplace_back(other, TKeyList());
-    swap.back().second.CopyFrom(&keys.InputKeys[input]);
+    TActionChanges swap;
+    swap.emplace_back(input, keys.InputKeys[other]);
+    swap.emplace_back(other, keys.InputKeys[input]);
     ApplyActions(swap);
 }
 
@@ -458,13 +428,13 @@ void TEditSession::ClearInput(int input) {
     if (editing_ || document_ == nullptr || !IsInputNumber(input)) {
         return;
     }
-    std::vector<std::pair<int, TKeyList>> clear;
+    TActionChanges clear;
     clear.emplace_back(input, TKeyList());
-    clear.back().second.IsMacro = document_->Keys().InputKeys[input].IsMacro;
+    clear.back().List.IsMacro = document_->Keys().InputKeys[input].IsMacro;
     ApplyActions(clear);
 }
 
-void TEditSession::ApplyActions(const std::vector<std::pair<int, TKeyList>>& changes) {
+void TEditSession::ApplyActions(const TActionChanges& changes) {
     if (document_ == nullptr) {
         return;
     }
@@ -494,12 +464,12 @@ void TEditSession::ApplySetup(const TInputActions& actions) {
     if (document_ == nullptr || !AskApplyChanges(true)) {
         return;
     }
-    std::vector<std::pair<int, TKeyList>> lists;
+    TActionChanges lists;
     for (int n = kFirstInput; n <= kLastInput; ++n) {
         // An input the setup has no line for keeps its own action.
         if (actions[n]) {
             lists.emplace_back(n, TKeyList());
-            document_->Keys().TextToKeys(&lists.back().second, *actions[n]);
+            document_->Keys().TextToKeys(&lists.back().List, *actions[n]);
         }
     }
     if (!document_->ApplyStep(lists)) {
@@ -522,15 +492,9 @@ void TEditSession::NameUnitInUse() {
     if (fileShown_.Kind != TFileShown::TKind::Path) {
         return;
     }
-    std::string unit;
-    if (unitDrives_.size() > 1) {
-        for (const std::string& drive : unitDrives_) {
-            if (IsFileInUse(UnitPaths(drive).PedalsFile)) {
-                unit = DescribeUnitDrive(drive).Name;
-            }
-        }
-    }
-    const std::size_t count = unit.empty() ? 0 : unitDrives_.size();
+    const std::string unit =
+        units_.NameInUse([this](const std::string& path) { return IsFileInUse(path); });
+    const std::size_t count = unit.empty() ? 0 : units_.Drives().size();
     if (unit != fileShown_.Unit || count != fileShown_.UnitsPluggedIn) {
         fileShown_.Unit = unit;
         fileShown_.UnitsPluggedIn = count;
@@ -718,11 +682,7 @@ void TEditSession::UnitDrivesLooked(const std::vector<std::string>& drives) {
     if (document_ == nullptr) {
         return;
     }
-    unitDrives_ = drives;
-    if (drives.size() < 2) {
-        // Several plugged in again are offered again.
-        offeredDrives_.clear();
-    }
+    units_.Looked(drives);
     // Nothing changes under an edit in progress.
     if (editing_) {
         return;
@@ -746,36 +706,16 @@ void TEditSession::UnitDrivesLooked(const std::vector<std::string>& drives) {
     if (file.IsValid() || file.IsNew || changeState_ != 0 || drives.empty()) {
         return;
     }
-    std::optional<std::string> unit;
-    if (drives.size() == 1) {
-        unit = drives.front();
-    } else if (drives != offeredDrives_) {
-        offeredDrives_ = drives;
-        unit = ChooseUnit(drives);
-    }
-    if (unit) {
+    if (const std::optional<std::string> unit = units_.UnitToOpen()) {
         UseUnit(*unit);
-        Open(PedalsFile());
+        Open(units_.Paths().PedalsFile);
         SetChangeState(0);
     }
 }
 
-std::optional<std::string> TEditSession::ChooseUnit(const std::vector<std::string>& drives) {
-    std::vector<TUnitDrive> units;
-    for (const std::string& drive : drives) {
-        units.push_back(DescribeUnitDrive(drive));
-    }
-    const int chosen = user_.ChooseUnit(units);
-    if (chosen < 0 || static_cast<std::size_t>(chosen) >= drives.size()) {
-        return std::nullopt;
-    }
-    return drives[static_cast<std::size_t>(chosen)];
-}
-
 void TEditSession::UseUnit(const std::string& drive) {
-    const TAppPaths unit = UnitPaths(drive);
-    SetAppPaths({AppFolder(), unit.ActiveFolder, unit.PedalsFile, unit.VersionFile});
-    dialogFolder_ = unit.ActiveFolder;
+    units_.Use(drive);
+    dialogFolder_ = units_.Paths().ActiveFolder;
     removedUnitFile_.clear();
 }
 
@@ -783,30 +723,10 @@ void TEditSession::WriteToEveryUnit(const std::vector<std::string>& found) {
     if (document_ == nullptr || !AskApplyChanges(true)) {
         return;
     }
-    const std::vector<std::string> drives = WithTheProgramsOwnUnit(found);
-    if (drives.empty()) {
-        user_.Tell(TNotice::NoUnit, {});
-        return;
-    }
-    const TInputActions actions = AllActions(document_->ActionTexts());
-    std::vector<TUnitWritten> written;
-    for (const std::string& drive : drives) {
-        TUnitWritten unit{DescribeUnitDrive(drive), {}};
-        const std::string pedals = UnitPaths(drive).PedalsFile;
-        if (IsFileInUse(pedals)) {
-            unit.Result = SaveFileInUseForUnits();
-        } else {
-            // Each unit's own document: its other lines stay, and so do its earlier versions.
-            TPedalDocument other;
-            if (other.Load(pedals, unit.Result.Error) == TLoadResult::Loaded) {
-                unit.Result = other.WriteActions(actions);
-            } else {
-                unit.Result.Outcome = TActionsWritten::TOutcome::Failed;
-            }
-        }
-        written.push_back(std::move(unit));
-    }
-    user_.ReportUnitsWritten(written);
+    units_.WriteToEvery(
+        found, AllActions(document_->ActionTexts()),
+        [this](const std::string& path) { return IsFileInUse(path); },
+        [this] { return SaveFileInUseForUnits(); });
 }
 
 TActionsWritten TEditSession::SaveFileInUseForUnits() {
@@ -867,42 +787,23 @@ bool TEditSession::CanShowEarlierVersions() {
     return true;
 }
 
-void TEditSession::RestoreVersion(const std::vector<std::pair<int, TKeyList>>& actions) {
+void TEditSession::RestoreVersion(const TActionChanges& actions) {
     ApplyActions(actions);
     view_.Refresh(TViewPart::Actions | TViewPart::Commands);
 }
 
-// The journal of unsaved changes: kept while there are unsaved changes, removed once there are
-// none; one left by an editor that never closed is offered back at start.
+// The journal of unsaved changes.
 
 void TEditSession::FollowJournal() {
-    if (document_ == nullptr) {
-        return;
-    }
-    if (changeState_ == 1) {
-        document_->KeepJournal();
-    } else {
-        document_->DropJournal();
+    if (document_ != nullptr) {
+        journal_.Follow(*document_, changeState_ == 1);
     }
 }
 
 void TEditSession::OfferJournal() {
-    const TFileService& file = document_->File();
-    // Only a file that could be saved in place has changes worth bringing back.
-    if (!file.IsValid() || file.FileName.empty()) {
-        return;
+    if (journal_.Offer(*document_)) {
+        // As an earlier version restored: unsaved changes, one step that Undo takes back.
+        ShowMarksAgainstFile();
+        view_.Refresh(TViewPart::Actions | TViewPart::Commands);
     }
-    const std::string path = file.FullPath();
-    const std::optional<TJournal> journal = PendingJournal(path);
-    if (!journal) {
-        return;
-    }
-    if (!user_.AskRestoreJournal(path, journal->WrittenMs) ||
-        !document_->RestoreJournal(*journal)) {
-        RemoveJournal(path);
-        return;
-    }
-    // As an earlier version restored: unsaved changes, one step that Undo takes back.
-    ShowMarksAgainstFile();
-    view_.Refresh(TViewPart::Actions | TViewPart::Commands);
 }

@@ -2,10 +2,13 @@
 
 #include "capture/capture_state.h"
 #include "capture/key_event_handler.h"
+#include "config/paths.h"
 #include "document/pedal_document.h"
 #include "keys/action_check.h"
+#include "session/session_journal.h"
 #include "session/session_user.h"
 #include "session/session_view.h"
+#include "session/units_of_session.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -33,10 +36,13 @@ enum class TEditStart { Empty, KeepSteps };
 // One editing session of the window over its pedal document: which input is edited and how,
 // Done and Cancel, the change state and the modified marks, the commands on whole actions, and
 // the open, save and close protocol. Questions go to the user, changes to the view. It is the
-// keyboard capture's client: captured keys come here.
+// keyboard capture's client: captured keys come here. The units plugged in and the journal of
+// unsaved changes are kept by parts of its own.
 class TEditSession : public TCaptureClient {
 public:
-    TEditSession(TSessionUser& user, TSessionView& view);
+    // In the folders given (the program's, as the start-up located the unit); choosing a unit
+    // later changes them for this session.
+    TEditSession(TSessionUser& user, TSessionView& view, TAppPaths paths);
     ~TEditSession() override;
     TEditSession(const TEditSession&) = delete;
     TEditSession& operator=(const TEditSession&) = delete;
@@ -108,7 +114,7 @@ public:
     void Swap(int input, int other);
     void ClearInput(int input);
     // Applies the lists as one step of history; the changed inputs are marked.
-    void ApplyActions(const std::vector<std::pair<int, TKeyList>>& changes);
+    void ApplyActions(const TActionChanges& changes);
 
     // Setups. Settles an edit in progress; true: the setups can be shown.
     bool CanShowSetups();
@@ -119,11 +125,9 @@ public:
     // The file.
     bool Open(const std::string& path);
     void OpenAnother();
-    // The save commands and the question return true when the file was written, and the
-    // question also when there was nothing to save or the user chose not to.
+    // The save commands return true when the file was written.
     bool Save();
     bool SaveAs();
-    bool AskSaveChanges();
     // Settles the edit and the unsaved changes before the window closes; false: stay open.
     bool CanClose();
     // Lets the document go: keys and commands are ignored from now on.
@@ -139,7 +143,7 @@ public:
     void WindowActivated();
     // Settles the edit and tells the user when there is no file; true: show the versions.
     bool CanShowEarlierVersions();
-    void RestoreVersion(const std::vector<std::pair<int, TKeyList>>& actions);
+    void RestoreVersion(const TActionChanges& actions);
 
 private:
     // Adds the delay steps of the pause, remembered as one for Backspace; false for none.
@@ -151,6 +155,9 @@ private:
 
     void EditInput(bool start, int input, TEditStart how = TEditStart::Empty);
     bool AskApplyChanges(bool ask);
+    // Asks about unsaved changes; true when they were saved, or there were none, or the user
+    // chose not to save them.
+    bool AskSaveChanges();
     void SetChangeState(int state);
     void ShowMarksAgainstFile();
     bool SaveConfigFile();
@@ -165,7 +172,6 @@ private:
     void ShowPath();
     void NameUnitInUse();
     bool IsFileInUse(const std::string& path) const;
-    std::optional<std::string> ChooseUnit(const std::vector<std::string>& drives);
     void UseUnit(const std::string& drive);
     TActionsWritten SaveFileInUseForUnits();
 
@@ -185,10 +191,8 @@ private:
     std::string removedUnitFile_;
     // Where the file dialogs start: the active folder when it exists at start.
     std::string dialogFolder_;
-    // The unit drives as last looked, and the set of them the user was last asked to choose
-    // among.
-    std::vector<std::string> unitDrives_;
-    std::vector<std::string> offeredDrives_;
+    TUnitsOfSession units_;
+    TSessionJournal journal_;
     bool recordPauses_ = false;
     // The time of the last key captured for the action, while the next one may follow it.
     std::optional<std::uint64_t> lastKeyTime_;

@@ -15,11 +15,11 @@ inline bool LoadAndChangeAsTheWindowDoes(TPedalDocument& document, const std::st
     if (document.Load(path, error) != TLoadResult::Loaded) {
         return false;
     }
-    std::vector<std::pair<int, TKeyList>> step(2);
-    step[0].first = 1;
-    document.Keys().TextToKeys(&step[0].second, TPedalText{"[f5]", false});
-    step[1].first = macroInput;
-    document.Keys().TextToKeys(&step[1].second, TPedalText{"{-ctrl}{c}{+ctrl}", true});
+    TActionChanges step(2);
+    step[0].Input = 1;
+    document.Keys().TextToKeys(&step[0].List, TPedalText{"[f5]", false});
+    step[1].Input = macroInput;
+    document.Keys().TextToKeys(&step[1].List, TPedalText{"{-ctrl}{c}{+ctrl}", true});
     if (!document.ApplyStep(step)) {
         error = "the step changed nothing";
         return false;

@@ -40,7 +40,7 @@ protected:
     TLists Lists() const {
         TLists lists;
         for (int n = kFirstInput; n <= kLastInput; ++n) {
-            lists[n].CopyFrom(&document.Actions(n));
+            lists[n] = document.Actions(n);
         }
         return lists;
     }
@@ -63,11 +63,9 @@ protected:
 
 TEST_F(DocumentHistoryTest, AStepOfSeveralInputsIsUndoneAndRedoneWhole) {
     const TLists before = Lists();
-    std::vector<std::pair<int, TKeyList>> swap;
-    swap.emplace_back(1, TKeyList());
-    swap.back().second.CopyFrom(&document.Actions(2));
-    swap.emplace_back(2, TKeyList());
-    swap.back().second.CopyFrom(&document.Actions(1));
+    TActionChanges swap;
+    swap.emplace_back(1, document.Actions(2));
+    swap.emplace_back(2, document.Actions(1));
     ASSERT_TRUE(document.ApplyStep(swap));
     const TLists after = Lists();
     EXPECT_TRUE(document.Actions(1).IsMacro);
@@ -82,9 +80,8 @@ TEST_F(DocumentHistoryTest, AStepOfSeveralInputsIsUndoneAndRedoneWhole) {
 }
 
 TEST_F(DocumentHistoryTest, AStepThatChangesNothingIsNotRecorded) {
-    std::vector<std::pair<int, TKeyList>> same;
-    same.emplace_back(3, TKeyList());
-    same.back().second.CopyFrom(&document.Actions(3));
+    TActionChanges same;
+    same.emplace_back(3, document.Actions(3));
     same.emplace_back(9, ListOf({'Q'}, false)); // no such input
     EXPECT_FALSE(document.ApplyStep(same));
     EXPECT_FALSE(document.ApplyStep({}));
@@ -94,22 +91,22 @@ TEST_F(DocumentHistoryTest, AStepThatChangesNothingIsNotRecorded) {
 }
 
 TEST_F(DocumentHistoryTest, AnInputListedTwiceTakesItsLastList) {
-    std::vector<std::pair<int, TKeyList>> twice;
+    TActionChanges twice;
     twice.emplace_back(5, ListOf({'A'}, false));
     twice.emplace_back(5, ListOf({'B'}, true));
     ASSERT_TRUE(document.ApplyStep(twice));
-    EXPECT_TRUE(document.Actions(5).SameAs(&twice[1].second));
+    EXPECT_TRUE(document.Actions(5).SameAs(&twice[1].List));
     ASSERT_TRUE(document.Undo());
     EXPECT_EQ(document.Actions(5).Count(), 0);
 }
 
 TEST_F(DocumentHistoryTest, ANewStepDropsWhatRedoWouldHaveBroughtBack) {
-    std::vector<std::pair<int, TKeyList>> first;
+    TActionChanges first;
     first.emplace_back(4, ListOf({'A'}, false));
     ASSERT_TRUE(document.ApplyStep(first));
     ASSERT_TRUE(document.Undo());
     ASSERT_TRUE(document.CanRedo());
-    std::vector<std::pair<int, TKeyList>> second;
+    TActionChanges second;
     second.emplace_back(4, ListOf({'B'}, false));
     ASSERT_TRUE(document.ApplyStep(second));
     EXPECT_FALSE(document.CanRedo());
@@ -119,7 +116,7 @@ TEST_F(DocumentHistoryTest, ANewStepDropsWhatRedoWouldHaveBroughtBack) {
 }
 
 TEST_F(DocumentHistoryTest, HistorySurvivesASaveAndGoesWithTheNextLoad) {
-    std::vector<std::pair<int, TKeyList>> step;
+    TActionChanges step;
     step.emplace_back(1, ListOf({'Z'}, false));
     ASSERT_TRUE(document.ApplyStep(step));
     std::string error;
@@ -140,7 +137,7 @@ TEST_F(DocumentHistoryTest, HistorySurvivesASaveAndGoesWithTheNextLoad) {
 
 TEST_F(DocumentHistoryTest, UndoingEveryStepLetsASaveWriteTheFileUnchanged) {
     for (int n = kFirstInput; n <= kLastInput; ++n) {
-        std::vector<std::pair<int, TKeyList>> step;
+        TActionChanges step;
         step.emplace_back(n, ListOf({'Q', 'R'}, true));
         ASSERT_TRUE(document.ApplyStep(step));
     }
@@ -191,30 +188,27 @@ TEST_F(DocumentHistoryTest, RandomRunsKeepUndoAndRedoExactInverses) {
         std::size_t savedAt = 0;
         std::string savedBytes = kHistoryFile;
         for (int op = 0; op < 400; ++op) {
-            std::vector<std::pair<int, TKeyList>> step;
+            TActionChanges step;
             switch (pick(7)) {
             case 0: // an edit ended with Done
                 step.emplace_back(anInput(), randomList());
                 break;
             case 1: { // paste one input's action onto another
                 const int from = anInput();
-                step.emplace_back(anInput(), TKeyList());
-                step.back().second.CopyFrom(&document.Actions(from));
+                step.emplace_back(anInput(), document.Actions(from));
                 break;
             }
             case 2: { // swap
                 const int a = anInput();
                 const int b = anInput();
-                step.emplace_back(a, TKeyList());
-                step.back().second.CopyFrom(&document.Actions(b));
-                step.emplace_back(b, TKeyList());
-                step.back().second.CopyFrom(&document.Actions(a));
+                step.emplace_back(a, document.Actions(b));
+                step.emplace_back(b, document.Actions(a));
                 break;
             }
             case 3: { // clear
                 const int n = anInput();
                 step.emplace_back(n, TKeyList());
-                step.back().second.IsMacro = document.Actions(n).IsMacro;
+                step.back().List.IsMacro = document.Actions(n).IsMacro;
                 break;
             }
             case 4:
@@ -237,7 +231,7 @@ TEST_F(DocumentHistoryTest, RandomRunsKeepUndoAndRedoExactInverses) {
             if (!step.empty()) {
                 TLists expected = Lists();
                 for (auto& [n, list] : step) {
-                    expected[n].CopyFrom(&list);
+                    expected[n] = list;
                 }
                 const bool changed = Differences(expected) != "";
                 ASSERT_EQ(document.ApplyStep(step), changed) << "op " << op;

@@ -13,7 +13,7 @@ class DocumentJournalTest : public DocumentOnDriveTest {
 protected:
     // Input 1 takes the keys as one step and the journal is kept, as the window does.
     void Change(std::initializer_list<std::uint16_t> codes, bool macro = false) {
-        std::vector<std::pair<int, TKeyList>> step;
+        TActionChanges step;
         step.emplace_back(1, KeyListOf(document.Keys(), codes, macro));
         ASSERT_TRUE(document.ApplyStep(step));
         document.KeepJournal();
@@ -63,7 +63,7 @@ TEST_F(DocumentJournalTest, AJournalOfAnotherPathIsDroppedWhenThePathChanges) {
 
 TEST_F(DocumentJournalTest, AFileWithoutAPathYetKeepsNoJournal) {
     TPedalDocument fresh;
-    std::vector<std::pair<int, TKeyList>> step;
+    TActionChanges step;
     step.emplace_back(1, KeyListOf(fresh.Keys(), {'Q'}, false));
     ASSERT_TRUE(fresh.ApplyStep(step));
     fresh.KeepJournal();
@@ -73,7 +73,7 @@ TEST_F(DocumentJournalTest, AFileWithoutAPathYetKeepsNoJournal) {
 
 TEST_F(DocumentJournalTest, RestoringTheJournalIsOneStepOfHistoryOnTheFilesLists) {
     Change({'Q'});
-    std::vector<std::pair<int, TKeyList>> jack;
+    TActionChanges jack;
     jack.emplace_back(5, KeyListOf(document.Keys(), {'X', 'Y'}, true));
     ASSERT_TRUE(document.ApplyStep(jack));
     document.KeepJournal();

@@ -184,10 +184,10 @@ TEST_F(LiveDocumentTest, ASaveThatTheDriveDidNotKeepKeepsNoVersion) {
 }
 
 TEST_F(LiveDocumentTest, ApplyStepGivesEachInputItsListAndTellsWhetherAnyChanged) {
-    std::vector<std::pair<int, TKeyList>> same;
+    TActionChanges same;
     same.emplace_back(1, ListOf('A'));
     EXPECT_FALSE(document.ApplyStep(same));
-    std::vector<std::pair<int, TKeyList>> changes;
+    TActionChanges changes;
     changes.emplace_back(1, ListOf('A'));
     changes.emplace_back(4, ListOf('X'));
     EXPECT_TRUE(document.ApplyStep(changes));

@@ -76,8 +76,7 @@ TEST_F(PedalDocumentTest, SaveRewritesOnlyTheLinesOfChangedInputs) {
 // keeps its lines, spelling and unread parts included.
 TEST_F(PedalDocumentTest, AnActionChangedBackKeepsItsLines) {
     Load(kFile);
-    TKeyList original;
-    original.CopyFrom(&document.Actions(3));
+    const TKeyList original = document.Actions(3);
     ASSERT_TRUE(document.Apply(3, ListOf({'Q'}, true)));
     ASSERT_TRUE(document.Apply(3, original));
     std::string error;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -104,6 +105,41 @@ TEST(KeyListTest, CopyFromNothingOrItselfChangesNothing) {
     EXPECT_EQ(list.Count(), 1);
     // Clearing before copying must not empty a list copied onto itself.
     list.CopyFrom(&list);
+    ASSERT_EQ(list.Count(), 1);
+    EXPECT_EQ(list.Items(0)->Name, "x");
+}
+
+// A list copied by value is as CopyFrom makes it: clones of the keys, and a revision that no
+// index made over the source can mistake for its own.
+TEST(KeyListTest, ACopyClonesTheKeysAndHasARevisionOfItsOwn) {
+    for (const bool assigned : {false, true}) {
+        SCOPED_TRACE(assigned ? "assigned" : "constructed");
+        TKeyList source;
+        source.IsMacro = true;
+        source.Add(MakeKey(1, "x"));
+        source.Add(MakeKey(2, "y"));
+        TKeyList over;
+        over.Add(MakeKey(9, "old"));
+        std::optional<TKeyList> constructed;
+        if (assigned) {
+            over = source;
+        } else {
+            constructed.emplace(source);
+        }
+        const TKeyList& target = assigned ? over : *constructed;
+        ASSERT_EQ(target.Count(), 2);
+        EXPECT_TRUE(target.SameAs(&source));
+        EXPECT_NE(target.Revision(), source.Revision());
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_NE(target.Items(i), source.Items(i)) << "lists never share keys";
+        }
+        source.Clear();
+        EXPECT_EQ(target.Items(1)->Name, "y");
+    }
+    TKeyList list;
+    list.Add(MakeKey(1, "x"));
+    const TKeyList& same = list;
+    list = same;
     ASSERT_EQ(list.Count(), 1);
     EXPECT_EQ(list.Items(0)->Name, "x");
 }

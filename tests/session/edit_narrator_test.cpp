@@ -94,7 +94,7 @@ void Type(TEditSession& session, const std::vector<std::string>& keys) {
 class EditNarratorTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        SetAppPaths(MakeAppPaths(drive.File("VM2/editor")));
+        paths = MakeAppPaths(drive.File("VM2/editor"));
         SetDefaultLogFolder(store.File("logs"));
         previousVersions = VersionsFolder();
         SetVersionsFolder(store.File("versions"));
@@ -111,6 +111,7 @@ protected:
 
     TempFolder drive;
     TempFolder store;
+    TAppPaths paths;
     std::string pedals;
     std::string previousVersions;
 };
@@ -178,7 +179,7 @@ TEST_F(EditNarratorTest, TellsEachCommandOnceWithWhatItDid) {
         RemoveJournal(pedals); // the row before left its changes unsaved
         ScriptedUser user;
         NarratedView view;
-        TEditSession session(user, view);
+        TEditSession session(user, view, paths);
         session.Start({});
         view.session = &session;
         view.Refresh({}); // the first look takes the state in
@@ -193,7 +194,7 @@ TEST_F(EditNarratorTest, AnotherFileIsNotToldInputByInput) {
     WriteBytes(drive.File("VM2/active/other.txt"), "[lpedal]>[o]\r\n[rpedal]>[p]\r\n");
     ScriptedUser user;
     NarratedView view;
-    TEditSession session(user, view);
+    TEditSession session(user, view, paths);
     session.Start({});
     view.session = &session;
     view.Refresh({});

@@ -37,9 +37,11 @@ enum class TBefore {
 
 // One session on the drive with a scripted user: each row of a table has a run of its own.
 struct TRun {
+    explicit TRun(const TAppPaths& paths) : session(user, view, paths) {}
+
     ScriptedUser user;
     RecordingView view;
-    TEditSession session{user, view};
+    TEditSession session;
 
     // Starts the session on the unit's pedals.txt and brings it to the state given.
     void StartAt(TBefore before) {
@@ -70,7 +72,7 @@ std::string Words(const std::vector<std::string>& words) {
 class EditSessionTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        SetAppPaths(MakeAppPaths(drive.File("VM2/editor")));
+        paths = MakeAppPaths(drive.File("VM2/editor"));
         SetDefaultLogFolder(store.File("logs"));
         previousVersions = VersionsFolder();
         SetVersionsFolder(store.File("versions"));
@@ -107,6 +109,8 @@ protected:
 
     TempFolder drive;
     TempFolder store;
+    // The program's paths, which each session starts in.
+    TAppPaths paths;
     std::string pedals;
     std::string other;
     std::string newFile;
@@ -172,7 +176,7 @@ TEST_F(EditSessionTest, ClosingAsksWhatItMustAndSavesWhatTheUserSays) {
     for (const CloseRow& row : kCloseRows) {
         SCOPED_TRACE(row.name);
         Reset();
-        TRun run;
+        TRun run{paths};
         run.StartAt(row.before);
         Script(run, row.answers);
 
@@ -253,7 +257,7 @@ TEST_F(EditSessionTest, OpenAnotherFileSettlesTheChangesFirst) {
     for (const OpenRow& row : kOpenRows) {
         SCOPED_TRACE(row.name);
         Reset();
-        TRun run;
+        TRun run{paths};
         run.StartAt(row.before);
         Script(run, row.answers);
 
@@ -361,7 +365,7 @@ TEST_F(EditSessionTest, SavingAsksBeforeItReplacesAndKeepsWhatDidNotSave) {
     for (const SaveRow& row : kSaveRows) {
         SCOPED_TRACE(row.name);
         Reset();
-        TRun run;
+        TRun run{paths};
         run.StartAt(row.before);
         if (row.changedOutside) {
             WriteBytes(pedals, outside);
@@ -417,7 +421,7 @@ TEST_F(EditSessionTest, AFileWrittenAgainAfterTheQuestionIsAskedAboutAgain) {
         Reset();
         WrittenMeanwhile user;
         RecordingView view;
-        TEditSession session(user, view);
+        TEditSession session(user, view, paths);
         session.Start({});
         session.Configure(1);
         session.AddKeyToAction(KeyCode::Letter('C'), "");
@@ -437,7 +441,7 @@ TEST_F(EditSessionTest, AFileWrittenAgainAfterTheQuestionIsAskedAboutAgain) {
 
 TEST_F(EditSessionTest, APulledUnitOrAFolderInPlaceOfTheFileIsToldAsSuch) {
     {
-        TRun run;
+        TRun run{paths};
         run.StartAt(TBefore::Unsaved);
         std::filesystem::remove_all(drive.Path() / "VM2" / "active");
         EXPECT_FALSE(run.session.Save());
@@ -447,7 +451,7 @@ TEST_F(EditSessionTest, APulledUnitOrAFolderInPlaceOfTheFileIsToldAsSuch) {
     }
     // A folder named pedals.txt cannot be read, nor made a new file: the reason is told.
     std::filesystem::create_directories(ToFsPath(pedals));
-    TRun run;
+    TRun run{paths};
     run.session.Start({});
     EXPECT_EQ(Words(run.user.Asked), "told:load-failed ");
     ASSERT_EQ(run.user.Told.size(), 1U);
@@ -460,7 +464,7 @@ TEST_F(EditSessionTest, LinesNotReadWholeAreToldAtOpenAndKeptUnlessTheirInputCha
                                 "[jack1]>[a]\r\n\x1A"
                                 "after\r\n";
     WriteBytes(pedals, damaged);
-    TRun run;
+    TRun run{paths};
     run.session.Start({});
     EXPECT_EQ(Words(run.user.Asked), "told:not-read-whole ");
     EXPECT_EQ(run.user.NotReadWhole, (std::vector<int>{1, 3}));
@@ -477,7 +481,7 @@ TEST_F(EditSessionTest, LinesNotReadWholeAreToldAtOpenAndKeptUnlessTheirInputCha
 
     // A clean file tells nothing.
     Reset();
-    TRun clean;
+    TRun clean{paths};
     clean.session.Start({});
     EXPECT_EQ(Words(clean.user.Asked), "");
 }
@@ -526,7 +530,7 @@ TEST_F(EditSessionTest, AKeyWithAModifierHeldMakesASingleActionAMacro) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         Reset();
-        TRun run;
+        TRun run{paths};
         run.StartAt(TBefore::Clean);
         run.session.Configure(4);
         ASSERT_FALSE(run.session.MacroMode());
@@ -539,7 +543,7 @@ TEST_F(EditSessionTest, AKeyWithAModifierHeldMakesASingleActionAMacro) {
         EXPECT_TRUE(run.user.Asked.empty()) << "nothing asked: " << Words(run.user.Asked);
         if (row.macro) {
             // Recorded as an edit begun as a macro records the same keys.
-            TRun macro;
+            TRun macro{paths};
             macro.StartAt(TBefore::Clean);
             macro.session.Configure(4);
             macro.session.SetActionMode(true);
@@ -563,7 +567,7 @@ TEST_F(EditSessionTest, UndoMarksNoInputWhoseActionIsTheFilesAfterASave) {
                            Row{"Shift+A", {"+Shift", "A", "-Shift"}}}) {
         SCOPED_TRACE(row.name);
         Reset();
-        TRun run;
+        TRun run{paths};
         run.StartAt(TBefore::Clean);
         run.session.Configure(1);
         run.session.SetActionMode(true);
@@ -596,7 +600,7 @@ TEST_F(EditSessionTest, KeysPassToAFileDialogWhileItIsOpen) {
     };
     Watching user;
     RecordingView view;
-    TEditSession session(user, view);
+    TEditSession session(user, view, paths);
     user.Session = &session;
     session.Start({});
     user.Answers = {"", ""};
@@ -608,7 +612,7 @@ TEST_F(EditSessionTest, KeysPassToAFileDialogWhileItIsOpen) {
 
 #ifndef _WIN32
 TEST_F(EditSessionTest, AFailedSaveIsToldAndKeepsTheChangesAndTheWindow) {
-    TRun run;
+    TRun run{paths};
     run.StartAt(TBefore::Clean);
     // 300 steps make a file larger than the limit below.
     run.session.Configure(1);
@@ -646,7 +650,7 @@ TEST_F(EditSessionTest, AMissingFileIsStartedNewOnlyWhenTheUserSaysSo) {
     for (const Row& row : {Row{"yes", TFileShown::TKind::NewFile, true},
                            Row{"no", TFileShown::TKind::Nothing, false}}) {
         SCOPED_TRACE(row.answer);
-        TRun run;
+        TRun run{paths};
         run.user.Answers = {row.answer, row.answer};
         run.session.Start({});
         EXPECT_EQ(run.session.FileShown().Kind, row.shown);
@@ -656,7 +660,7 @@ TEST_F(EditSessionTest, AMissingFileIsStartedNewOnlyWhenTheUserSaysSo) {
         EXPECT_EQ(Words(run.user.Asked), row.editing ? "create? " : "create? create? ");
     }
     // A new file's first save asks where to write it.
-    TRun run;
+    TRun run{paths};
     run.user.Answers = {"yes", newFile};
     run.session.Start({});
     EXPECT_TRUE(run.session.Save());
@@ -675,11 +679,11 @@ TEST_F(EditSessionTest, ChangesLeftByACrashAreOfferedBackAtStart) {
         Reset();
         {
             // An editor that never closes: its journal stays.
-            TRun crashed;
+            TRun crashed{paths};
             crashed.StartAt(TBefore::Unsaved);
             ASSERT_TRUE(PendingJournal(pedals).has_value());
         }
-        TRun run;
+        TRun run{paths};
         run.user.Answers = {row.answer};
         run.session.Start({});
         EXPECT_EQ(Words(run.user.Asked), "restore? ");
@@ -986,7 +990,7 @@ TEST_F(EditSessionTest, EditingAnInputFollowsItsCommands) {
     for (const EditRow& row : kEditRows) {
         SCOPED_TRACE(row.name);
         Reset();
-        TRun run;
+        TRun run{paths};
         run.StartAt(TBefore::Clean);
         Script(run, row.answers);
 
@@ -1004,7 +1008,7 @@ TEST_F(EditSessionTest, EditingAnInputFollowsItsCommands) {
 
 // The longest pause a gap becomes is ten seconds.
 TEST_F(EditSessionTest, ARecordedGapIsAtMostTenSeconds) {
-    TRun run;
+    TRun run{paths};
     run.StartAt(TBefore::Clean);
     RunCommands(run.session,
                 "record on, configure 1, macro, timed C 5000, timed D 16000, timed E 26000, done");
@@ -1020,7 +1024,7 @@ TEST_F(EditSessionTest, APasteThatIsRefusedSaysWhy) {
         const char* text;
         TWholeAction::TProblem problem;
     };
-    TRun run;
+    TRun run{paths};
     run.StartAt(TBefore::Clean);
     for (const Row& row :
          {Row{"[x]", TWholeAction::TProblem::None}, Row{"[x]junk", TWholeAction::TProblem::NotRead},
@@ -1039,7 +1043,7 @@ TEST_F(EditSessionTest, AFileChangedOutsideIsReadAgainOnlyWithNothingUnsaved) {
     for (const TBefore before : {TBefore::Clean, TBefore::Unsaved, TBefore::Editing}) {
         SCOPED_TRACE(static_cast<int>(before));
         Reset();
-        TRun run;
+        TRun run{paths};
         run.StartAt(before);
         WriteBytes(pedals, "[lpedal]>[x]\r\n# theirs\r\n");
 
@@ -1053,7 +1057,7 @@ TEST_F(EditSessionTest, AFileChangedOutsideIsReadAgainOnlyWithNothingUnsaved) {
 }
 
 TEST_F(EditSessionTest, APulledOutUnitIsShownOnTheFileLine) {
-    TRun run;
+    TRun run{paths};
     run.StartAt(TBefore::Clean);
     std::filesystem::remove_all(drive.Path() / "VM2");
     run.session.UnitDrivesLooked({});
@@ -1079,7 +1083,7 @@ TEST_F(EditSessionTest, EarlierVersionsNeedAFileAndASettledEdit) {
         if (!row.withFile) {
             std::filesystem::remove(ToFsPath(pedals));
         }
-        TRun run;
+        TRun run{paths};
         Script(run, row.answers);
         if (row.withFile) {
             run.StartAt(row.before);
@@ -1181,7 +1185,7 @@ TEST_F(EditSessionTest, ASetupBecomesTheUnsavedChangesAsOneStep) {
     for (const SetupRow& row : kSetupRows) {
         SCOPED_TRACE(row.name);
         Reset();
-        TRun run;
+        TRun run{paths};
         run.StartAt(row.before);
         Script(run, row.answers);
         const bool couldUndo = run.session.Document()->CanUndo();
@@ -1225,7 +1229,7 @@ TEST_F(EditSessionTest, ASetupBecomesTheUnsavedChangesAsOneStep) {
 TEST_F(EditSessionTest, SetupsAreShownOnceAnEditIsSettled) {
     for (const auto& [answer, shows] : {std::pair{"cancel", false}, std::pair{"no", true}}) {
         SCOPED_TRACE(answer);
-        TRun run;
+        TRun run{paths};
         run.StartAt(TBefore::Editing);
         Script(run, {answer});
         EXPECT_EQ(run.session.CanShowSetups(), shows);
@@ -1240,7 +1244,7 @@ protected:
     void SetUp() override {
         EditSessionTest::SetUp();
         // Installed: no active folder beside the program.
-        SetAppPaths(MakeAppPaths(store.File("bin/editor")));
+        paths = MakeAppPaths(store.File("bin/editor"));
     }
 
     // A unit's drive under the stand-in mount folder, with its pedals.txt and version.txt.
@@ -1278,8 +1282,7 @@ TEST_F(UnitsSessionTest, SeveralUnitsAtStartAreAChoice) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        SetAppPaths(MakeAppPaths(store.File("bin/editor")));
-        TRun run;
+        TRun run{paths};
         Script(run, row.answers);
         if (row.answers.empty()) {
             run.user.Answers.push_back("no");
@@ -1304,7 +1307,7 @@ TEST_F(UnitsSessionTest, SeveralUnitsAtStartAreAChoice) {
 TEST_F(UnitsSessionTest, UnitsPluggedInWhileNoFileIsInUseAreOfferedOncePerSet) {
     const std::string one = Unit("One", "[lpedal]>[1]\r\n");
     const std::string two = Unit("Two", "[lpedal]>[2]\r\n");
-    TRun run;
+    TRun run{paths};
     Script(run, {"no", ""});
     run.session.Start({});
     run.session.UnitDrivesLooked({one, two});
@@ -1319,6 +1322,7 @@ TEST_F(UnitsSessionTest, UnitsPluggedInWhileNoFileIsInUseAreOfferedOncePerSet) {
     EXPECT_EQ(Words(run.user.Asked), "create? choose-unit choose-unit ");
     EXPECT_EQ(run.session.Document()->File().FullPath(), PedalsOf(two));
     EXPECT_EQ(run.Action(1), "[2]");
+    // The About box reads the unit in use from the program's paths.
     EXPECT_EQ(PedalsFile(), PedalsOf(two));
     // The file line says which of them is in use, while there are several.
     EXPECT_EQ(run.session.FileShown().Path, PedalsOf(two));
@@ -1349,7 +1353,7 @@ TEST_F(UnitsSessionTest, WriteToEveryUnitSavesEachAndTellsWhichFailed) {
                                  std::filesystem::perms::owner_read |
                                      std::filesystem::perms::owner_exec);
 #endif
-    TRun run;
+    TRun run{paths};
     Script(run, {"0"});
     run.session.Start({}, {a, b, c});
     run.session.Configure(3);
@@ -1395,7 +1399,7 @@ TEST_F(UnitsSessionTest, WriteToEveryUnitSavesEachAndTellsWhichFailed) {
 }
 
 TEST_F(UnitsSessionTest, WriteToEveryUnitWithNoneSaysSo) {
-    TRun run;
+    TRun run{paths};
     Script(run, {"no"});
     run.session.Start({});
     run.session.WriteToEveryUnit({});
@@ -1404,7 +1408,7 @@ TEST_F(UnitsSessionTest, WriteToEveryUnitWithNoneSaysSo) {
 
 TEST_F(EditSessionTest, TheDriveTheProgramRunsFromIsAUnitToWriteTo) {
     // The program sits on the unit's drive, beside its active folder; no other unit is found.
-    TRun run;
+    TRun run{paths};
     run.StartAt(TBefore::Unsaved);
     run.session.WriteToEveryUnit({});
     EXPECT_EQ(Words(run.user.Asked), "units-written ");
@@ -1423,9 +1427,8 @@ TEST_F(UnitsSessionTest, TheFileInUseChangedOutsideIsWrittenOnlyWhenTheUserSaysS
     const std::string b = Unit("B", "[lpedal]>[b]\r\n");
     for (const char* answer : {"no", "yes"}) {
         SCOPED_TRACE(answer);
-        SetAppPaths(MakeAppPaths(store.File("bin/editor")));
         WriteBytes(PedalsOf(a), "[lpedal]>[a]\r\n");
-        TRun run;
+        TRun run{paths};
         Script(run, {"0"});
         run.session.Start({}, {a, b});
         WriteBytes(PedalsOf(a), "[lpedal]>[theirs]\r\n");
@@ -1445,7 +1448,7 @@ TEST_F(UnitsSessionTest, TheFileInUseChangedOutsideIsWrittenOnlyWhenTheUserSaysS
 // What the view is told.
 
 TEST_F(EditSessionTest, TheViewIsToldWhatChanged) {
-    TRun run;
+    TRun run{paths};
     run.StartAt(TBefore::Clean);
     run.view.Shown = {};
     run.session.Configure(1);
@@ -1530,10 +1533,9 @@ TEST_F(UnitsSessionTest, FileDialogsStartInTheUnitsFolderElseWhereTheUserCanSave
         }
         // A folder that is not there takes no files, as one the user may not write to.
         ASSERT_EQ(IsWritableFolder(MakeAppPaths(row.program).AppFolder), row.programFolderWritable);
-        SetAppPaths(MakeAppPaths(row.program));
         Noting user;
         RecordingView view;
-        TEditSession session(user, view);
+        TEditSession session(user, view, MakeAppPaths(row.program));
         user.Answers.assign(row.answers.begin(), row.answers.end());
         session.Start({}, row.drives);
         user.Answers = {"", ""};

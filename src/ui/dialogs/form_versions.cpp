@@ -89,12 +89,10 @@ void TFormVersions::ShowSelected() {
     actions->Show(*selected, current);
 }
 
-std::vector<std::pair<int, TKeyList>> TFormVersions::RestoredActions() const {
-    std::vector<std::pair<int, TKeyList>> lists;
+TActionChanges TFormVersions::RestoredActions() const {
+    TActionChanges lists;
     for (int n = kFirstInput; n <= kLastInput; ++n) {
-        TKeyList list;
-        list.CopyFrom(&selected->Actions(n));
-        lists.emplace_back(n, std::move(list));
+        lists.emplace_back(n, selected->Actions(n));
     }
     return lists;
 }

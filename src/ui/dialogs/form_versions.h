@@ -26,7 +26,7 @@ public:
     ~TFormVersions() override;
 
     // The selected version's seven lists, for TPedalDocument::ApplyStep.
-    std::vector<std::pair<int, TKeyList>> RestoredActions() const;
+    TActionChanges RestoredActions() const;
 
 private:
     void ShowSelected();

@@ -98,7 +98,8 @@ static void InitUiResources() {
 TFormKeyPress::TFormKeyPress(std::string fileToOpen, std::vector<std::string> unitDrives,
                              QWidget* parent)
     : QMainWindow(parent), dialogs(std::make_unique<TSessionDialogs>(*this)),
-      session(std::make_unique<TEditSession>(*dialogs, static_cast<TSessionView&>(*this))) {
+      session(
+          std::make_unique<TEditSession>(*dialogs, static_cast<TSessionView&>(*this), AppPaths())) {
     InitUiResources();
     setObjectName(QStringLiteral("FormKeyPress"));
     // The controls inherit the form's face from the start: a caption measured before the face

@@ -330,9 +330,9 @@ private slots:
         window.StartWith("");
         // A macro of letters wraps anywhere; grow it until the box shows the wanted lines.
         const auto fill = [this](int input, int lines) {
-            std::vector<std::pair<int, TKeyList>> change(1);
-            change[0].first = input;
-            TKeyList& list = change[0].second;
+            TActionChanges change(1);
+            change[0].Input = input;
+            TKeyList& list = change[0].List;
             list.IsMacro = true;
             while (window.Box(input)->ShownLineCount() < lines) {
                 list.Add(Form()->Session().KeyService()->FindByCode(kA)->Clone());
