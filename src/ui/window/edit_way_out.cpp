@@ -56,7 +56,7 @@ void TEditWayOut::AddKeyToAction(std::uint16_t code, const std::string& modifier
     const TKeyService* keys = session.KeyService();
     const TKeyList* edited = keys != nullptr && session.Editing() ? keys->CurrentKeys() : nullptr;
     if (code == KeyCode::Escape && modifiers.empty() && edited != nullptr) {
-        beforeEscape.CopyFrom(edited);
+        beforeEscape = *edited;
         insertPointBeforeEscape = keys->InsertPoint();
         escapeHold->Pressed();
     } else {
@@ -84,7 +84,7 @@ void TEditWayOut::EscapeHeld() {
         return;
     }
     // The hold was no step: the action is as it was before Escape went down.
-    edited->CopyFrom(&beforeEscape);
+    *edited = beforeEscape;
     keys->SetInsertPoint(insertPointBeforeEscape);
     // The key's release comes while the commands are open, where the capture does not see it.
     session.Capture().LastKeyDown = 0;
