@@ -53,6 +53,8 @@ public:
     // when there are several.
     void Start(const std::string& fileToOpen, const std::vector<std::string>& unitDrives = {});
 
+    // The program's folders, those of the unit in use among them.
+    const TAppPaths& Paths() const { return units_.Paths(); }
     // Null once the session is closed.
     TPedalDocument* Document() const { return document_.get(); }
     TCaptureState& Capture() { return capture_; }

@@ -44,8 +44,6 @@ std::optional<std::string> TUnitsOfSession::UnitToOpen() {
 void TUnitsOfSession::Use(const std::string& drive) {
     const TAppPaths unit = UnitPaths(drive);
     paths_ = {paths_.AppFolder, unit.ActiveFolder, unit.PedalsFile, unit.VersionFile};
-    // The About box reads the firmware of the unit in use from the program's paths.
-    SetAppPaths(paths_);
 }
 
 std::string

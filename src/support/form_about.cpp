@@ -57,7 +57,7 @@ QString WebAddressOf(const QString& caption) {
     return QStringLiteral("http://") + caption;
 }
 
-TFormAbout::TFormAbout(QWidget* parent) : QDialog(parent) {
+TFormAbout::TFormAbout(const std::string& versionFile, QWidget* parent) : QDialog(parent) {
     setWindowTitle(tr("About"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -75,7 +75,7 @@ TFormAbout::TFormAbout(QWidget* parent) : QDialog(parent) {
     MakeCentredLabel(this, QStringLiteral("lblVersion"), {18, 32, 381, 17},
                      tr("Version : %1").arg(FromCore(GetProgramVersion())));
     MakeCentredLabel(this, QStringLiteral("lblFirmware"), {-1, 50, 417, 17},
-                     FirmwareLineText(VersionFile()));
+                     FirmwareLineText(versionFile));
 
     QLabel* maker = MakeLabel(this, QStringLiteral("Label3"), {19, 96, 136, 21},
                               QStringLiteral(VELMORA_MAKER_NAME));

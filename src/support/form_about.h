@@ -13,7 +13,8 @@ class TFormAbout : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TFormAbout(QWidget* parent = nullptr);
+    // versionFile: the version.txt of the unit in use, whose firmware the box shows.
+    explicit TFormAbout(const std::string& versionFile, QWidget* parent = nullptr);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -1322,8 +1322,8 @@ TEST_F(UnitsSessionTest, UnitsPluggedInWhileNoFileIsInUseAreOfferedOncePerSet) {
     EXPECT_EQ(Words(run.user.Asked), "create? choose-unit choose-unit ");
     EXPECT_EQ(run.session.Document()->File().FullPath(), PedalsOf(two));
     EXPECT_EQ(run.Action(1), "[2]");
-    // The About box reads the unit in use from the program's paths.
-    EXPECT_EQ(PedalsFile(), PedalsOf(two));
+    // The About box reads the unit in use from the session's paths.
+    EXPECT_EQ(run.session.Paths().PedalsFile, PedalsOf(two));
     // The file line says which of them is in use, while there are several.
     EXPECT_EQ(run.session.FileShown().Path, PedalsOf(two));
     EXPECT_EQ(run.session.FileShown().Unit, "Two");

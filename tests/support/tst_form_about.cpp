@@ -53,7 +53,7 @@ private slots:
     }
 
     void versionLine() {
-        TFormAbout about;
+        TFormAbout about(VersionFile());
         QCOMPARE(LabelText(about, QStringLiteral("lblVersion")),
                  QStringLiteral("Version : " VELMORA_VERSION_STRING));
     }
@@ -118,18 +118,18 @@ private slots:
         QCOMPARE(file.write(content), content.size());
         file.close();
 
-        TFormAbout about;
+        TFormAbout about(VersionFile());
         QCOMPARE(LabelText(about, QStringLiteral("lblFirmware")), shown);
     }
 
     void firmwareLineWithoutFile() {
-        TFormAbout about;
+        TFormAbout about(VersionFile());
         QCOMPARE(LabelText(about, QStringLiteral("lblFirmware")), Prefix + "not found");
     }
 
     void firmwareLineWithFolderInPlaceOfFile() {
         QVERIFY(QDir().mkpath(versionFile));
-        TFormAbout about;
+        TFormAbout about(VersionFile());
         QCOMPARE(LabelText(about, QStringLiteral("lblFirmware")), Prefix + "not found");
     }
 
@@ -150,7 +150,7 @@ private slots:
             QSKIP("this user can read files without read permission");
         }
 #endif
-        QVERIFY_THROWS_EXCEPTION(FileError, TFormAbout about);
+        QVERIFY_THROWS_EXCEPTION(FileError, TFormAbout about(VersionFile()));
     }
 
     void versionFileIsReadAfreshEachTime() {
@@ -158,13 +158,13 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("VM2\r\nv1.0\r\n");
         file.close();
-        TFormAbout first;
+        TFormAbout first(VersionFile());
         QCOMPARE(LabelText(first, QStringLiteral("lblFirmware")), Prefix + "1.0");
 
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write("VM2\r\nv2.0\r\n");
         file.close();
-        TFormAbout second;
+        TFormAbout second(VersionFile());
         QCOMPARE(LabelText(second, QStringLiteral("lblFirmware")), Prefix + "2.0");
     }
 
@@ -211,7 +211,7 @@ private slots:
         QFETCH(QRect, geometry);
         QFETCH(QString, text);
 
-        TFormAbout about;
+        TFormAbout about(VersionFile());
         const auto* label = about.findChild<QLabel*>(name);
         QVERIFY(label != nullptr);
         QCOMPARE(label->pos(), geometry.topLeft());
@@ -225,7 +225,7 @@ private slots:
     }
 
     void boxLayout() {
-        TFormAbout about;
+        TFormAbout about(VersionFile());
         QCOMPARE(about.windowTitle(), QStringLiteral("About"));
         QCOMPARE(about.size(), QSize(416, 245));
         QCOMPARE(about.minimumSize(), about.maximumSize());
@@ -266,7 +266,7 @@ private slots:
         QFETCH(QString, address);
 
         TRecordingOpener opener;
-        TFormAbout about;
+        TFormAbout about(VersionFile());
         about.findChild<TLinkLabel*>(QStringLiteral("lblWebsite"))->setText(caption);
         TModalAnswer answer([](QWidget* modal) {
             QTest::mouseClick(modal->findChild<TLinkLabel*>(QStringLiteral("lblWebsite")),
@@ -283,7 +283,7 @@ private slots:
 
     void pressAndReleaseOutsideTheAddressOpensNothing() {
         TRecordingOpener opener;
-        TFormAbout about;
+        TFormAbout about(VersionFile());
         auto* website = about.findChild<TLinkLabel*>(QStringLiteral("lblWebsite"));
         QTest::mousePress(website, Qt::LeftButton);
         QTest::mouseRelease(website, Qt::LeftButton, {}, QPoint(-5, -5));
@@ -304,7 +304,7 @@ private slots:
         QFETCH(QString, how);
         QFETCH(int, result);
 
-        TFormAbout about;
+        TFormAbout about(VersionFile());
         TModalAnswer answer(how == QStringLiteral("click OK") ? ClickButton(QStringLiteral("OK"))
                             : how == QStringLiteral("Enter")  ? PressKey(Qt::Key_Return)
                                                               : CloseByCloseBox());
@@ -313,7 +313,7 @@ private slots:
     }
 
     void boxIsCentredOnScreen() {
-        TFormAbout about;
+        TFormAbout about(VersionFile());
         QPoint offCentre;
         TModalAnswer answer([&offCentre](QWidget* modal) {
             offCentre =
@@ -327,7 +327,7 @@ private slots:
     }
 
     void escapeDoesNotCloseTheBox() {
-        TFormAbout about;
+        TFormAbout about(VersionFile());
         bool openAfterEscape = false;
         TModalAnswer answer([&openAfterEscape](QWidget* modal) {
             PressKeyIn(modal, Qt::Key_Escape);

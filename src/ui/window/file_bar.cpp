@@ -66,7 +66,7 @@ TFileBar::TFileBar(TEditSession& session, QWidget& panel, QWidget& window, TWind
     lblFileName = MakeLabel(QString(), "lblFileName", panel, look::kInfoPixels);
     lblFileName->setGeometry(82, 96, panel.width() - 82 - 10, caption->height());
 
-    auto* pmHelp = new THelpMenu(&window);
+    auto* pmHelp = new THelpMenu(&window, [&session] { return session.Paths().VersionFile; });
     connect(bHelp, &QPushButton::clicked, this,
             [bHelp, pmHelp] { pmHelp->popup(bHelp->mapToGlobal(QPoint(0, 0))); });
     connect(&help, &QAction::triggered, pmHelp, &THelpMenu::miHelpClick);

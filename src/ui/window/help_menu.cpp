@@ -13,9 +13,11 @@
 #include <QStandardPaths>
 #include <QTranslator>
 #include <string>
+#include <utility>
 #include <vector>
 
-THelpMenu::THelpMenu(QWidget* window) : QMenu(window) {
+THelpMenu::THelpMenu(QWidget* window, std::function<std::string()> versionFile)
+    : QMenu(window), versionFile(std::move(versionFile)) {
     setObjectName(QStringLiteral("pmHelp"));
     QAction* miHelp = addAction(tr("Help"));
     miHelp->setObjectName(QStringLiteral("miHelp"));
@@ -92,7 +94,7 @@ void THelpMenu::miAboutClick() {
     // A version.txt that exists but cannot be read stops the About box; the user is told why
     // and the program goes on.
     try {
-        TFormAbout about(parentWidget());
+        TFormAbout about(versionFile(), parentWidget());
         about.exec();
     } catch (const std::exception& failure) {
         ShowStandardErrorBox(failure.what());

@@ -2,6 +2,7 @@
 
 #include <QMenu>
 #include <QString>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,11 +18,14 @@ class THelpMenu : public QMenu {
     Q_OBJECT
 
 public:
-    explicit THelpMenu(QWidget* window);
+    // versionFile gives the version.txt of the unit in use when the About box opens.
+    THelpMenu(QWidget* window, std::function<std::string()> versionFile);
 
     // Opens the help document, or says that there is none.
     void miHelpClick();
 
 private:
     void miAboutClick();
+
+    std::function<std::string()> versionFile;
 };

@@ -200,7 +200,7 @@ private slots:
     // The maker's web address is a link that a screen reader can follow.
     void websiteIsALink() {
         TRecordingOpener opener;
-        TFormAbout about;
+        TFormAbout about(VersionFile());
         auto* website = about.findChild<TLinkLabel*>(QStringLiteral("lblWebsite"));
         QAccessibleInterface* link = Interface(website);
         QCOMPARE(link->role(), QAccessible::Link);
