@@ -430,8 +430,8 @@ private slots:
                 spin->setFocus();
                 spin->selectAll();
                 // In the notation of the spin box's language, as its user types it.
-                QTest::keyClicks(spin, QString(typed).replace(QLatin1Char('.'),
-                                                              spin->locale().decimalPoint()));
+                QTest::keyClicks(
+                    spin, QString(typed).replace(QLatin1Char('.'), spin->locale().decimalPoint()));
                 QTest::keyClick(spin, Qt::Key_Tab);
                 saidThen = modal->findChild<QLabel*>(QStringLiteral("lblPauseSteps"))->text();
                 modal->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
