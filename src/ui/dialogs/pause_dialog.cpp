@@ -61,6 +61,12 @@ TPauseDialog::TPauseDialog(const TKeyService& keys, int pauseMs, QWidget* parent
     ShowSteps();
 }
 
+TPauseDialog::~TPauseDialog() {
+    // The dialog's own part is gone by the time QDialog hides it and the spin box loses the
+    // focus, finishing its editing: nothing of it may answer then.
+    disconnect(spinPause, nullptr, this, nullptr);
+}
+
 int TPauseDialog::PauseMs() const {
     const long steps = std::lround(spinPause->value() / kStepSeconds);
     return static_cast<int>(std::max(1L, steps)) * MacroDelays::kStepMs;

@@ -14,6 +14,7 @@ class TPauseDialog : public QDialog {
 
 public:
     TPauseDialog(const TKeyService& keys, int pauseMs, QWidget* parent);
+    ~TPauseDialog() override;
 
     // The pause chosen, in ms: a whole number of short delay steps.
     int PauseMs() const;

@@ -3,6 +3,7 @@
 #include "modal_helper.h"
 #include "session/edit_session.h"
 #include "support/dialog_pictures.h"
+#include "ui/dialogs/pause_dialog.h"
 #include "ui/widgets/action_box.h"
 #include "ui/window/edit_way_out.h"
 #include "ui/window/form_keypress.h"
@@ -452,6 +453,39 @@ private slots:
         QCOMPARE(Find<TActionBox>("memoLeft")->toPlainText(),
                  macroBefore ? QStringLiteral("a{pause\u20050.625\u2005s}")
                              : QStringLiteral("{pause\u20050.625\u2005s}"));
+    }
+
+    // Enter in the spin box takes the pause, rounded to its steps.
+    void enterInTheDelayTakesThePause() {
+        Edit(true, {QStringLiteral("a")});
+        {
+            TModalAnswer dialog([](QWidget* modal) {
+                auto* spin = modal->findChild<QDoubleSpinBox*>(QStringLiteral("spinPause"));
+                spin->setFocus();
+                spin->selectAll();
+                QTest::keyClicks(spin, QStringLiteral("1"));
+                QTest::keyClick(spin, Qt::Key_Return);
+            });
+            Pick(QStringLiteral("miDelay"));
+            QTRY_VERIFY(dialog.Answered());
+        }
+        QCOMPARE(Action(), (QStringList{"a/", "d500/", "d500/"}));
+    }
+
+    // A Delay dialog that goes while it is shown, its spin box with the focus (as the help's
+    // picture of it does): the spin box finishes its editing as the dialog hides, when the
+    // dialog's own part is already gone, and nothing of it may answer (the sanitizers see it).
+    void aDelayDialogGoesWhileShown() {
+        Edit(true, {});
+        auto* dialog = new TPauseDialog(Keys(), 2250, window.Form());
+        dialog->setWindowModality(Qt::NonModal);
+        dialog->show();
+        dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        auto* spin = dialog->findChild<QDoubleSpinBox*>(QStringLiteral("spinPause"));
+        spin->setFocus();
+        QTRY_VERIFY(spin->hasFocus());
+        delete dialog;
     }
 
     // The edit's commands (Escape held) offer Delay… of their own, not only in their special
