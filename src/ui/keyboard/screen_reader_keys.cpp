@@ -41,17 +41,25 @@ bool TScreenReaderKeys::ComesBackLater(const QObject* receiver, const QKeyEvent&
            receiver == firstReceiver;
 }
 
-void TScreenReaderKeys::NoteShortcutCheck(const QKeyEvent& event) {
-    TKeyIdentity press = Identity(event);
-    press.event = nullptr;
-    press.type = static_cast<int>(QEvent::KeyPress);
-    if (offered.empty() ||
-        !(offered.back().SameKey(press) && offered.back().timestamp == press.timestamp)) {
-        offered.push_back(press);
+bool TScreenReaderKeys::TKeyIdentity::SameKeyAndTime(const TKeyIdentity& other) const {
+    return SameKey(other) && timestamp == other.timestamp;
+}
+
+void TScreenReaderKeys::Offer(const TKeyIdentity& key) {
+    // A press is noted by its shortcut check and then by itself: once.
+    if (offered.empty() || !offered.back().SameKeyAndTime(key)) {
+        offered.push_back(key);
         if (offered.size() > kOfferedKept) {
             offered.pop_front();
         }
     }
+}
+
+void TScreenReaderKeys::NoteShortcutCheck(const QKeyEvent& event) {
+    TKeyIdentity press = Identity(event);
+    press.event = nullptr;
+    press.type = static_cast<int>(QEvent::KeyPress);
+    Offer(press);
 }
 
 bool TScreenReaderKeys::LetPass(QObject& filter, QObject* receiver, QKeyEvent& event) {
@@ -66,20 +74,12 @@ bool TScreenReaderKeys::LetPass(QObject& filter, QObject* receiver, QKeyEvent& e
             if (receiver == firstReceiver) {
                 return true;
             }
-            if (!offered.empty() && offered.back().SameKey(now) &&
-                offered.back().timestamp == now.timestamp) {
+            if (!offered.empty() && offered.back().SameKeyAndTime(now)) {
                 offered.pop_back();
             }
             return false;
         }
-        // Noted already by its shortcut check, or new.
-        if (offered.empty() ||
-            !(offered.back().SameKey(now) && offered.back().timestamp == now.timestamp)) {
-            offered.push_back(now);
-            if (offered.size() > kOfferedKept) {
-                offered.pop_front();
-            }
-        }
+        Offer(now);
         lastOffered = now;
         firstReceiver = receiver;
         return true;

@@ -49,9 +49,12 @@ private:
         bool SameKey(const TKeyIdentity& other) const {
             return type == other.type && key == other.key && scanCode == other.scanCode;
         }
+        bool SameKeyAndTime(const TKeyIdentity& other) const;
         bool operator==(const TKeyIdentity&) const = default;
     };
     static TKeyIdentity Identity(const QKeyEvent& event);
+    // Notes a key on its way to the screen reader, in the order they go.
+    void Offer(const TKeyIdentity& key);
 
     // The keys let pass to the bridge, oldest first, until each comes back or a later one does.
     std::deque<TKeyIdentity> offered;
