@@ -1,5 +1,6 @@
 #include "session/edit_session.h"
 
+#include "capture/keys_to_dialogs.h"
 #include "config/file_service.h"
 #include "config/paths.h"
 #include "config/platform.h"
@@ -556,11 +557,8 @@ void TEditSession::TellLinesNotReadWhole() {
 
 std::string TEditSession::ChooseFile(TFileChoice choice) {
     // While a file dialog is open, typed keys go to it, not into the action being edited.
-    const bool passing = capture_.KeysPassThrough;
-    capture_.KeysPassThrough = true;
-    std::string chosen = user_.ChooseFile(choice, dialogFolder_);
-    capture_.KeysPassThrough = passing;
-    return chosen;
+    const TKeysToDialogs keysToDialog(capture_);
+    return user_.ChooseFile(choice, dialogFolder_);
 }
 
 void TEditSession::OpenAnother() {
@@ -617,11 +615,9 @@ bool TEditSession::SaveAs() {
         return false;
     }
     // Keys pass through from the file dialog to the questions the save may ask.
-    capture_.KeysPassThrough = true;
+    const TKeysToDialogs keysToDialogs(capture_);
     const std::string chosen = ChooseFile(TFileChoice::SaveAs);
-    const bool saved = !chosen.empty() && document_->File().SetPath(chosen) && SaveConfigFile();
-    capture_.KeysPassThrough = false;
-    return saved;
+    return !chosen.empty() && document_->File().SetPath(chosen) && SaveConfigFile();
 }
 
 bool TEditSession::SaveConfigFile() {

@@ -4,7 +4,7 @@
 #include "keys/key_service.h"
 #include "session/edit_session.h"
 #include "ui/keyboard/escape_hold.h"
-#include "ui/keyboard/keys_to_dialogs.h"
+#include "capture/keys_to_dialogs.h"
 #include "ui/widgets/action_box.h"
 #include "ui/widgets/announcer.h"
 

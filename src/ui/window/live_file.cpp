@@ -2,7 +2,7 @@
 
 #include "session/edit_session.h"
 #include "ui/dialogs/form_versions.h"
-#include "ui/keyboard/keys_to_dialogs.h"
+#include "capture/keys_to_dialogs.h"
 #include "ui/window/unit_watcher.h"
 #include "ui/window/window_actions.h"
 

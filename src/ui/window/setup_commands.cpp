@@ -4,7 +4,7 @@
 #include "session/edit_session.h"
 #include "ui/dialogs/form_setups.h"
 #include "ui/dialogs/setup_naming.h"
-#include "ui/keyboard/keys_to_dialogs.h"
+#include "capture/keys_to_dialogs.h"
 #include "ui/window/window_actions.h"
 
 #include <QAction>

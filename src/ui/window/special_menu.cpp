@@ -7,7 +7,7 @@
 #include "support/user_dialog.h"
 #include "ui/dialogs/pause_dialog.h"
 #include "ui/dialogs/type_text_dialog.h"
-#include "ui/keyboard/keys_to_dialogs.h"
+#include "capture/keys_to_dialogs.h"
 
 #include <QAction>
 #include <QApplication>
