@@ -10,6 +10,7 @@
 #include "keys/key_codes.h"
 #include "modal_helper.h"
 #include "recording_opener.h"
+#include "screen_tour.h"
 #include "session/edit_session.h"
 #include "ui/dialogs/form_unit_choice.h"
 #include "ui/dialogs/form_units_written.h"
@@ -37,20 +38,6 @@
 #include <functional>
 
 namespace {
-
-// A caption as the user reads it: without its "&" marks and the keys after a tab.
-QString AsRead(QString caption) {
-    caption = caption.section(QLatin1Char('\t'), 0, 0);
-    caption.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
-    caption.remove(QLatin1Char('&'));
-    caption.replace(QStringLiteral("\x01"), QStringLiteral("&"));
-    return caption.simplified();
-}
-
-// Whether the caption is words rather than a mark such as "...".
-bool IsWords(const QString& caption) {
-    return std::any_of(caption.begin(), caption.end(), [](QChar c) { return c.isLetter(); });
-}
 
 QString Language() {
     return qEnvironmentVariable("VELMORA_EXPECTED_LANGUAGE");
@@ -115,7 +102,7 @@ QSet<QString> TranslatedTexts(const QString& language) {
     while (!xml.atEnd()) {
         xml.readNext();
         if (xml.isStartElement() && xml.name() == element) {
-            texts.insert(AsRead(xml.readElementText()));
+            texts.insert(CaptionAsRead(xml.readElementText()));
         }
     }
     return texts;
@@ -136,8 +123,8 @@ private:
     void Collect(const QString& screenName, QWidget* screen) {
         QVERIFY2(screen != nullptr, qPrintable(screenName));
         const auto add = [this, &screenName](const QString& text) {
-            const QString caption = AsRead(text);
-            if (IsWords(caption) && !captions.contains(caption)) {
+            const QString caption = CaptionAsRead(text);
+            if (CaptionIsWords(caption) && !captions.contains(caption)) {
                 captions.insert(caption, screenName);
             }
         };
@@ -148,7 +135,7 @@ private:
                 }
                 add(item->text());
                 if (item->menu() != nullptr) {
-                    Collect(screenName + QStringLiteral(" > ") + AsRead(item->text()),
+                    Collect(screenName + QStringLiteral(" > ") + CaptionAsRead(item->text()),
                             item->menu());
                 }
             }
@@ -161,100 +148,14 @@ private:
             }
         }
     }
-    // Collects the modal dialog that the call opens, then closes it.
-    void CollectDialog(const QString& name, const std::function<void()>& open) {
-        TModalAnswer answer([this, name](QWidget* modal) {
-            Collect(name, modal);
-            CloseModalsDownTo(modal);
-        });
-        open();
-        QVERIFY2(answer.Answered(), qPrintable(name));
-    }
-
-    // What the user meets, screen by screen, as the distinct captions' test reaches them.
+    // What the user meets, screen by screen.
     void CollectEveryScreen() {
-        Collect(QStringLiteral("window"), Form());
-        window.Configure(1);
-        Collect(QStringLiteral("window, an input edited"), Form());
-        window.Click("bSpecialAction");
-        QTRY_VERIFY(window.Find<QMenu>("pmSpecial")->isVisible());
-        Collect(QStringLiteral("special actions"), window.Find<QMenu>("pmSpecial"));
-        window.Find<QMenu>("pmSpecial")->close();
-        window.Click("bCancel");
-        window.Click("bEditSteps");
-        QVERIFY(Form()->Session().EditingSteps());
-        Collect(QStringLiteral("window, the steps edited"), Form());
-        window.Click("bCancel");
-
-        QWidget* viewport = window.Box(1)->viewport();
-        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
-                                viewport->mapToGlobal(QPoint(5, 5)));
-        QApplication::sendEvent(viewport, &event);
-        auto* boxMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        QVERIFY(boxMenu != nullptr);
-        Collect(QStringLiteral("a box's menu"), boxMenu);
-        boxMenu->close();
-
-        window.Click("bHelp");
-        QTRY_VERIFY(window.Find<QMenu>("pmHelp")->isVisible());
-        Collect(QStringLiteral("help"), window.Find<QMenu>("pmHelp"));
-        window.Find<QMenu>("pmHelp")->close();
-
-        CollectDialog(QStringLiteral("setups"), [this] { window.Click("bSetups"); });
-        {
-            TModalAnswer setups([](QWidget* modal) {
-                modal->findChild<QAbstractButton*>(QStringLiteral("bKeep"))->click();
-                CloseModalsDownTo(modal);
-            });
-            TModalAnswer naming([this](QWidget* modal) {
-                Collect(QStringLiteral("keep as setup"), modal);
-                CloseModalsDownTo(modal);
-            });
-            window.Click("bSetups");
-            QVERIFY(naming.Answered());
-        }
-        CollectDialog(QStringLiteral("earlier versions"),
-                      [this] { window.Click("bEarlierVersions"); });
-        CollectDialog(QStringLiteral("about"), [this] {
-            window.Click("bHelp");
-            auto* help = window.Find<QMenu>("pmHelp");
-            QTRY_VERIFY(help->isVisible());
-            help->close();
-            help->findChild<QAction*>(QStringLiteral("miAbout"))->trigger();
-        });
-        window.Configure(1);
-        Form()->Session().AddKeyToAction(KeyCode::Letter('B'), "");
-        window.Click("bDone");
-        CollectDialog(QStringLiteral("save changes?"), [this] { window.Click("bOpenFile"); });
-        {
-            TModalAnswer saved([](QWidget* modal) { CloseModalsDownTo(modal); });
-            QVERIFY(Form()->Session().Save());
-            QVERIFY(saved.Answered());
-        }
-
-        window.Click("bTestPedals");
-        auto* tester = Form()->findChild<QWidget*>(QStringLiteral("FormPedalTester"));
-        QVERIFY(tester != nullptr);
-        QTRY_VERIFY(tester->isVisible());
-        Collect(QStringLiteral("test the pedals"), tester);
-        tester->close();
-
-        const std::vector<TUnitDrive> units{{"/media/u/A/", "A", "v2.1.7"},
-                                            {"/media/u/B/", "B", {}}};
-        {
-            TFormUnitChoice choice(units, Form());
-            choice.show();
-            Collect(QStringLiteral("choose a unit"), &choice);
-        }
-        {
-            std::vector<TUnitWritten> written(2);
-            written[0].Unit = units[0];
-            written[1].Unit = units[1];
-            written[1].Result.Outcome = TActionsWritten::TOutcome::Written;
-            TFormUnitsWritten report(written, Form());
-            report.show();
-            Collect(QStringLiteral("write to every unit"), &report);
-        }
+        const TScreenVisit collect = [this](const QString& name, QWidget* screen) {
+            Collect(name, screen);
+        };
+        VisitWindowStates(window, collect);
+        VisitMenus(window, collect);
+        VisitDialogs(window, collect);
     }
 
 private slots:

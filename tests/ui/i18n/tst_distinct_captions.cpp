@@ -3,7 +3,7 @@
 // Cancel one word). Run once per language, with the system's locale set to it in the
 // environment; each screen is reached as the user reaches it.
 #include "keys/key_codes.h"
-#include "modal_helper.h"
+#include "screen_tour.h"
 #include "session/edit_session.h"
 #include "ui/dialogs/form_unit_choice.h"
 #include "ui/dialogs/form_units_written.h"
@@ -27,21 +27,6 @@
 
 namespace {
 
-// A caption as the user reads it: without its "&" marks and the keys after a tab.
-QString AsRead(QString caption) {
-    caption = caption.section(QLatin1Char('\t'), 0, 0);
-    caption.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
-    caption.remove(QLatin1Char('&'));
-    caption.replace(QStringLiteral("\x01"), QStringLiteral("&"));
-    return caption.simplified();
-}
-
-// Whether the caption is a word rather than a mark such as "...", which each input's row
-// shows on its own button for the same command.
-bool IsWords(const QString& caption) {
-    return std::any_of(caption.begin(), caption.end(), [](QChar c) { return c.isLetter(); });
-}
-
 // Each input's own Configure button, beside the input's name: one command for each input.
 bool IsInputsButton(const QString& name) {
     static const QStringList inputs{QStringLiteral("bLeft"),  QStringLiteral("bMiddle"),
@@ -56,8 +41,8 @@ bool IsInputsButton(const QString& name) {
 QMultiMap<QString, QString> Captions(QWidget* screen) {
     QMultiMap<QString, QString> captions;
     const auto add = [&captions](const QString& text, const QString& where) {
-        const QString caption = AsRead(text);
-        if (IsWords(caption)) {
+        const QString caption = CaptionAsRead(text);
+        if (CaptionIsWords(caption)) {
             captions.insert(caption.toCaseFolded(), where + QStringLiteral(": ") + caption);
         }
     };
@@ -115,19 +100,10 @@ private:
         if (auto* menu = qobject_cast<QMenu*>(screen)) {
             for (const QAction* item : menu->actions()) {
                 if (item->menu() != nullptr && item->isVisible()) {
-                    Check(name + QStringLiteral(" > ") + AsRead(item->text()), item->menu());
+                    Check(name + QStringLiteral(" > ") + CaptionAsRead(item->text()), item->menu());
                 }
             }
         }
-    }
-    // Checks the modal dialog that the call opens, then closes it.
-    void CheckDialog(const QString& name, const std::function<void()>& open) {
-        TModalAnswer answer([this, name](QWidget* modal) {
-            Check(name, modal);
-            CloseModalsDownTo(modal);
-        });
-        open();
-        QVERIFY2(answer.Answered(), qPrintable(name));
     }
     void Report() {
         const QStringList duplicates = std::exchange(found, {});
@@ -154,104 +130,21 @@ private slots:
 
     // The window with no input edited, while one is edited, and while its steps are edited.
     void theWindowsCommandsDiffer() {
-        Check(QStringLiteral("window"), Form());
-        window.Configure(1);
-        Check(QStringLiteral("window, an input edited"), Form());
-        window.Click("bCancel");
-        window.Click("bEditSteps");
-        QVERIFY(Form()->Session().EditingSteps());
-        Check(QStringLiteral("window, the steps edited"), Form());
-        window.Click("bCancel");
+        VisitWindowStates(window,
+                          [this](const QString& name, QWidget* screen) { Check(name, screen); });
         Report();
     }
 
     // The menus: a box's commands (a right click), the special actions while an input is
     // edited, and Help.
     void theMenusItemsDiffer() {
-        QWidget* viewport = window.Box(1)->viewport();
-        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
-                                viewport->mapToGlobal(QPoint(5, 5)));
-        QApplication::sendEvent(viewport, &event);
-        auto* boxMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        QVERIFY(boxMenu != nullptr);
-        Check(QStringLiteral("a box's menu"), boxMenu);
-        boxMenu->close();
-
-        window.Configure(1);
-        window.Click("bSpecialAction");
-        QTRY_VERIFY(window.Find<QMenu>("pmSpecial")->isVisible());
-        Check(QStringLiteral("special actions"), window.Find<QMenu>("pmSpecial"));
-        window.Find<QMenu>("pmSpecial")->close();
-        window.Click("bCancel");
-
-        window.Click("bHelp");
-        QTRY_VERIFY(window.Find<QMenu>("pmHelp")->isVisible());
-        Check(QStringLiteral("help"), window.Find<QMenu>("pmHelp"));
-        window.Find<QMenu>("pmHelp")->close();
+        VisitMenus(window, [this](const QString& name, QWidget* screen) { Check(name, screen); });
         Report();
     }
 
     // The dialogs the window opens.
     void theDialogsCommandsDiffer() {
-        CheckDialog(QStringLiteral("setups"), [this] { window.Click("bSetups"); });
-        {
-            // Keep as setup, from the setups: the name asked.
-            TModalAnswer setups([](QWidget* modal) {
-                modal->findChild<QAbstractButton*>(QStringLiteral("bKeep"))->click();
-                CloseModalsDownTo(modal);
-            });
-            TModalAnswer naming([this](QWidget* modal) {
-                Check(QStringLiteral("keep as setup"), modal);
-                CloseModalsDownTo(modal);
-            });
-            window.Click("bSetups");
-            QVERIFY(naming.Answered());
-        }
-        CheckDialog(QStringLiteral("earlier versions"),
-                    [this] { window.Click("bEarlierVersions"); });
-        CheckDialog(QStringLiteral("about"), [this] {
-            window.Click("bHelp");
-            auto* help = window.Find<QMenu>("pmHelp");
-            QTRY_VERIFY(help->isVisible());
-            help->close();
-            help->actions().constLast()->trigger();
-        });
-        // The question about changes not saved, before another file is opened.
-        window.Configure(1);
-        Form()->Session().AddKeyToAction(KeyCode::Letter('B'), "");
-        window.Click("bDone");
-        CheckDialog(QStringLiteral("save changes?"), [this] { window.Click("bOpenFile"); });
-        {
-            // Saved, so that the window closes without the question at the end.
-            TModalAnswer saved([](QWidget* modal) { CloseModalsDownTo(modal); });
-            QVERIFY(Form()->Session().Save());
-            QVERIFY(saved.Answered());
-        }
-
-        window.Click("bTestPedals");
-        auto* tester = Form()->findChild<QWidget*>(QStringLiteral("FormPedalTester"));
-        QVERIFY(tester != nullptr);
-        QTRY_VERIFY(tester->isVisible());
-        Check(QStringLiteral("test the pedals"), tester);
-        tester->close();
-
-        // The dialogs for several units, as the window makes them.
-        const std::vector<TUnitDrive> units{{"/media/u/A/", "A", "v2.1.7"},
-                                            {"/media/u/B/", "B", {}}};
-        {
-            TFormUnitChoice choice(units, Form());
-            choice.show();
-            Check(QStringLiteral("choose a unit"), &choice);
-        }
-        {
-            std::vector<TUnitWritten> written(2);
-            written[0].Unit = units[0];
-            written[1].Unit = units[1];
-            written[1].Result.Outcome = TActionsWritten::TOutcome::Written;
-            TFormUnitsWritten report(written, Form());
-            report.show();
-            Check(QStringLiteral("write to every unit"), &report);
-        }
+        VisitDialogs(window, [this](const QString& name, QWidget* screen) { Check(name, screen); });
         Report();
     }
 };
