@@ -11,12 +11,18 @@
 # (parallel build jobs, default 2), BENCH_BASELINE (another source tree, such as a worktree of
 # an earlier commit: its editor runs in the same rounds, so that before and after are measured
 # interleaved), BENCH_BASELINE_BUILD (its build folder, default the build folder with
-# "-baseline").
+# "-baseline"), BENCH_INSTRUCTIONS=1 (also counts the instructions each program runs to its painted
+# window, once, under valgrind's callgrind: a figure that hardly moves with the machine's load).
 #
 # Both programs, with VELMORA_BENCH_EXIT_AFTER_PAINT=1, end right after the first paint of their
 # window has been handed to the X server and the server has answered a round trip (so it has
 # drawn it). The clock runs from just before the program is started to its end; the peak
 # memory is its maximum resident set size as the kernel reports it when it ends.
+#
+# The ratio compares medians. The minimal window's own time is most of what the machines and days
+# differ in (95-108 ms on 16 December 2026, 31-34 ms on 4 January 2027 on the same development
+# machine), so the same editor gives a higher ratio where the yardstick is faster; the editor's
+# extra time per round and the instruction counts are the figures to compare across days.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-61}
@@ -66,7 +72,7 @@ trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
 for _ in $(seq 100); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
 
 DISPLAY=$display XDG_RUNTIME_DIR=$work/runtime python3 - "$runs" "$work/drive/velmora-setwright" "$work/minimal/minimal_window" \
-  "$build_dir/startup-runs.csv" $baseline_program <<'PY'
+  "$build_dir/startup-runs.csv" ${baseline_program:+"$baseline_program"} <<'PY'
 import os, statistics, sys, threading, time
 
 runs = int(sys.argv[1])
@@ -139,7 +145,41 @@ if "baseline" in programs:
     print(f"| Baseline against minimal | {med('baseline', 0) / med('minimal', 0):.2f} x "
           f"| +{(med('baseline', 1) - med('minimal', 1)) / 1024:.1f} MiB |")
 print()
+
+def paired(a, b):
+    """Medians over the rounds of a's time minus b's and of a's over b's, taken in one round."""
+    rounds = list(zip(results[a], results[b]))
+    return (statistics.median(x[0] - y[0] for x, y in rounds),
+            statistics.median(x[0] / y[0] for x, y in rounds))
+
+extra, ratio = paired("editor", "minimal")
+print(f"Per round (medians): the editor takes {extra:.1f} ms more than the minimal window "
+      f"({ratio:.2f} x)")
+if "baseline" in programs:
+    extra, ratio = paired("editor", "baseline")
+    print(f"Per round (medians): the editor takes {extra:+.1f} ms against the baseline ({ratio:.3f} x)")
+print()
 ok = time_ratio <= 1.25 and rss_extra <= 10
 print("Goals met." if ok else "Goals NOT met.")
 print(f"Every run: {csv_path}")
 PY
+
+if [ "${BENCH_INSTRUCTIONS:-0}" = 1 ]; then
+  command -v valgrind >/dev/null || { echo "BENCH_INSTRUCTIONS=1 needs valgrind" >&2; exit 1; }
+  echo
+  echo "Instructions to the painted window (callgrind, one run each):"
+  # A process forked on the way (D-Bus looking for a session bus) reports its own count too: the
+  # program's is the largest.
+  count() { # NAME PROGRAM
+    local language=()
+    [ -z "${BENCH_LANG:-}" ] || language=(LANG="$BENCH_LANG" LC_ALL="$BENCH_LANG" LANGUAGE=)
+    (cd "$(dirname "$2")" && env "${language[@]}" DISPLAY="$display" XDG_RUNTIME_DIR="$work/runtime" \
+      QT_QPA_PLATFORM=xcb VELMORA_BENCH_EXIT_AFTER_PAINT=1 valgrind --tool=callgrind \
+      --callgrind-out-file="$work/callgrind.out" "$2" 2>&1 >/dev/null) |
+      awk -v name="$1" '/Collected :/ && $NF > most {most = $NF}
+                        END {printf "- %s: %.1f M\n", name, most / 1e6}'
+  }
+  count "Minimal window" "$work/minimal/minimal_window"
+  count "Editor" "$work/drive/velmora-setwright"
+  [ -z "$baseline_program" ] || count "Baseline editor" "$baseline_program"
+fi
