@@ -14,41 +14,11 @@ here=$(dirname "$0")
 source "$here/../common/xvfb_session.sh"
 source "$here/../common/wine_run.sh"
 source "$here/../common/e2e_checks.sh"
+source "$here/../common/wine_window.sh"
 begin_wine_run || exit 1
 
 K_ENTER=Return
-P_LEFT="93 462" P_MACRO="891 44" P_SPECIAL="1026 44" P_DONE="1037 141" P_SAVE="200 67"
-P_EXIT="414 67"
-CLIENT_WIDTH=1106 CLIENT_HEIGHT=675
 P_RECORD=$("$wine_loader" "$menu_tool" bRecordPauses 2>/dev/null | tr -d '\r')
-
-start() { # start NAME PEDALS_CONTENT
-  drive=$work/$1
-  mkdir -p "$drive/active"
-  cp "$program" "$drive/velmora-setwright.exe"
-  printf '%b' "$2" >"$drive/active/pedals.txt"
-  "$wine_loader" "$drive/velmora-setwright.exe" >"$drive/out.log" 2>&1 &
-  app=$!
-  main_window "$drive/out.log" || return 1
-  eval "$(xdotool getwindowgeometry --shell "$window")"
-  border=$(((WIDTH - CLIENT_WIDTH) / 2))
-  caption=$((HEIGHT - CLIENT_HEIGHT - border))
-}
-
-click() {
-  local x y
-  read -r x y <<<"$1"
-  xdotool mousemove --window "$window" $((x + border)) $((y + caption)) click 1
-}
-
-popup() {
-  find_popup() {
-    popup=$(xdotool search --onlyvisible --name '^VM2 Setwright App \(Win\)$' 2>/dev/null |
-      grep -vx "$window" | tail -1)
-    [ -n "$popup" ]
-  }
-  wait_until "a menu" find_popup
-}
 
 save_and_quit() {
   click "$P_SAVE"

@@ -18,50 +18,13 @@ here=$(dirname "$0")
 source "$here/../common/xvfb_session.sh"
 source "$here/../common/wine_run.sh"
 source "$here/../common/e2e_checks.sh"
+source "$here/../common/wine_window.sh"
 begin_wine_run || exit 1
 
 # Key names as xdotool gives them to the X server.
 K_ENTER=Return K_TAB=Tab K_ESC=Escape K_B=b K_C=c
 
-# Positions in the window's client area (as in keyboard_e2e.sh), and the client area's size.
-P_LEFT="93 462" P_MACRO="891 44" P_SPECIAL="1026 44" P_DONE="1037 141" P_OPEN="76 67"
-P_SAVE="200 67" P_SAVE_AS="304 67" P_EXIT="414 67" P_HELP="524 67"
-CLIENT_WIDTH=1106 CLIENT_HEIGHT=675
-
-start() { # start NAME PEDALS_CONTENT [PROGRAM]
-  drive=$work/$1
-  mkdir -p "$drive/active"
-  cp "${3:-$program}" "$drive/velmora-setwright.exe"
-  printf '%b' "$2" >"$drive/active/pedals.txt"
-  printf 'VM2 pedal\r\nFirmware v2.1.7\r\n' >"$drive/active/version.txt"
-  "$wine_loader" "$drive/velmora-setwright.exe" >"$drive/out.log" 2>&1 &
-  app=$!
-  main_window "$drive/out.log" || return 1
-  # Wine draws the window's frame itself: the same border on the left, the right and at the
-  # bottom, and the caption above the client area.
-  eval "$(xdotool getwindowgeometry --shell "$window")"
-  border=$(((WIDTH - CLIENT_WIDTH) / 2))
-  caption=$((HEIGHT - CLIENT_HEIGHT - border))
-}
-
-# click "X Y": a left click at that place of the client area.
-click() {
-  local x y
-  read -r x y <<<"$1"
-  xdotool mousemove --window "$window" $((x + border)) $((y + caption)) click 1
-}
-
 keys() { for k in "$@"; do xdotool key "$k"; done; }
-
-# popup: waits until a menu of the program is on screen; its window is then in $popup.
-popup() {
-  find_popup() {
-    popup=$(xdotool search --onlyvisible --name '^VM2 Setwright App \(Win\)$' 2>/dev/null |
-      grep -vx "$window" | tail -1)
-    [ -n "$popup" ]
-  }
-  wait_until "a menu" find_popup
-}
 
 # read_dialog: the text that the dialog last found shows, read from its picture.
 read_dialog() {
