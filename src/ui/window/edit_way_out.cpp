@@ -1,10 +1,10 @@
 #include "ui/window/edit_way_out.h"
 
+#include "capture/keys_to_dialogs.h"
 #include "keys/key_codes.h"
 #include "keys/key_service.h"
 #include "session/edit_session.h"
 #include "ui/keyboard/escape_hold.h"
-#include "capture/keys_to_dialogs.h"
 #include "ui/widgets/action_box.h"
 #include "ui/widgets/announcer.h"
 
@@ -28,10 +28,11 @@ TEditWayOut::TEditWayOut(TEditSession& session, const TEditingPanel::TEditContro
     connect(escapeHold, &TEscapeHold::Tapped, this, &TEditWayOut::EscapeTapped);
     // The special actions opened from their button: the keys that work a menu reach it, the
     // others are still steps. Opened from the edit's commands, all the keys go to the menus.
+    TCaptureState& capture = session.Capture();
     connect(controls.specialMenu, &QMenu::aboutToShow, this,
-            [this] { this->session.Capture().KeysToMenu = true; });
+            [&capture] { capture.KeysToMenu = true; });
     connect(controls.specialMenu, &QMenu::aboutToHide, this,
-            [this] { this->session.Capture().KeysToMenu = false; });
+            [&capture] { capture.KeysToMenu = false; });
     controls.area->setAccessibleDescription(WayOutDescription());
 }
 

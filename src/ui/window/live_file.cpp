@@ -1,8 +1,8 @@
 #include "ui/window/live_file.h"
 
+#include "capture/keys_to_dialogs.h"
 #include "session/edit_session.h"
 #include "ui/dialogs/form_versions.h"
-#include "capture/keys_to_dialogs.h"
 #include "ui/window/unit_watcher.h"
 #include "ui/window/window_actions.h"
 

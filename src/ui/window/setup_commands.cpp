@@ -1,10 +1,10 @@
 #include "ui/window/setup_commands.h"
 
+#include "capture/keys_to_dialogs.h"
 #include "document/setups.h"
 #include "session/edit_session.h"
 #include "ui/dialogs/form_setups.h"
 #include "ui/dialogs/setup_naming.h"
-#include "capture/keys_to_dialogs.h"
 #include "ui/window/window_actions.h"
 
 #include <QAction>

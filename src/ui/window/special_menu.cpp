@@ -1,13 +1,13 @@
 #include "ui/window/special_menu.h"
 
 #include "capture/key_event_handler.h"
+#include "capture/keys_to_dialogs.h"
 #include "keys/key.h"
 #include "keys/key_codes.h"
 #include "keys/key_service.h"
 #include "support/user_dialog.h"
 #include "ui/dialogs/pause_dialog.h"
 #include "ui/dialogs/type_text_dialog.h"
-#include "capture/keys_to_dialogs.h"
 
 #include <QAction>
 #include <QApplication>
