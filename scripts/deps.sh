@@ -7,12 +7,14 @@
 #   scripts/deps.sh windows    the Windows builds (Qt for Windows from source too), their run under
 #                              Wine and the Windows packages
 #   scripts/deps.sh fuzz       the fuzz targets (clang and libFuzzer)
+#   scripts/deps.sh format     the source format check (scripts/check-format.sh): Debian 12's
+#                              clang-format, the one the style is written for; none elsewhere
 #   scripts/deps.sh debian13   making the Debian 13 root of scripts/test-debian13.sh
 #   scripts/deps.sh fat        the saves on FAT drives under User-mode Linux (scripts/test-fat.sh)
 #   scripts/deps.sh all        every group
 #
 # The names are bookworm's and trixie's alike but for libFuzzer's runtime, which is versioned
-# with the release's default clang.
+# with the release's default clang, and the format check's clang-format, bookworm's alone.
 set -euo pipefail
 
 # shellcheck source=/dev/null
@@ -23,6 +25,9 @@ if [ -z "$clang_major" ] && command -v clang >/dev/null; then
   # Another release: the runtime of the clang that is there.
   clang_major=$(clang -dumpversion | cut -d. -f1)
 fi
+
+format_tool=""
+[ "$release" != bookworm ] || format_tool=clang-format-14
 
 declare -A groups=(
   [run]="build-essential cmake ninja-build pkg-config
@@ -40,21 +45,22 @@ declare -A groups=(
   [windows]="g++-mingw-w64-x86-64-posix wine64 fonts-wine dpkg-dev nsis unzip imagemagick
              tesseract-ocr"
   [fuzz]="clang libclang-rt-${clang_major}-dev"
+  [format]="$format_tool"
   [debian13]="debootstrap debian-archive-keyring"
   [fat]="user-mode-linux dosfstools mtools dmsetup kmod"
 )
 
 if [ $# -eq 0 ]; then
-  echo "usage: scripts/deps.sh GROUP... (groups: run test windows fuzz debian13 fat all)" >&2
+  echo "usage: scripts/deps.sh GROUP... (groups: run test windows fuzz format debian13 fat all)" >&2
   exit 2
 fi
 
 names=("$@")
-if [[ " $* " == *" all "* ]]; then names=(run test windows fuzz debian13 fat); fi
+if [[ " $* " == *" all "* ]]; then names=(run test windows fuzz format debian13 fat); fi
 wanted=()
 for group in "${names[@]}"; do
   if [ -z "${groups[$group]+set}" ]; then
-    echo "deps.sh: no group '$group' (groups: run test windows fuzz debian13 fat all)" >&2
+    echo "deps.sh: no group '$group' (groups: run test windows fuzz format debian13 fat all)" >&2
     exit 2
   fi
   if [ "$group" = fuzz ] && [ -z "$clang_major" ]; then

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Builds the project and runs every test: once in a normal build, once with
-# AddressSanitizer and UndefinedBehaviorSanitizer, with the saves also run on real FAT drives
-# between the two; then builds the Qt-free part for Windows and
-# runs its tests under Wine; then the window for Windows (with Qt for Windows, built once into a
-# cache outside the tree when it is not there yet), its tests, its end-to-end test and its
-# packages under Wine; then runs each fuzz target of the core for about a minute. Each stage's
-# time and the total are printed at the end, also when a stage fails.
+# Checks the source format, builds the project and runs every test: once in a normal build, once
+# with AddressSanitizer and UndefinedBehaviorSanitizer, with the saves also run on real FAT drives
+# between the two; then builds the Qt-free part for Windows and runs its tests under Wine; then
+# the window for Windows (with Qt for Windows, built once into a cache outside the tree when it is
+# not there yet), its tests, its end-to-end test and its packages under Wine; then runs each fuzz
+# target of the core for about a minute. Each stage's time and the total are printed at the end,
+# also when a stage fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -62,6 +62,8 @@ run_suite() {
 
 # The normal build compiles each library as a few large units, as scripts/run.sh does; the
 # sanitizer build compiles file by file, so a file that leans on another's includes fails there.
+begin_stage "Source format (clang-format)"
+scripts/check-format.sh
 begin_stage "Normal build and tests"
 run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_UNITY_BUILD=ON \
   -DVELMORA_BUILD_BENCHMARKS=ON
