@@ -60,10 +60,10 @@ run_suite() {
   ctest --test-dir "$dir" --output-on-failure -j "$jobs"
 }
 
-# The normal build compiles each library as a few large units, as scripts/run.sh does; the
-# sanitizer build compiles file by file, so a file that leans on another's includes fails there.
 begin_stage "Source format (clang-format)"
 scripts/check-format.sh
+# The normal build compiles each library as a few large units, as scripts/run.sh does; the
+# sanitizer build compiles file by file, so a file that leans on another's includes fails there.
 begin_stage "Normal build and tests"
 run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_UNITY_BUILD=ON \
   -DVELMORA_BUILD_BENCHMARKS=ON
