@@ -3,7 +3,7 @@
 # 12's, the version the style is written for) leave it, and names each one that is not.
 #
 # Usage: scripts/check-format.sh [--fix]   (--fix formats them in place instead)
-# Another release's clang-format breaks some lines otherwise; without clang-format-14 nothing is
+# Debian 13's clang-format 19 lays out some lines otherwise; without clang-format-14 nothing is
 # checked, and the script says so.
 set -euo pipefail
 cd "$(dirname "$0")/.."
