@@ -6,6 +6,7 @@
 #include "config/version_store.h"
 #include "document/pedal_document.h"
 #include "temp_folder.h"
+#include "test_stores.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -21,21 +22,11 @@ class DocumentOnDriveTest : public ::testing::Test {
 protected:
     void SetUp() override {
         SetAppPaths(MakeAppPaths(drive.File("VM2/editor")));
-        SetDefaultLogFolder(logs.Text());
-        previousVersions = VersionsFolder();
-        SetVersionsFolder(store.File("versions"));
-        SetJournalsFolder(store.File("journals"));
         std::filesystem::create_directories(drive.Path() / "VM2" / "active");
         pedals = drive.File("VM2/active/pedals.txt");
         WriteBytes(pedals, kDriveFile);
         Load(document);
     }
-    void TearDown() override {
-        SetDefaultLogFolder({});
-        SetVersionsFolder(previousVersions);
-        SetJournalsFolder({});
-    }
-
     void Load(TPedalDocument& into) {
         std::string error;
         ASSERT_EQ(into.Load(pedals, error), TLoadResult::Loaded) << error;
@@ -53,7 +44,7 @@ protected:
     TempFolder drive;
     TempFolder logs;
     TempFolder store;
+    TTestStores stores{logs.Text(), store};
     std::string pedals;
-    std::string previousVersions;
     TPedalDocument document;
 };

@@ -12,6 +12,7 @@
 #include "session/edit_narrator.h"
 #include "session/edit_session.h"
 #include "temp_folder.h"
+#include "test_stores.h"
 
 #include <filesystem>
 #include <functional>
@@ -95,25 +96,16 @@ class EditNarratorTest : public ::testing::Test {
 protected:
     void SetUp() override {
         paths = MakeAppPaths(drive.File("VM2/editor"));
-        SetDefaultLogFolder(store.File("logs"));
-        previousVersions = VersionsFolder();
-        SetVersionsFolder(store.File("versions"));
-        SetJournalsFolder(store.File("journals"));
         std::filesystem::create_directories(drive.Path() / "VM2" / "active");
         pedals = drive.File("VM2/active/pedals.txt");
         WriteBytes(pedals, "[lpedal]>[a]\r\n{mpedal}>{b}{c}\r\n");
     }
-    void TearDown() override {
-        SetDefaultLogFolder({});
-        SetVersionsFolder(previousVersions);
-        SetJournalsFolder({});
-    }
 
     TempFolder drive;
     TempFolder store;
+    TTestStores stores{store.File("logs"), store};
     TAppPaths paths;
     std::string pedals;
-    std::string previousVersions;
 };
 
 TEST_F(EditNarratorTest, TellsEachCommandOnceWithWhatItDid) {

@@ -13,6 +13,7 @@
 #include "scripted_user.h"
 #include "session/edit_session.h"
 #include "temp_folder.h"
+#include "test_stores.h"
 
 #ifndef _WIN32
 #include "file_size_limit.h"
@@ -73,22 +74,12 @@ class EditSessionTest : public ::testing::Test {
 protected:
     void SetUp() override {
         paths = MakeAppPaths(drive.File("VM2/editor"));
-        SetDefaultLogFolder(store.File("logs"));
-        previousVersions = VersionsFolder();
-        SetVersionsFolder(store.File("versions"));
-        SetJournalsFolder(store.File("journals"));
         std::filesystem::create_directories(drive.Path() / "VM2" / "active");
         pedals = drive.File("VM2/active/pedals.txt");
         other = drive.File("VM2/active/other.txt");
         newFile = drive.File("VM2/active/new.txt");
         Reset();
     }
-    void TearDown() override {
-        SetDefaultLogFolder({});
-        SetVersionsFolder(previousVersions);
-        SetJournalsFolder({});
-    }
-
     // The drive's files as each row begins.
     void Reset() {
         WriteBytes(pedals, kFile);
@@ -109,12 +100,12 @@ protected:
 
     TempFolder drive;
     TempFolder store;
+    TTestStores stores{store.File("logs"), store};
     // The program's paths, which each session starts in.
     TAppPaths paths;
     std::string pedals;
     std::string other;
     std::string newFile;
-    std::string previousVersions;
 };
 
 // Closing the window.
