@@ -1,10 +1,7 @@
 # The editor's window under Wine, for the end-to-end tests of the Windows program. Source it after
 # wine_run.sh and e2e_checks.sh, with $program set; begin_wine_run first.
 
-# Positions in the window's client area (as in keyboard_e2e.sh), and the client area's size.
-P_LEFT="93 462" P_MACRO="891 44" P_SPECIAL="1026 44" P_DONE="1037 141" P_OPEN="76 67"
-P_SAVE="200 67" P_SAVE_AS="304 67" P_EXIT="414 67" P_HELP="524 67"
-CLIENT_WIDTH=1106 CLIENT_HEIGHT=675
+source "$(dirname "${BASH_SOURCE[0]}")/window_places.sh"
 
 # start NAME PEDALS_CONTENT [PROGRAM]: a drive of its own with that pedals.txt, the program
 # (default $program) started from it, its window in $window and the program in $app.

@@ -12,10 +12,10 @@ patience=30
 
 source "$(dirname "$0")/../common/xvfb_session.sh"
 source "$(dirname "$0")/../common/e2e_checks.sh"
+source "$(dirname "$0")/../common/window_places.sh"
 begin_xvfb_run || exit 1
 
 K_ENTER=36 K_B=56 K_ESC=Escape
-P_LEFT="93 462" P_DONE="1037 141" P_SAVE="200 67" P_EXIT="414 67"
 journals=$XDG_DATA_HOME/velmora-setwright/journals
 original='[lpedal]>[a]\r\n# note\r\n'
 

@@ -13,6 +13,7 @@ patience=30
 
 source "$(dirname "$0")/../common/xvfb_session.sh"
 source "$(dirname "$0")/../common/e2e_checks.sh"
+source "$(dirname "$0")/../common/x11_window.sh"
 begin_xvfb_run || exit 1
 
 # X key codes (evdev code + 8) of the keys used below. xdotool reads a one-digit number as the
@@ -21,23 +22,8 @@ K_ESC=Escape K_1=10 K_2=11 K_TAB=23 K_ENTER=36 K_LCTRL=37 K_A=38 K_LSHIFT=50 K_C
 K_H=43 K_I=31 K_LESS_102ND=94 K_KPENTER=104 K_SUPER_R=134 K_MENU=135 K_F5=71 K_PRINT=107
 K_LALT=64 K_F4=70 K_Y=29 K_Z=52 K_UP=111 K_DOWN=116
 
-# Positions in the window of the controls clicked.
-P_LEFT="93 462" P_MIDDLE="295 462" P_JACK1="534 268" P_JACK3="50 268"
-P_SINGLE="766 44" P_MACRO="891 44" P_SPECIAL="1026 44" P_DONE="1037 141" P_OPEN="76 67"
-P_SAVE="200 67" P_SAVE_AS="304 67" P_EXIT="414 67"
-P_LEFT_BOX="700 200" P_EDIT_AREA_SECOND_STEP="645 73"
 # Positions of the buttons in the program's message dialog with Yes, No and Cancel.
 P_YES="226 119" P_NO="326 119" P_CANCEL="426 119"
-
-start() { # start NAME PEDALS_CONTENT
-  drive=$work/$1
-  mkdir -p "$drive/active"
-  cp "$program" "$drive/velmora-setwright"
-  printf '%b' "$2" >"$drive/active/pedals.txt"
-  QT_QPA_PLATFORM=xcb "$drive/velmora-setwright" >"$drive/out.log" 2>&1 &
-  app=$!
-  main_window "$drive/out.log"
-}
 
 keys() { # keys KEYCODE... : each pressed and released
   for k in "$@"; do xdotool key "$k"; done
@@ -62,11 +48,6 @@ type_into() {
   closed
 }
 
-# A pop-up menu of the program is shown; its id is then in $popup.
-find_popup() {
-  popup=$(xdotool search --onlyvisible --classname velmora-setwright 2>/dev/null | grep -vx "$window" | tail -1)
-  [ -n "$popup" ]
-}
 no_popup() { ! find_popup; }
 
 # Saves, answers "SAVE DONE." with Enter (its OK button) and ends the program.

@@ -11,35 +11,19 @@ patience=30
 
 source "$(dirname "$0")/../common/xvfb_session.sh"
 source "$(dirname "$0")/../common/e2e_checks.sh"
+source "$(dirname "$0")/../common/x11_window.sh"
 begin_xvfb_run || exit 1
 
 # X key codes (evdev code + 8).
 K_ENTER=36 K_TAB=23 K_A=38 K_B=56 K_C=54
 
-P_LEFT="93 462" P_MACRO="891 44" P_SPECIAL="1026 44" P_DONE="1037 141" P_SAVE="200 67"
-P_EXIT="414 67"
 P_RECORD=$(QT_QPA_PLATFORM=xcb "$menu_tool" bRecordPauses) || exit 1
-
-start() { # start NAME PEDALS_CONTENT
-  drive=$work/$1
-  mkdir -p "$drive/active"
-  cp "$program" "$drive/velmora-setwright"
-  printf '%b' "$2" >"$drive/active/pedals.txt"
-  QT_QPA_PLATFORM=xcb "$drive/velmora-setwright" >"$drive/out.log" 2>&1 &
-  app=$!
-  main_window "$drive/out.log"
-}
 
 save_and_quit() {
   click "$P_SAVE"
   answer Save "$K_ENTER"
   click "$P_EXIT"
   wait_for_end
-}
-
-find_popup() {
-  popup=$(xdotool search --onlyvisible --classname velmora-setwright 2>/dev/null | grep -vx "$window" | tail -1)
-  [ -n "$popup" ]
 }
 
 # pick ITEM: the special actions menu opened with its button and the item clicked.
